@@ -1,0 +1,154 @@
+#include "file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+
+namespace core {
+
+namespace {
+
+std::mutex& HookMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::function<bool(std::size_t)>& Hook() {
+    static std::function<bool(std::size_t)> hook;
+    return hook;
+}
+
+bool HookAllows(std::size_t written) {
+    std::lock_guard lock(HookMutex());
+    return !Hook() || Hook()(written);
+}
+
+std::string Why(const std::string& what, const std::filesystem::path& p, int err) {
+    return what + " " + p.string() + ": " + std::strerror(err);
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+}  // namespace
+
+void SetWriteHookForTesting(std::function<bool(std::size_t)> hook) {
+    std::lock_guard lock(HookMutex());
+    Hook() = std::move(hook);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Why("cannot open", path, errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file: " + path.string();
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out;
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = Why("cannot read", path, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+            error = "file too large: " + path.string();
+            ::close(fd);
+            return std::nullopt;
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+IoStatus WriteFileAtomically(const std::filesystem::path& path,
+                             std::span<const std::uint8_t> bytes) {
+    // Never replace a device, directory or other special file by a rename.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        return IoStatus::Failure("not a regular file: " + path.string());
+    }
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return IoStatus::Failure(Why("cannot write to", dir, errno));
+    const std::filesystem::path tmp(name.data());
+    auto fail = [&](const std::string& what, int err) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return IoStatus::Failure(Why(what, path, err));
+    };
+    if (::fchmod(fd, NewFileMode()) != 0) return fail("cannot write", errno);
+
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        if (!HookAllows(written)) return fail("cannot write", ENOSPC);
+        const std::size_t n = std::min<std::size_t>(bytes.size() - written, 65536);
+        const ssize_t k = ::write(fd, bytes.data() + written, n);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return fail("cannot write", errno);
+        }
+        written += static_cast<std::size_t>(k);
+    }
+    if (!HookAllows(written)) return fail("cannot write", ENOSPC);
+    if (::fsync(fd) != 0) return fail("cannot write", errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return IoStatus::Failure(Why("cannot write", path, err));
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return IoStatus::Failure(Why("cannot replace", path, err));
+    }
+    return IoStatus::Success();
+}
+
+IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
+    return WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::filesystem::path ProgramDirectory() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return exe.parent_path();
+}
+
+std::optional<std::filesystem::path> FindDataFile(const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(name, ec)) return std::filesystem::path(name);
+    const auto dir = ProgramDirectory();
+    if (!dir.empty()) {
+        const auto p = dir / name;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+}  // namespace core

@@ -1,0 +1,50 @@
+// Whole-file reads and crash-safe writes.
+//
+// A save writes a temporary file beside the target and renames it over the target only
+// after every byte was written and the file was flushed and closed, so a failed save
+// never damages the earlier file. Failures are returned with a message a user can read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace core {
+
+struct IoStatus {
+    bool ok = true;
+    std::string message;  // empty when ok
+
+    explicit operator bool() const { return ok; }
+    static IoStatus Success() { return {}; }
+    static IoStatus Failure(std::string why) { return {false, std::move(why)}; }
+};
+
+// Reads a whole file of at most `maxBytes`; a larger file is an error (nothing is
+// allocated beyond the limit). On failure returns nullopt and sets `error`.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error);
+
+[[nodiscard]] IoStatus WriteFileAtomically(const std::filesystem::path& path,
+                                           std::span<const std::uint8_t> bytes);
+[[nodiscard]] IoStatus WriteFileAtomically(const std::filesystem::path& path,
+                                           std::string_view text);
+
+// Fault injection for tests: the hook is asked before each chunk is written, with the
+// number of bytes already written; returning false makes that write fail (as a full
+// disk would). Pass an empty function to remove it.
+void SetWriteHookForTesting(std::function<bool(std::size_t written)> hook);
+
+// Directory of the running program (from /proc/self/exe); empty if unknown.
+std::filesystem::path ProgramDirectory();
+
+// A data file looked up in the current directory first, then beside the program.
+// Returns the first existing path, or nullopt.
+std::optional<std::filesystem::path> FindDataFile(const std::string& name);
+
+}  // namespace core

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Fails when a C++ source of the tree is not formatted by the root .clang-format.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+files=$(git ls-files '*.h' '*.cpp')
+[ -z "$files" ] && exit 0
+clang-format --dry-run --Werror $files
