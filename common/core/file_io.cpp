@@ -63,12 +63,14 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             error = Why("cannot read", path, errno);
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
             error = "file too large: " + path.string();
             ::close(fd);
@@ -93,28 +95,34 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path,
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return IoStatus::Failure(Why("cannot write to", dir, errno));
+    if (fd < 0)
+        return IoStatus::Failure(Why("cannot write to", dir, errno));
     const std::filesystem::path tmp(name.data());
     auto fail = [&](const std::string& what, int err) {
         ::close(fd);
         ::unlink(tmp.c_str());
         return IoStatus::Failure(Why(what, path, err));
     };
-    if (::fchmod(fd, NewFileMode()) != 0) return fail("cannot write", errno);
+    if (::fchmod(fd, NewFileMode()) != 0)
+        return fail("cannot write", errno);
 
     std::size_t written = 0;
     while (written < bytes.size()) {
-        if (!HookAllows(written)) return fail("cannot write", ENOSPC);
+        if (!HookAllows(written))
+            return fail("cannot write", ENOSPC);
         const std::size_t n = std::min<std::size_t>(bytes.size() - written, 65536);
         const ssize_t k = ::write(fd, bytes.data() + written, n);
         if (k < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return fail("cannot write", errno);
         }
         written += static_cast<std::size_t>(k);
     }
-    if (!HookAllows(written)) return fail("cannot write", ENOSPC);
-    if (::fsync(fd) != 0) return fail("cannot write", errno);
+    if (!HookAllows(written))
+        return fail("cannot write", ENOSPC);
+    if (::fsync(fd) != 0)
+        return fail("cannot write", errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
@@ -136,17 +144,20 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view
 std::filesystem::path ProgramDirectory() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
+    if (ec)
+        return {};
     return exe.parent_path();
 }
 
 std::optional<std::filesystem::path> FindDataFile(const std::string& name) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(name, ec)) return std::filesystem::path(name);
+    if (std::filesystem::is_regular_file(name, ec))
+        return std::filesystem::path(name);
     const auto dir = ProgramDirectory();
     if (!dir.empty()) {
         const auto p = dir / name;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
+        if (std::filesystem::is_regular_file(p, ec))
+            return p;
     }
     return std::nullopt;
 }

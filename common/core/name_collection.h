@@ -26,7 +26,7 @@ namespace core {
 
 template <class T>
 class NameCollection {
-public:
+  public:
     static constexpr std::uint16_t kTypeId = kNameCollectionTypeId;
 
     explicit NameCollection(std::int16_t limit = 10, std::int16_t delta = 5)
@@ -69,14 +69,16 @@ public:
     }
 
     [[nodiscard]] T* FindByName(std::string_view name) const {
-        if (name.empty()) return nullptr;
+        if (name.empty())
+            return nullptr;
         int index = 0;
         return Search(name, index) ? At(index) : nullptr;
     }
 
     [[nodiscard]] int IndexOf(const T* item) const {
         for (int i = 0; i < Count(); ++i) {
-            if (items_[static_cast<std::size_t>(i)].get() == item) return i;
+            if (items_[static_cast<std::size_t>(i)].get() == item)
+                return i;
         }
         return -1;
     }
@@ -85,9 +87,11 @@ public:
     // When the key is already held nothing happens and the caller keeps the item.
     // Returns the inserted item, or nullptr when rejected.
     T* Insert(std::unique_ptr<T>& item) {
-        if (!item) return nullptr;
+        if (!item)
+            return nullptr;
         int index = 0;
-        if (Search(item->Name(), index)) return nullptr;
+        if (Search(item->Name(), index))
+            return nullptr;
         Grow();
         T* raw = item.get();
         items_.insert(items_.begin() + index, std::move(item));
@@ -105,7 +109,8 @@ public:
     // Removes the item and hands it back (nullptr when it is not held).
     std::unique_ptr<T> Detach(const T* item) {
         const int i = IndexOf(item);
-        if (i < 0) return nullptr;
+        if (i < 0)
+            return nullptr;
         auto out = std::move(items_[static_cast<std::size_t>(i)]);
         items_.erase(items_.begin() + i);
         return out;
@@ -131,24 +136,28 @@ public:
     // `minItemBytes` bounds the stored count by what remains of the input.
     // On failure the reader carries the reason and the collection is left empty.
     template <class Loader>
-    bool Load(StreamReader& r, std::uint16_t itemTypeId, std::size_t minItemBytes,
-              Loader&& load) {
+    bool Load(StreamReader& r, std::uint16_t itemTypeId, std::size_t minItemBytes, Loader&& load) {
         items_.clear();
-        if (!r.ExpectTypeId(kTypeId)) return false;
+        if (!r.ExpectTypeId(kTypeId))
+            return false;
         const auto h = r.Collection(minItemBytes + 2);
-        if (!h) return false;
+        if (!h)
+            return false;
         limit_ = h->limit;
         delta_ = h->delta;
         for (int i = 0; i < h->count && r.Ok(); ++i) {
-            if (!r.ExpectTypeId(itemTypeId)) break;
+            if (!r.ExpectTypeId(itemTypeId))
+                break;
             std::unique_ptr<T> item = load(r);
             if (!item || !r.Ok()) {
-                if (r.Ok()) r.Fail("unreadable collection item");
+                if (r.Ok())
+                    r.Fail("unreadable collection item");
                 break;
             }
             items_.push_back(std::move(item));
         }
-        if (r.Ok() && r.Byte() != 0 && r.Ok()) r.Fail("collection Duplicates flag set");
+        if (r.Ok() && r.Byte() != 0 && r.Ok())
+            r.Fail("collection Duplicates flag set");
         if (!r.Ok()) {
             items_.clear();
             return false;
@@ -156,7 +165,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void Grow() {
         if (Count() >= limit_ && limit_ <= INT16_MAX - delta_) {
             limit_ = static_cast<std::int16_t>(limit_ + delta_);

@@ -10,7 +10,7 @@
 namespace core {
 
 class NamedObject {
-public:
+  public:
     NamedObject() = default;
     NamedObject(std::string_view name, std::string_view description)
         : name_(name), description_(description) {}
@@ -27,7 +27,7 @@ public:
     void Store(StreamWriter& w) const;
     void Load(StreamReader& r);
 
-private:
+  private:
     std::string name_;
     std::string description_;
 };
@@ -36,6 +36,8 @@ private:
 // a prefix sorts first. Returns <0, 0, >0.
 int CompareNames(std::string_view a, std::string_view b);
 
-inline bool SameName(std::string_view a, std::string_view b) { return CompareNames(a, b) == 0; }
+inline bool SameName(std::string_view a, std::string_view b) {
+    return CompareNames(a, b) == 0;
+}
 
 }  // namespace core

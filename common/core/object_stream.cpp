@@ -5,14 +5,18 @@
 
 namespace core {
 
-void StreamWriter::PutByte(std::uint8_t value) { bytes_.push_back(value); }
+void StreamWriter::PutByte(std::uint8_t value) {
+    bytes_.push_back(value);
+}
 
 void StreamWriter::PutUInt16(std::uint16_t value) {
     bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
     bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-void StreamWriter::PutInt16(std::int16_t value) { PutUInt16(static_cast<std::uint16_t>(value)); }
+void StreamWriter::PutInt16(std::int16_t value) {
+    PutUInt16(static_cast<std::uint16_t>(value));
+}
 
 void StreamWriter::PutReal(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -40,7 +44,8 @@ void StreamReader::Fail(std::string reason) {
 }
 
 bool StreamReader::Take(std::size_t n, const char* what) {
-    if (!Ok()) return false;
+    if (!Ok())
+        return false;
     if (n > Remaining()) {
         Fail(std::string("unexpected end of file reading ") + what);
         return false;
@@ -49,42 +54,51 @@ bool StreamReader::Take(std::size_t n, const char* what) {
 }
 
 std::uint8_t StreamReader::Byte() {
-    if (!Take(1, "a byte")) return 0;
+    if (!Take(1, "a byte"))
+        return 0;
     return bytes_[pos_++];
 }
 
 std::uint16_t StreamReader::UInt16() {
-    if (!Take(2, "a 16-bit value")) return 0;
+    if (!Take(2, "a 16-bit value"))
+        return 0;
     const auto v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
     pos_ += 2;
     return v;
 }
 
-std::int16_t StreamReader::Int16() { return static_cast<std::int16_t>(UInt16()); }
+std::int16_t StreamReader::Int16() {
+    return static_cast<std::int16_t>(UInt16());
+}
 
 double StreamReader::Real() {
-    if (!Take(8, "a real")) return 0.0;
+    if (!Take(8, "a real"))
+        return 0.0;
     std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
     pos_ += 8;
     return std::bit_cast<double>(bits);
 }
 
 std::string StreamReader::Text() {
     const std::int16_t n = Int16();
-    if (!Ok()) return {};
+    if (!Ok())
+        return {};
     if (n < 0) {
         Fail("negative text length");
         return {};
     }
-    if (!Take(static_cast<std::size_t>(n), "a text")) return {};
+    if (!Take(static_cast<std::size_t>(n), "a text"))
+        return {};
     std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<std::size_t>(n));
     pos_ += static_cast<std::size_t>(n);
     return s;
 }
 
 std::vector<std::uint8_t> StreamReader::Raw(std::size_t n) {
-    if (!Take(n, "a block")) return {};
+    if (!Take(n, "a block"))
+        return {};
     std::vector<std::uint8_t> out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
                                   bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
     pos_ += n;
@@ -94,7 +108,8 @@ std::vector<std::uint8_t> StreamReader::Raw(std::size_t n) {
 bool StreamReader::ExpectTypeId(std::uint16_t expected) {
     const std::size_t at = pos_;
     const std::uint16_t id = UInt16();
-    if (!Ok()) return false;
+    if (!Ok())
+        return false;
     if (id != expected) {
         pos_ = at;
         Fail("type id " + std::to_string(id) + " where " + std::to_string(expected) +
@@ -108,10 +123,13 @@ std::uint16_t StreamReader::TypeId(std::initializer_list<std::uint16_t> admitted
                                    bool absentAllowed) {
     const std::size_t at = pos_;
     const std::uint16_t id = UInt16();
-    if (!Ok()) return 0;
-    if (id == 0 && absentAllowed) return 0;
+    if (!Ok())
+        return 0;
+    if (id == 0 && absentAllowed)
+        return 0;
     for (const std::uint16_t a : admitted) {
-        if (a == id) return id;
+        if (a == id)
+            return id;
     }
     pos_ = at;
     Fail("unexpected type id " + std::to_string(id));
@@ -123,18 +141,19 @@ std::optional<CollectionHeader> StreamReader::Collection(std::size_t minItemByte
     h.count = Int16();
     h.limit = Int16();
     h.delta = Int16();
-    if (!Ok()) return std::nullopt;
+    if (!Ok())
+        return std::nullopt;
     if (h.count < 0) {
         Fail("negative collection count");
     } else if (h.limit < h.count) {
         Fail("collection count above its limit");
     } else if (h.delta <= 0) {
         Fail("collection growth step not positive");
-    } else if (minItemBytes > 0 &&
-               static_cast<std::size_t>(h.count) > Remaining() / minItemBytes) {
+    } else if (minItemBytes > 0 && static_cast<std::size_t>(h.count) > Remaining() / minItemBytes) {
         Fail("collection count past the end of the file");
     }
-    if (!Ok()) return std::nullopt;
+    if (!Ok())
+        return std::nullopt;
     return h;
 }
 

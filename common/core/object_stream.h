@@ -30,7 +30,7 @@ inline constexpr std::uint16_t kNamedObjectTypeId = 999;
 inline constexpr std::uint16_t kNameCollectionTypeId = 998;
 
 class StreamWriter {
-public:
+  public:
     void PutByte(std::uint8_t value);
     void PutInt16(std::int16_t value);
     void PutUInt16(std::uint16_t value);
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     [[nodiscard]] std::size_t Size() const { return bytes_.size(); }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
 };
 
@@ -56,7 +56,7 @@ struct CollectionHeader {
 };
 
 class StreamReader {
-public:
+  public:
     explicit StreamReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::uint8_t Byte();
@@ -87,7 +87,7 @@ public:
     [[nodiscard]] std::size_t Remaining() const { return bytes_.size() - pos_; }
     [[nodiscard]] bool AtEnd() const { return pos_ == bytes_.size(); }
 
-private:
+  private:
     bool Take(std::size_t n, const char* what);
 
     std::span<const std::uint8_t> bytes_;

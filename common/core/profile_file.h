@@ -13,7 +13,7 @@
 namespace core {
 
 class ProfileFile {
-public:
+  public:
     ProfileFile() = default;
 
     // Reads the file; a missing or unreadable file leaves the profile empty (false).
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::string Text() const;
     [[nodiscard]] IoStatus Save(const std::filesystem::path& path) const;
 
-private:
+  private:
     struct Line {
         std::string text;     // the line as read (or as written by SetString)
         std::string section;  // section the line belongs to

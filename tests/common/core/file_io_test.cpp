@@ -73,7 +73,8 @@ TEST(FileIo, FailedWritesKeepTheEarlierFile) {
 
 TEST(FileIo, SpecialFilesAreNeverReplaced) {
     // A rename over /dev/full would replace the device node itself.
-    if (!fs::exists("/dev/full")) GTEST_SKIP();
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP();
     EXPECT_FALSE(core::WriteFileAtomically("/dev/full", std::string_view("x")));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
@@ -84,7 +85,8 @@ TEST(FileIo, FullDiskIsReported) {
     const fs::path mnt = d.path / "small";
     fs::create_directory(mnt);
     const std::string cmd = "mount -t tmpfs -o size=16k tmpfs " + mnt.string() + " 2>/dev/null";
-    if (geteuid() != 0 || std::system(cmd.c_str()) != 0) GTEST_SKIP() << "cannot mount a tmpfs";
+    if (geteuid() != 0 || std::system(cmd.c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs";
     const fs::path f = mnt / "keep.bin";
     ASSERT_TRUE(core::WriteFileAtomically(f, std::string_view("earlier")));
     const auto status = core::WriteFileAtomically(f, std::string(1 << 20, 'x'));

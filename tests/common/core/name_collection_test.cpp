@@ -22,7 +22,8 @@ std::unique_ptr<Item> Make(const char* name, int payload = 0) {
 
 std::vector<std::string> Names(const core::NameCollection<Item>& c) {
     std::vector<std::string> out;
-    for (const Item& i : c.Items()) out.push_back(i.Name());
+    for (const Item& i : c.Items())
+        out.push_back(i.Name());
     return out;
 }
 
@@ -33,7 +34,7 @@ TEST(CompareNames, FoldsOnlyAsciiLetters) {
         int sign;
     } cases[] = {
         {"abc", "ABC", 0},   {"abc", "Abc1", -1}, {"Abc1", "ABD", -1}, {"base", "BASE", 0},
-        {"", "a", -1},       {"_", "a", -1},      // '_' (0x5F) sorts before 'A'..'Z'? no: after
+        {"", "a", -1},       {"_", "a", -1},  // '_' (0x5F) sorts before 'A'..'Z'? no: after
         {"\xE9", "\xC9", 1}, {"Z", "[", -1},
     };
     // '_' is 0x5F, above the folded 'A' (0x41): fix the expectation from byte order.
@@ -117,14 +118,10 @@ TEST(NameCollection, DamagedStreamsFailCleanly) {
         std::vector<std::uint8_t> bytes;
     } damages[] = {
         {"collection type id", 0, {0xE7, 0x03}},  // 999 instead of 998
-        {"negative count", 2, {0xFF, 0xFF}},
-        {"count above limit", 4, {0x00, 0x00}},
-        {"zero delta", 6, {0x00, 0x00}},
-        {"negative delta", 6, {0xFB, 0xFF}},
-        {"huge count", 2, {0x00, 0x70}},
-        {"item type id", 8, {0x93, 0x10}},
-        {"text past end", 10, {0xFF, 0x7F}},
-        {"duplicates flag", good.size() - 1, {0x01}},
+        {"negative count", 2, {0xFF, 0xFF}},     {"count above limit", 4, {0x00, 0x00}},
+        {"zero delta", 6, {0x00, 0x00}},         {"negative delta", 6, {0xFB, 0xFF}},
+        {"huge count", 2, {0x00, 0x70}},         {"item type id", 8, {0x93, 0x10}},
+        {"text past end", 10, {0xFF, 0x7F}},     {"duplicates flag", good.size() - 1, {0x01}},
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.what);

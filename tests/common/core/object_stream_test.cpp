@@ -14,9 +14,8 @@ TEST(ObjectStream, PrimitivesAreLittleEndianAndRoundTrip) {
     w.PutReal(1.0);
     w.PutText("\xE9t\xE9");
     w.PutText("");
-    const std::vector<std::uint8_t> expected = {0xAB, 0xFE, 0xFF, 0,    0,    0, 0, 0,
-                                                0,    0xF0, 0x3F, 0x03, 0x00, 0xE9, 't',
-                                                0xE9, 0x00, 0x00};
+    const std::vector<std::uint8_t> expected = {
+        0xAB, 0xFE, 0xFF, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0x03, 0x00, 0xE9, 't', 0xE9, 0x00, 0x00};
     EXPECT_EQ(w.Bytes(), expected);
 
     core::StreamReader r(w.Bytes());

@@ -13,7 +13,7 @@ TEST(ProfileFile, SectionsAndKeysAreCaseInsensitive) {
         int fallback;
         int expected;
     } cases[] = {
-        {"SCREEN", "adapt", 0, 1}, {"MODEL", "Define", 1, 0}, {"Model", "Recalc", 5, 0},
+        {"SCREEN", "adapt", 0, 1}, {"MODEL", "Define", 1, 0},  {"Model", "Recalc", 5, 0},
         {"Model", "neg", 0, -12},  {"Model", "Missing", 7, 7}, {"None", "Adapt", 3, 3},
     };
     for (const auto& c : cases) {
