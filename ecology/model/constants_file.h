@@ -1,0 +1,35 @@
+// Reading and writing the headerless files of doubles that hold the ecology constants
+// (*.KVB, *.RAM). The read is bounded by the layout's length: a longer file is read up
+// to that length, a shorter one yields the values it holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/core/file_io.h"
+
+namespace ecology {
+
+// The message shown when a constants file cannot be read completely.
+inline constexpr const char* kCouldNotReadValues = "Could not read values";
+
+struct ConstantsReadStatus {
+    bool ok = false;             // every value of the layout was read
+    bool changed = false;        // at least one stored value changed (cases to invalidate)
+    std::size_t valuesRead = 0;  // values replaced, in file order
+    std::string message;         // kCouldNotReadValues when !ok
+    std::string detail;          // the underlying reason when !ok (for logs and tests)
+
+    explicit operator bool() const { return ok; }
+};
+
+// Reads at most `maxBytes` bytes of `path`. Fails (nullopt, `error` set) when the file
+// cannot be opened, is not a regular file, or a read fails part-way.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFilePrefix(
+    const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
+
+}  // namespace ecology

@@ -1,0 +1,50 @@
+// Binding of the RAM library: loads "librisklib.so" by absolute path (beside the
+// program, never from the current directory or the library search path) and binds
+// its one export CALCULATERAM. A missing library or symbol leaves the binding empty
+// with a reason a user can read.
+//
+// A bound library is read-only after loading, so Calculate may be called from several
+// threads at once.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/core/ram_layout.h"
+
+namespace ecology {
+
+inline constexpr const char* kRamLibraryFileName = "librisklib.so";
+
+class RamLibrary {
+  public:
+    RamLibrary() = default;  // unbound
+    ~RamLibrary();
+    RamLibrary(const RamLibrary&) = delete;
+    RamLibrary& operator=(const RamLibrary&) = delete;
+    RamLibrary(RamLibrary&& other) noexcept;
+    RamLibrary& operator=(RamLibrary&& other) noexcept;
+
+    // Loads the library beside the running program (core::ProgramDirectory()).
+    [[nodiscard]] static RamLibrary LoadBesideProgram();
+    // Loads the library at `path`, which must be absolute.
+    [[nodiscard]] static RamLibrary LoadFrom(const std::filesystem::path& path);
+
+    [[nodiscard]] bool IsBound() const { return function_ != nullptr; }
+    // Why the library is unbound; empty when bound.
+    [[nodiscard]] const std::string& Error() const { return error_; }
+    [[nodiscard]] core::CalculateRamFunction Function() const { return function_; }
+
+    // Runs CALCULATERAM. Unbound: zeroes `result` and returns false.
+    bool Calculate(const core::IntensityTable& intensities, core::RamResult& result,
+                   double TrendFactor, double TimeHorizon) const;
+
+  private:
+    void Release();
+
+    void* handle_ = nullptr;
+    core::CalculateRamFunction function_ = nullptr;
+    std::string error_ = "RAM library not loaded";
+};
+
+}  // namespace ecology
