@@ -1,0 +1,77 @@
+#include "planning/engine/sweep_runner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Items per grab: small enough to balance the load, large enough that the shared counter
+// is not contended.
+constexpr std::size_t kChunk = 8;
+
+}  // namespace
+
+unsigned DefaultJobs() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t index)>& work,
+                     const SweepRunOptions& options) {
+    if (count == 0)
+        return 0;
+    const std::size_t chunks = (count + kChunk - 1) / kChunk;
+    const unsigned jobs = static_cast<unsigned>(std::clamp<std::size_t>(options.jobs, 1, chunks));
+
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    unsigned running = jobs;
+    const std::stop_token stop = options.stop;
+
+    auto worker = [&] {
+        for (;;) {
+            if (stop.stop_requested())
+                break;
+            const std::size_t first = next.fetch_add(kChunk, std::memory_order_relaxed);
+            if (first >= count)
+                break;
+            const std::size_t last = std::min(count, first + kChunk);
+            std::size_t i = first;
+            for (; i < last && !stop.stop_requested(); ++i)
+                work(i);
+            done.fetch_add(i - first, std::memory_order_relaxed);
+        }
+        const std::lock_guard lock(mutex);
+        if (--running == 0)
+            finished.notify_all();
+    };
+
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(jobs);
+        for (unsigned t = 0; t < jobs; ++t)
+            threads.emplace_back(worker);
+        std::unique_lock lock(mutex);
+        while (running > 0) {
+            if (options.tick) {
+                finished.wait_for(lock, options.tickInterval, [&] { return running == 0; });
+                if (running == 0)
+                    break;
+                lock.unlock();
+                options.tick(done.load(std::memory_order_relaxed));
+                lock.lock();
+            } else {
+                finished.wait(lock, [&] { return running == 0; });
+            }
+        }
+    }  // the workers are joined here
+    return done.load();
+}
+
+}  // namespace engine

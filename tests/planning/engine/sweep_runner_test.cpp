@@ -1,0 +1,57 @@
+#include "planning/engine/sweep_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+TEST(SweepRunner, EveryIndexOnceWhateverTheJobs) {
+    for (const unsigned jobs : {0u, 1u, 2u, 4u, 7u, 64u}) {
+        for (const std::size_t count :
+             {std::size_t{0}, std::size_t{1}, std::size_t{9}, std::size_t{1000}}) {
+            SCOPED_TRACE(testing::Message() << jobs << " jobs, " << count << " items");
+            std::vector<std::atomic<int>> seen(count);
+            SweepRunOptions options;
+            options.jobs = jobs;
+            const std::size_t done = RunSweep(
+                count, [&](std::size_t i) { seen[i].fetch_add(1); }, options);
+            EXPECT_EQ(done, count);
+            for (std::size_t i = 0; i < count; ++i)
+                ASSERT_EQ(seen[i].load(), 1) << i;
+        }
+    }
+}
+
+TEST(SweepRunner, StopsWhenAskedAndTicksMeanwhile) {
+    std::stop_source source;
+    std::atomic<int> ticks{0};
+    std::atomic<std::size_t> started{0};
+    SweepRunOptions options;
+    options.jobs = 3;
+    options.stop = source.get_token();
+    options.tickInterval = std::chrono::milliseconds(5);
+    options.tick = [&](std::size_t) {
+        // The first tick stands for Ctrl-C.
+        if (ticks.fetch_add(1) == 0)
+            source.request_stop();
+    };
+    const std::size_t count = 100000;
+    const std::size_t done = RunSweep(
+        count,
+        [&](std::size_t) {
+            started.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        },
+        options);
+    EXPECT_GE(ticks.load(), 1);
+    EXPECT_LT(done, count);
+    EXPECT_EQ(done, started.load());
+}
+
+}  // namespace
+}  // namespace engine
