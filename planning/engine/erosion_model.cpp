@@ -1,0 +1,289 @@
+#include "planning/engine/erosion_model.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kCurrentWaveDirection = 270.0;
+constexpr double kBaseAgricultureArea = 2856.0;  // km2
+constexpr double kUncalibratedOffset = 0.001;    // D of a cell whose rate equals the mean
+
+// Wave-driven longshore transport potential of a shore at angle theta under waves of
+// height factor h from direction d.
+double Potential(double h, double theta, double d) {
+    return h * h * std::sin(2.0 * (theta - d) * kRadiansPerDegree);
+}
+
+// A zero divisor among the calibration values falls back to the default value.
+double ActiveHeightOf(const planning::CalibrationParameters& calibration) {
+    return calibration.ActiveHeight == 0.0 ? planning::CalibrationParameters{}.ActiveHeight
+                                           : calibration.ActiveHeight;
+}
+
+double AverageSlopeOf(const planning::CalibrationParameters& calibration) {
+    return calibration.AverageSlope == 0.0 ? planning::CalibrationParameters{}.AverageSlope
+                                           : calibration.AverageSlope;
+}
+
+double GrainSizeOf(const ErosionInputs& in, int decade, int cell) {
+    const double g = in.grainSizeFactor[decade][cell];
+    return g == 0.0 ? ErosionInputs::kDefaultGrainSizeFactor : g;
+}
+
+// Oil and gas subsidence of a cell, m per 100 years.
+double OilGasSubsidence(const ErosionInputs& in, int cell) {
+    double s = 0.0;
+    if (in.oilGasCell2) {
+        if (cell == 2) {
+            s += 0.5;
+        } else if (cell == 1 || cell == 3) {
+            s += 0.165;
+        }
+    }
+    if (in.oilGasCell9) {
+        if (cell == 9) {
+            s += 0.5;
+        } else if (cell == 8 || cell == 10) {
+            s += 0.165;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+ErosionModel::ErosionModel() {
+    calibrationFactor_.fill(1.0);
+    const planning::CalibrationParameters defaults;
+    for (int c = 1; c <= kErosionCells; ++c)
+        rate_[c][0] = defaults.CurrentErosionRate[c - 1];
+}
+
+void ErosionModel::Calibrate(const ErosionInputs& in,
+                             const planning::CalibrationParameters& calibration) {
+    for (int c = 1; c <= kErosionCells; ++c) {
+        rate_[c][0] = calibration.CurrentErosionRate[c - 1];
+        valid_[c] = true;
+        calibrationFactor_[c] = 1.0;
+    }
+
+    double sum = 0.0;
+    for (int c : kSandyCells)
+        sum += rate_[c][0];
+    meanRate_ = sum / static_cast<double>(kSandyCells.size());
+
+    CellValues offset{};  // D(c)
+    for (int c : kSandyCells) {
+        offset[c] = rate_[c][0] - meanRate_;
+        if (offset[c] == 0.0) {
+            offset[c] = kUncalibratedOffset;
+            valid_[c] = false;
+        }
+        longshoreRate_[c][0] = offset[c];
+    }
+
+    CellValues k{};
+    double upDrift = Potential(in.waveHeightCurrent[1], kShoreAngle[0], kCurrentWaveDirection);
+    for (int c : kSandyCells) {
+        potential_[c][0] =
+            Potential(in.waveHeightCurrent[c], kShoreAngle[c], kCurrentWaveDirection);
+        const double g = potential_[c][0] - upDrift;
+        gradient_[c][0] = g;
+        // Cell 9 lies beyond the bay: its up-drift neighbour is cell 8.
+        upDrift = c == 5 ? Potential(in.waveHeightCurrent[8], kShoreAngle[8], kCurrentWaveDirection)
+                         : potential_[c][0];
+        if (valid_[c] && g / offset[c] > 0.0) {
+            k[c] = g / (offset[c] * kCellLength[c]);
+        } else {
+            k[c] = 1.0;
+            valid_[c] = false;
+        }
+    }
+
+    double kSum = 0.0;
+    int validCount = 0;
+    for (int c : kSandyCells) {
+        if (valid_[c]) {
+            kSum += k[c];
+            ++validCount;
+        }
+    }
+    // Without a valid cell there is nothing to calibrate against: keep the neutral
+    // coefficient rather than divide by an empty mean.
+    transportCoefficient_ = validCount > 0 ? 1.0 / (kSum / validCount) : 1.0;
+
+    for (int c : kSandyCells) {
+        calibrationFactor_[c] =
+            valid_[c] ? transportCoefficient_ * gradient_[c][0] / (offset[c] * kCellLength[c])
+                      : 1.0;
+    }
+
+    double alluvialSum = 0.0;
+    for (int c : kBayCells) {
+        marineRate_[c][0] = calibration.MarineShare * rate_[c][0];
+        alluvialRate_[c][0] = (1.0 - calibration.MarineShare) * rate_[c][0];
+        alluvialSum += alluvialRate_[c][0];
+    }
+    alluvialMean_ = alluvialSum / 3.0;
+    alluvialAgriculture_ = alluvialMean_ * calibration.AlluvialAgricultureShare;
+    alluvialRest_ = alluvialMean_ - alluvialAgriculture_;
+}
+
+double ErosionModel::SedimentBudget(int cell, double people, const ErosionInputs& in) {
+    const double m = in.miningControl ? 0.2 : 1.0;
+    double b = -people * kCellPopulationShare[cell] * 0.2 * m;
+    switch (cell) {
+        case 2:
+        case 4:
+            b -= 0.25 * in.miningCell3;
+            break;
+        case 3:
+            b -= 0.5 * in.miningCell3;
+            break;
+        case 9:
+            b -= 0.5 * in.miningCell9;
+            break;
+        case 10:
+            b -= 0.25 * in.miningCell9;
+            break;
+        default:
+            break;
+    }
+    if (cell == 4 && in.diversionCanal)
+        b += 50000.0;
+    return b / (kCellLength[cell] * 1000.0);
+}
+
+double ErosionModel::AlluvialSupply(double t, const ErosionInputs& in,
+                                    const planning::CalibrationParameters& calibration) const {
+    if (t <= 0.0)
+        return alluvialMean_;
+    const double fD = in.diversionCanal ? calibration.DiversionFactor : 1.0;
+    const double fG = in.regulator ? calibration.RegulatorFactor : 1.0;
+    const double fR = in.reservoir ? calibration.ReservoirFactor : 1.0;
+    return ((in.agricultureShift + kBaseAgricultureArea) * alluvialAgriculture_ /
+                kBaseAgricultureArea +
+            alluvialRest_) *
+           fD * fG * fR;
+}
+
+void ErosionModel::RunHorizontal(const ErosionInputs& in,
+                                 const planning::CalibrationParameters& calibration) {
+    Calibrate(in, calibration);
+    const double activeHeight = ActiveHeightOf(calibration);
+
+    for (int c : kBayCells)
+        marineVolume_[c][0] = marineRate_[c][0] * 5.0;
+
+    for (int i = 1; i <= kErosionDecades; ++i) {
+        const double t = 10.0 * i;
+
+        for (int c : kSandyCells) {
+            const double g = SedimentBudget(c, in.populationIncrease[i] * 1000.0, in);
+            budgetVolume_[c][i] = meanRate_ * activeHeight - g;
+            crossShoreRate_[c][i] = budgetVolume_[c][i] / activeHeight;
+            grainCoefficient_[c] = transportCoefficient_ / GrainSizeOf(in, i, c);
+        }
+
+        const double d = in.waveDirection[i];
+        double upDrift = Potential(in.waveHeightFactor[i][1], kShoreAngle[0], d);
+        for (int c : kSandyCells) {
+            potential_[c][i] = Potential(in.waveHeightFactor[i][c], kShoreAngle[c], d);
+            gradient_[c][i] = potential_[c][i] - upDrift;
+            upDrift =
+                c == 5 ? Potential(in.waveHeightFactor[i][8], kShoreAngle[8], d) : potential_[c][i];
+            longshoreRate_[c][i] =
+                grainCoefficient_[c] * gradient_[c][i] / (kCellLength[c] * calibrationFactor_[c]);
+            const double r = crossShoreRate_[c][i] + longshoreRate_[c][i];
+            rate_[c][i] = r < 0.0 || !Nourished(in, c, i) ? r : 0.0;
+        }
+
+        alluvialFactor_[i] = -AlluvialSupply(t, in, calibration);
+        for (int c : kBayCells) {
+            marineVolume_[c][i] = marineVolume_[c][0];
+            marineRate_[c][i] = marineVolume_[c][i] / 5.0;
+            alluvialRate_[c][i] = alluvialFactor_[i] * alluvialRate_[c][0];
+            const double r = marineRate_[c][i] + alluvialRate_[c][i];
+            rate_[c][i] = r >= 0.0 || !Dredged(in, t) ? r : 0.0;
+        }
+
+        for (int c = 1; c <= kErosionCells; ++c)
+            horizontal_[c][i] = rate_[c][i] * kStepYears + horizontal_[c][i - 1];
+    }
+}
+
+void ErosionModel::RunVertical(const ErosionInputs& in,
+                               const planning::CalibrationParameters& calibration) {
+    const double slope = AverageSlopeOf(calibration);
+    for (int c = 1; c <= kErosionCells; ++c) {
+        const double w = in.groundwater[c] ? calibration.GroundwaterSubsidence / 100.0 : 0.0;
+        const double o = OilGasSubsidence(in, c) / 100.0;
+        const double rise = in.seaLevelRise + w + o - in.tectonicLift;
+        for (int i = 1; i <= kErosionDecades; ++i) {
+            seaLevelRate_[c][i] = rise;
+            bruunRate_[c][i] = Nourished(in, c, i) ? 0.0 : rise / (calibrationFactor_[c] * slope);
+            vertical_[c][i] = bruunRate_[c][i] * kStepYears + vertical_[c][i - 1];
+        }
+    }
+}
+
+void ErosionModel::ComputeCosts(const ErosionInputs& in,
+                                const planning::CalibrationParameters& calibration) {
+    const double slope = AverageSlopeOf(calibration);
+    nourishmentCostTotal_ = 0.0;
+    dredgingCostTotal_ = 0.0;
+    for (int i = 1; i <= kErosionDecades; ++i) {
+        for (int c : kSandyCells) {
+            double v = 0.0;
+            switch (in.option) {
+                case CoastalOption::kRetreat:
+                    v = 0.0;
+                    break;
+                case CoastalOption::kAdapt:
+                    v = 0.15;
+                    break;
+                case CoastalOption::kProtect:
+                    v = Nourished(in, c, i) ? 1.0 : 0.0;
+                    break;
+            }
+            nourishmentCost_[c][i] = v * kCellLength[c] *
+                                     (crossShoreRate_[c][i] + longshoreRate_[c][i] +
+                                      seaLevelRate_[c][i] / (calibrationFactor_[c] * slope)) *
+                                     0.125;
+            if (i == 1)
+                nourishmentCostTotal_ += nourishmentCost_[c][i];
+        }
+        for (int c : kBayCells) {
+            const double dredged = Dredged(in, 10.0 * i) ? 1.0 : 0.0;
+            dredgingCost_[c][i] =
+                dredged * kCellLength[c] *
+                (marineRate_[c][i] + alluvialRate_[c][i] + 200.0 * seaLevelRate_[c][i]) * 0.125;
+            if (i == 1)
+                dredgingCostTotal_ += dredgingCost_[c][i];
+        }
+    }
+}
+
+void ErosionModel::ComputeLosses() {
+    loss10_ = 0.0;
+    loss100_ = 0.0;
+    for (int c = 1; c <= kErosionCells; ++c) {
+        loss10_ += total_[c][1];
+        loss100_ += total_[c][kErosionDecades];
+    }
+}
+
+void ErosionModel::Run(const ErosionInputs& in,
+                       const planning::CalibrationParameters& calibration) {
+    RunHorizontal(in, calibration);
+    RunVertical(in, calibration);
+    for (int c = 1; c <= kErosionCells; ++c)
+        for (int i = 1; i <= kErosionDecades; ++i)
+            total_[c][i] = horizontal_[c][i] + vertical_[c][i];
+    ComputeCosts(in, calibration);
+    ComputeLosses();
+}
+
+}  // namespace engine

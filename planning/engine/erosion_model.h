@@ -1,0 +1,176 @@
+// Coastal erosion of the ten cells under sea-level change, over 100 years in 10-year
+// steps. The model is first calibrated so that, without change, it reproduces the current
+// erosion rates; it then projects a horizontal part of the coastline movement (sediment
+// budget and the gradient of longshore transport on the sandy coast, marine and river
+// sediment in the bay) and a vertical part (a Bruun-type retreat from relative sea-level
+// rise), the first-decade costs of beach nourishment and dredging, and the loss of coast.
+//
+// A positive rate is erosion (retreat) in metres per year, a negative rate accretion.
+// Per-cell arrays are indexed [cell 1..10][slot 0..10]: slot 0 is the present, slot i
+// the end of decade i (year 10 i). The model is driven by plain inputs (erosion_inputs.h
+// builds them from a scenario, a strategy and the scenario parameters) and by the
+// calibration block. Everything a run
+// computes, the calibration values included, belongs to this model object: evaluations
+// on several threads do not share state.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "planning/data/calibration_parameters.h"
+#include "planning/engine/coastal_cells.h"
+#include "planning/engine/development_model.h"
+
+namespace engine {
+
+inline constexpr int kErosionDecades = 10;
+// Slot 0 (the present) plus the ends of the ten decades.
+inline constexpr int kErosionSlots = kErosionDecades + 1;
+
+using CellSlots = std::array<std::array<double, kErosionSlots>, kCellRows>;
+using DecadeCellValues = std::array<CellValues, kErosionSlots>;  // [decade][cell]
+
+template <std::size_t N>
+constexpr std::array<double, N> FilledArray(double v) {
+    std::array<double, N> a{};
+    a.fill(v);
+    return a;
+}
+
+constexpr DecadeCellValues FilledDecadeCells(double v) {
+    DecadeCellValues a{};
+    for (auto& row : a)
+        row.fill(v);
+    return a;
+}
+
+// What a run reads of a scenario and a strategy. Decade-indexed values hold the
+// scenario's time functions at t = 10 i for decade i = 1..10 (index 0 is unused).
+struct ErosionInputs {
+    static constexpr double kDefaultGrainSizeFactor = 1.0;
+
+    // Scenario.
+    std::array<double, kErosionSlots> populationIncrease{};  // thousands of people
+    std::array<double, kErosionSlots> waveDirection = FilledArray<kErosionSlots>(270.0);
+    DecadeCellValues waveHeightFactor = FilledDecadeCells(1.0);
+    DecadeCellValues grainSizeFactor = FilledDecadeCells(kDefaultGrainSizeFactor);
+    CellValues waveHeightCurrent = FilledArray<kCellRows>(1.0);
+    double seaLevelRise = 0.0;  // after one year, m
+    double tectonicLift = 0.0;  // after one year, m
+
+    // Strategy.
+    bool reservoir = false;                         // measure slot 3
+    bool regulator = false;                         // slot 4
+    bool diversionCanal = false;                    // slot 5
+    double agricultureShift = 0.0;                  // net km2 turned into agriculture
+    std::array<int, kCellRows> beachNourishment{};  // protected decades per cell
+    int dredgingPeriod = 0;                         // years
+    std::array<bool, kCellRows> groundwater{};
+    bool miningControl = false;  // control on illegal sand mining
+    double miningCell3 = 0.0;    // sand mining, m3 per year
+    double miningCell9 = 0.0;
+    bool oilGasCell2 = false;
+    bool oilGasCell9 = false;
+    CoastalOption option = CoastalOption::kRetreat;
+};
+
+class ErosionModel {
+  public:
+    static constexpr double kStepYears = 10.0;
+
+    ErosionModel();
+
+    // Calibrates, then recomputes every array from slot 0 on.
+    void Run(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
+
+    // The run's steps, public for the calibration dialog and the tests; Run calls them
+    // in this order.
+    void Calibrate(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
+    // Sediment budget of a sandy cell, m3 per metre of coast per year (negative is loss).
+    [[nodiscard]] static double SedimentBudget(int cell, double people, const ErosionInputs& in);
+    // Alluvial sediment supply after t years (the present for t <= 0).
+    [[nodiscard]] double AlluvialSupply(double t, const ErosionInputs& in,
+                                        const planning::CalibrationParameters& calibration) const;
+
+    [[nodiscard]] static bool Nourished(const ErosionInputs& in, int cell, int decade) {
+        return in.beachNourishment[cell] >= decade;
+    }
+    [[nodiscard]] static bool Dredged(const ErosionInputs& in, double t) {
+        return in.dredgingPeriod >= t;
+    }
+
+    [[nodiscard]] double StepYears() const { return kStepYears; }
+    [[nodiscard]] double TransportCoefficient() const { return transportCoefficient_; }
+    [[nodiscard]] double MeanRate() const { return meanRate_; }
+    [[nodiscard]] double CalibrationFactor(int cell) const { return calibrationFactor_[cell]; }
+    [[nodiscard]] double GrainCoefficient(int cell) const { return grainCoefficient_[cell]; }
+    [[nodiscard]] double AlluvialFactor(int decade) const { return alluvialFactor_[decade]; }
+    [[nodiscard]] double AlluvialMean() const { return alluvialMean_; }
+    [[nodiscard]] double AlluvialAgriculture() const { return alluvialAgriculture_; }
+    [[nodiscard]] double AlluvialRest() const { return alluvialRest_; }
+    // Whether a sandy cell took part in the calibration of the transport coefficient.
+    [[nodiscard]] bool CalibrationValid(int cell) const { return valid_[cell]; }
+
+    [[nodiscard]] double Rate(int c, int i) const { return rate_[c][i]; }
+    [[nodiscard]] double LongshoreRate(int c, int i) const { return longshoreRate_[c][i]; }
+    [[nodiscard]] double TransportPotential(int c, int i) const { return potential_[c][i]; }
+    [[nodiscard]] double TransportGradient(int c, int i) const { return gradient_[c][i]; }
+    [[nodiscard]] double MarineRate(int c, int i) const { return marineRate_[c][i]; }
+    [[nodiscard]] double AlluvialRate(int c, int i) const { return alluvialRate_[c][i]; }
+    [[nodiscard]] double MarineVolume(int c, int i) const { return marineVolume_[c][i]; }
+    [[nodiscard]] double BudgetVolume(int c, int i) const { return budgetVolume_[c][i]; }
+    [[nodiscard]] double CrossShoreRate(int c, int i) const { return crossShoreRate_[c][i]; }
+    [[nodiscard]] double RelativeSeaLevelRate(int c, int i) const { return seaLevelRate_[c][i]; }
+    [[nodiscard]] double BruunRate(int c, int i) const { return bruunRate_[c][i]; }
+    [[nodiscard]] double HorizontalRetreat(int c, int i) const { return horizontal_[c][i]; }
+    [[nodiscard]] double VerticalRetreat(int c, int i) const { return vertical_[c][i]; }
+    [[nodiscard]] double TotalRetreat(int c, int i) const { return total_[c][i]; }
+    [[nodiscard]] double NourishmentCost(int c, int i) const { return nourishmentCost_[c][i]; }
+    [[nodiscard]] double DredgingCost(int c, int i) const { return dredgingCost_[c][i]; }
+
+    // Criteria: -1 for both totals before the first run.
+    [[nodiscard]] double NourishmentCostTotal() const { return nourishmentCostTotal_; }
+    [[nodiscard]] double DredgingCostTotal() const { return dredgingCostTotal_; }
+    [[nodiscard]] double Loss10() const { return loss10_; }
+    [[nodiscard]] double Loss100() const { return loss100_; }
+
+  private:
+    void RunHorizontal(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
+    void RunVertical(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
+    void ComputeCosts(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
+    void ComputeLosses();
+
+    double transportCoefficient_ = 1.0;
+    double meanRate_ = 1.0;
+    CellValues calibrationFactor_;
+    CellValues grainCoefficient_{};
+    std::array<double, kErosionSlots> alluvialFactor_{};
+    std::array<bool, kCellRows> valid_{};
+    double alluvialMean_ = 0.0;
+    double alluvialAgriculture_ = 0.0;
+    double alluvialRest_ = 0.0;
+
+    CellSlots rate_{};
+    CellSlots longshoreRate_{};
+    CellSlots potential_{};
+    CellSlots gradient_{};
+    CellSlots marineRate_{};
+    CellSlots alluvialRate_{};
+    CellSlots marineVolume_{};
+    CellSlots budgetVolume_{};
+    CellSlots crossShoreRate_{};
+    CellSlots seaLevelRate_{};
+    CellSlots bruunRate_{};
+    CellSlots horizontal_{};
+    CellSlots vertical_{};
+    CellSlots total_{};
+    CellSlots nourishmentCost_{};
+    CellSlots dredgingCost_{};
+
+    double nourishmentCostTotal_ = -1.0;
+    double dredgingCostTotal_ = -1.0;
+    double loss10_ = 0.0;
+    double loss100_ = 0.0;
+};
+
+}  // namespace engine
