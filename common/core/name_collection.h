@@ -12,9 +12,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
-#include <ranges>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,6 +24,46 @@
 #include "object_stream.h"
 
 namespace core {
+
+// A view of owned items as references, in order (a plain iterator: the standard range
+// adaptors do not build with every compiler the fuzz targets use).
+template <class T>
+class ItemRange {
+  public:
+    using Base = typename std::vector<std::unique_ptr<T>>::const_iterator;
+    class Iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = T*;
+        using reference = T&;
+        Iterator() = default;
+        explicit Iterator(Base it) : it_(it) {}
+        T& operator*() const { return **it_; }
+        T* operator->() const { return it_->get(); }
+        Iterator& operator++() {
+            ++it_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator old = *this;
+            ++it_;
+            return old;
+        }
+        bool operator==(const Iterator& o) const { return it_ == o.it_; }
+
+      private:
+        Base it_{};
+    };
+    explicit ItemRange(const std::vector<std::unique_ptr<T>>& items) : items_(&items) {}
+    [[nodiscard]] Iterator begin() const { return Iterator(items_->begin()); }
+    [[nodiscard]] Iterator end() const { return Iterator(items_->end()); }
+    [[nodiscard]] std::size_t size() const { return items_->size(); }
+
+  private:
+    const std::vector<std::unique_ptr<T>>* items_;
+};
 
 template <class T>
 class NameCollection {
@@ -47,9 +88,7 @@ class NameCollection {
     [[nodiscard]] T* First() const { return At(0); }
 
     // Items in collection order, as references.
-    [[nodiscard]] auto Items() const {
-        return items_ | std::views::transform([](const std::unique_ptr<T>& p) -> T& { return *p; });
-    }
+    [[nodiscard]] ItemRange<T> Items() const { return ItemRange<T>(items_); }
 
     // Binary search: true when found; `index` is the first position whose key is not
     // less than `key`.

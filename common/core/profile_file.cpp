@@ -38,7 +38,7 @@ void ProfileFile::Parse(std::string_view text) {
         const std::size_t nl = text.find('\n');
         std::string_view raw = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-        if (!raw.empty() && raw.back() == '\r')
+        while (!raw.empty() && raw.back() == '\r')
             raw.remove_suffix(1);
         Line line{std::string(raw), section, {}, {}};
         const std::string_view t = Trim(raw);

@@ -39,3 +39,19 @@ TEST(ProfileFile, MissingFileGivesDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inputs found by fuzzing: writing back what was read and reading it again must agree.
+TEST(ProfileFile, WrittenTextReadsBackTheSame) {
+    for (const char* text : {"\r\r\n", "\n\n\r\r\r\r\n\n", "[a\nk=\r", "=\n[]\n=x"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        core::ProfileFile p;
+        p.Parse(text);
+        core::ProfileFile again;
+        again.Parse(p.Text());
+        EXPECT_EQ(again.Text(), p.Text());
+    }
+}
+
+}  // namespace
