@@ -1,0 +1,203 @@
+#include "planning/data/planning_objects.h"
+
+#include <string>
+
+namespace planning {
+
+void PlanningObjects::RebindWellKnown() {
+    baseScenario_ = scenarios_.FindByName(kBaseScenarioName);
+    baseMeasures_ = measureSets_.FindByName(kBaseMeasuresName);
+    lowMeasures_ = measureSets_.FindByName(kLowMeasuresName);
+    highMeasures_ = measureSets_.FindByName(kHighMeasuresName);
+    userMeasures_ = measureSets_.FindByName(kUserMeasuresName);
+    autonomousStrategy_ = strategies_.FindByName(kAutonomousStrategyName);
+    baseCase_ = cases_.FindByName(kBaseCaseName);
+}
+
+void PlanningObjects::SetCalculator(CaseCalculator* calculator) {
+    calculator_ = calculator;
+    for (Case& c : cases_.Items())
+        c.SetCalculator(calculator);
+}
+
+Scenario* PlanningObjects::FindScenario(std::string_view name) const {
+    return scenarios_.FindByName(name);
+}
+
+Strategy* PlanningObjects::FindStrategy(std::string_view name) const {
+    return strategies_.FindByName(name);
+}
+
+WaterQualityMeasures* PlanningObjects::FindMeasureSet(std::string_view name) const {
+    return measureSets_.FindByName(name);
+}
+
+Case* PlanningObjects::FindCase(std::string_view name) const {
+    return cases_.FindByName(name);
+}
+
+bool PlanningObjects::AddScenario(std::unique_ptr<Scenario>& scenario) {
+    if (!scenario || scenario->Name().empty() || !scenarios_.Insert(scenario))
+        return false;
+    RebindWellKnown();
+    return true;
+}
+
+bool PlanningObjects::AddStrategy(std::unique_ptr<Strategy>& strategy) {
+    if (!strategy || strategy->Name().empty() || !strategies_.Insert(strategy))
+        return false;
+    RebindWellKnown();
+    return true;
+}
+
+bool PlanningObjects::AddCase(std::unique_ptr<Case>& c) {
+    if (!c || c->Name().empty())
+        return false;
+    Case* raw = c.get();
+    if (!cases_.Insert(c))
+        return false;
+    raw->SetCalculator(calculator_);
+    RebindWellKnown();
+    return true;
+}
+
+bool PlanningObjects::AddMeasureSet(std::unique_ptr<WaterQualityMeasures>& set) {
+    if (!set || !measureSets_.Insert(set))
+        return false;
+    RebindWellKnown();
+    return true;
+}
+
+bool PlanningObjects::AddStrategyWithMeasures(std::unique_ptr<Strategy>& strategy,
+                                              std::unique_ptr<WaterQualityMeasures>& set) {
+    if (!strategy || !set || strategy->Name().empty() || FindStrategy(strategy->Name()))
+        return false;
+    WaterQualityMeasures* bound = set.get();
+    if (WaterQualityMeasures* held = FindMeasureSet(set->Name())) {
+        bool usedElsewhere = false;
+        for (const Strategy& s : strategies_.Items())
+            usedElsewhere = usedElsewhere || s.WaterQuality() == held;
+        if (!usedElsewhere) {
+            const std::string name = held->Name();
+            *held = *set;
+            held->SetName(name);
+        }
+        bound = held;
+        set.reset();
+    } else {
+        AddMeasureSet(set);
+    }
+    strategy->SetWaterQuality(bound);
+    return AddStrategy(strategy);
+}
+
+Case* PlanningObjects::CreateCase(std::string_view name, std::string_view description,
+                                  std::string_view scenarioName, std::string_view strategyName) {
+    Scenario* scenario = FindScenario(scenarioName);
+    Strategy* strategy = FindStrategy(strategyName);
+    if (!scenario || !strategy || name.empty() || FindCase(name))
+        return nullptr;
+    auto c = std::make_unique<Case>(name, description, *scenario, *strategy);
+    Case* raw = c.get();
+    return AddCase(c) ? raw : nullptr;
+}
+
+Case* PlanningObjects::FindCaseFor(std::string_view scenarioName,
+                                   std::string_view strategyName) const {
+    for (Case& c : cases_.Items()) {
+        if (core::SameName(c.ScenarioName(), scenarioName) &&
+            core::SameName(c.StrategyName(), strategyName)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+Case* PlanningObjects::FirstCaseWithScenario(std::string_view name) const {
+    for (Case& c : cases_.Items()) {
+        if (core::SameName(c.ScenarioName(), name))
+            return &c;
+    }
+    return nullptr;
+}
+
+Case* PlanningObjects::FirstCaseWithStrategy(std::string_view name) const {
+    for (Case& c : cases_.Items()) {
+        if (core::SameName(c.StrategyName(), name))
+            return &c;
+    }
+    return nullptr;
+}
+
+void PlanningObjects::RemoveCasesWithScenario(std::string_view name) {
+    for (int i = cases_.Count() - 1; i >= 0; --i) {
+        if (core::SameName(cases_.At(i)->ScenarioName(), name))
+            cases_.Remove(cases_.At(i));
+    }
+    RebindWellKnown();
+}
+
+void PlanningObjects::RemoveCasesWithStrategy(std::string_view name) {
+    for (int i = cases_.Count() - 1; i >= 0; --i) {
+        if (core::SameName(cases_.At(i)->StrategyName(), name))
+            cases_.Remove(cases_.At(i));
+    }
+    RebindWellKnown();
+}
+
+bool PlanningObjects::RemoveScenario(std::string_view name) {
+    const Scenario* s = FindScenario(name);
+    if (!s || s->Predefined())
+        return false;
+    // The cases go by the scenario they are bound to, whatever their stored names say.
+    for (int i = cases_.Count() - 1; i >= 0; --i) {
+        Case* c = cases_.At(i);
+        if (c->ScenarioRef() == s || core::SameName(c->ScenarioName(), s->Name()))
+            cases_.Remove(c);
+    }
+    scenarios_.Remove(s);
+    RebindWellKnown();
+    return true;
+}
+
+bool PlanningObjects::RemoveStrategy(std::string_view name) {
+    const Strategy* s = FindStrategy(name);
+    if (!s || s->Predefined())
+        return false;
+    for (int i = cases_.Count() - 1; i >= 0; --i) {
+        Case* c = cases_.At(i);
+        if (c->StrategyRef() == s || core::SameName(c->StrategyName(), s->Name()))
+            cases_.Remove(c);
+    }
+    strategies_.Remove(s);
+    RebindWellKnown();
+    return true;
+}
+
+bool PlanningObjects::RemoveCase(std::string_view name) {
+    const Case* c = FindCase(name);
+    if (!c || c->Predefined())
+        return false;
+    cases_.Remove(c);
+    RebindWellKnown();
+    return true;
+}
+
+void PlanningObjects::ClearAllCalculated() {
+    for (Case& c : cases_.Items())
+        c.ClearCalculated();
+}
+
+void PlanningObjects::RefreshAllCases() {
+    for (Case& c : cases_.Items())
+        c.Refresh();
+}
+
+void PlanningObjects::ReplaceContents(PlanningObjects&& parsed) {
+    CaseCalculator* const calculator = calculator_;
+    *this = std::move(parsed);
+    RebindWellKnown();
+    SetCalculator(calculator);
+}
+
+}  // namespace planning
