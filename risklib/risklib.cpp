@@ -1,0 +1,85 @@
+// The library's one export and its load-time initialisation: the RAM constants start
+// with the built-in defaults and are replaced once, at load, from "KAVRABIO.RAM" in the
+// library's own directory. Nothing here throws or allocates.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <span>
+
+#include "common/core/ram_layout.h"
+#include "risklib/ram_calculation.h"
+
+namespace {
+
+// Set once while the library is loaded, read-only afterwards.
+constinit core::RamConstantValues g_constants{};
+
+constexpr char kConstantsFileName[] = "KAVRABIO.RAM";
+
+// Reads at most the layout's length; returns the number of bytes read (a read error
+// keeps what came before it, as a short file would).
+std::size_t ReadPrefix(const char* path, std::uint8_t* buffer, std::size_t capacity) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    struct stat st {};
+    std::size_t got = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        while (got < capacity) {
+            const ssize_t n = ::read(fd, buffer + got, capacity - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    return got;
+}
+
+__attribute__((constructor)) void LoadRamConstants() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&LoadRamConstants), &info) == 0 ||
+        info.dli_fname == nullptr)
+        return;
+    const char* slash = std::strrchr(info.dli_fname, '/');
+    if (slash == nullptr)
+        return;  // directory unknown: keep the defaults
+    char path[4096];
+    const std::size_t dirLength = static_cast<std::size_t>(slash - info.dli_fname) + 1;
+    if (dirLength + sizeof kConstantsFileName > sizeof path)
+        return;
+    std::memcpy(path, info.dli_fname, dirLength);
+    std::memcpy(path + dirLength, kConstantsFileName, sizeof kConstantsFileName);
+
+    std::uint8_t bytes[core::kRamConstantsFileBytes];
+    const std::size_t got = ReadPrefix(path, bytes, sizeof bytes);
+    (void)core::DecodeRamConstants(std::span<const std::uint8_t>(bytes, got), g_constants);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void CALCULATERAM(
+    const core::IntensityTable* intensities, core::RamResult* result, double TrendFactor,
+    double TimeHorizon) noexcept {
+    if (result == nullptr)
+        return;
+    if (intensities == nullptr) {
+        double* values = &result->DisturbanceTotal[0][0];
+        for (std::size_t i = 0; i < sizeof(core::RamResult) / sizeof(double); ++i)
+            values[i] = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    risklib::CalculateRam(g_constants, *intensities, *result, TrendFactor, TimeHorizon);
+}
+
+// The export must match the binding the program uses.
+[[maybe_unused]] constexpr core::CalculateRamFunction kExportMatchesBinding = &CALCULATERAM;

@@ -1,0 +1,16 @@
+# Fails unless LIBRARY defines exactly one dynamic symbol, CALCULATERAM.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^.* " "" name "${line}")
+  list(APPEND names ${name})
+endforeach()
+if(NOT names STREQUAL "CALCULATERAM")
+  message(FATAL_ERROR "exported symbols: ${names} (expected only CALCULATERAM)")
+endif()
+message(STATUS "exports: ${names}")

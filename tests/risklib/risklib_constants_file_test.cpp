@@ -1,0 +1,145 @@
+// Copies of the built library beside crafted "KAVRABIO.RAM" files: the library reads
+// the file from its own directory when it is loaded.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include "tests/risklib/risklib_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using risklib_test::BuiltLibrary;
+using risklib_test::LoadedLibrary;
+using risklib_test::TempDir;
+using risklib_test::Zeros;
+
+constexpr double kGuillemotRisk = 1.001402;
+
+void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> FileOf(const core::RamConstantValues& v, std::size_t length) {
+    const auto all = core::EncodeRamConstants(v);
+    std::vector<std::uint8_t> bytes(all.begin(), all.end());
+    bytes.resize(length, 0xEE);
+    return bytes;
+}
+
+// A copy of the library in a fresh directory, optionally beside a constants file.
+struct LibraryCopy {
+    TempDir dir;
+    std::unique_ptr<LoadedLibrary> lib;
+    explicit LibraryCopy(const std::vector<std::uint8_t>* ramFile) {
+        fs::copy_file(BuiltLibrary(), dir.path / "librisklib.so");
+        if (ramFile != nullptr)
+            WriteBytes(dir.path / "KAVRABIO.RAM", *ramFile);
+        lib = std::make_unique<LoadedLibrary>(dir.path / "librisklib.so");
+    }
+};
+
+TEST(RiskLibraryConstantsFile, CopyBesideACraftedFileChangesItsResults) {
+    core::RamConstantValues crafted;
+    crafted.PopulationParameters[0].repro *= 2;     // guillemot risk doubles
+    crafted.SpeciesAbundance[1] = {1, 1, 1, 1, 1};  // plaice evenly spread
+    const std::vector<std::uint8_t> file = FileOf(crafted, 888);
+    LibraryCopy copy(&file);
+    ASSERT_TRUE(copy.lib->Bound()) << copy.lib->Error();
+    const core::RamResult r = copy.lib->Run(Zeros());
+    EXPECT_NEAR(r.PopulationRisk[0], 2 * kGuillemotRisk, 1e-6);
+    for (int a = 0; a < 5; ++a)
+        EXPECT_EQ(r.CurrentDistribution[1][a], 0.2);
+
+    // The built library, loaded at the same time, keeps its own constants.
+    LoadedLibrary built(BuiltLibrary());
+    ASSERT_TRUE(built.Bound());
+    EXPECT_NEAR(built.Run(Zeros()).PopulationRisk[0], kGuillemotRisk, 5e-7);
+}
+
+TEST(RiskLibraryConstantsFile, LengthsOfTheFile) {
+    core::RamConstantValues crafted;
+    crafted.SpeciesAbundance[0] = {1, 1, 1, 1, 1};  // values 0..4
+    crafted.PopulationParameters[0].repro *= 2;     // value 91
+    struct Case {
+        const char* what;
+        bool present;
+        std::size_t length;
+        bool evenGuillemots;
+        bool doubledRisk;
+    } const cases[] = {
+        {"absent", false, 0, false, false},
+        {"empty", true, 0, false, false},
+        {"abundances only", true, 8 * 20, true, false},
+        {"abundances and a partial value", true, 8 * 20 + 5, true, false},
+        {"up to the first population parameter", true, 8 * 92, true, true},
+        {"complete", true, 888, true, true},
+        {"longer than the layout", true, 888 + 100, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> file = FileOf(crafted, c.length);
+        LibraryCopy copy(c.present ? &file : nullptr);
+        ASSERT_TRUE(copy.lib->Bound()) << copy.lib->Error();
+        const core::RamResult r = copy.lib->Run(Zeros());
+        EXPECT_NEAR(r.CurrentDistribution[0][0], c.evenGuillemots ? 0.2 : 0.021053, 5e-7);
+        EXPECT_NEAR(r.PopulationRisk[0], (c.doubledRisk ? 2 : 1) * kGuillemotRisk, 1e-6);
+        EXPECT_NEAR(r.PopulationRisk[2], 0.996717, 5e-7);
+    }
+}
+
+TEST(RiskLibraryConstantsFile, DirectoryNamedLikeTheFileIsIgnored) {
+    LibraryCopy copy(nullptr);
+    // Replace the load: a directory of that name beside a second copy.
+    TempDir dir;
+    fs::create_directory(dir.path / "KAVRABIO.RAM");
+    fs::copy_file(BuiltLibrary(), dir.path / "librisklib.so");
+    LoadedLibrary lib(dir.path / "librisklib.so");
+    ASSERT_TRUE(lib.Bound()) << lib.Error();
+    EXPECT_NEAR(lib.Run(Zeros()).PopulationRisk[0], kGuillemotRisk, 5e-7);
+}
+
+TEST(RiskLibraryConstantsFile, EditedConstantsOutsideTheDomainGiveNaN) {
+    struct Case {
+        const char* what;
+        void (*edit)(core::RamConstantValues&);
+        int species;   // the one species whose expected distribution is NaN
+        bool riskNaN;  // its population risk too
+    } const cases[] = {
+        {"zero EC50", [](core::RamConstantValues& v) { v.ReproductionRelation[2].EC50 = 0; }, 2,
+         true},
+        {"adult survival 1",
+         [](core::RamConstantValues& v) { v.PopulationParameters[1].c_adult = 1; }, 1, true},
+        {"adult survival 0",
+         [](core::RamConstantValues& v) { v.PopulationParameters[3].c_adult = 0; }, 3, true},
+        {"no guillemots",
+         [](core::RamConstantValues& v) {
+             v.SpeciesAbundance[0] = {0, 0, 0, 0, 0};
+         },
+         0, true},
+        {"young stadium 0",
+         [](core::RamConstantValues& v) { v.PopulationParameters[2].t_young = 0; }, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::RamConstantValues crafted;
+        c.edit(crafted);
+        const std::vector<std::uint8_t> file = FileOf(crafted, 888);
+        LibraryCopy copy(&file);
+        ASSERT_TRUE(copy.lib->Bound()) << copy.lib->Error();
+        core::IntensityTable in = Zeros();
+        in.Value[1][0] = 0.5;  // some TBT, so the zero EC50 is met
+        const core::RamResult r = copy.lib->Run(in);
+        for (int s = 0; s < 4; ++s) {
+            SCOPED_TRACE(testing::Message() << "species " << s);
+            EXPECT_EQ(std::isnan(r.ExpectedDistribution[s][0]), s == c.species);
+            EXPECT_EQ(std::isnan(r.PopulationRisk[s]), c.riskNaN && s == c.species);
+        }
+    }
+}
+
+}  // namespace
