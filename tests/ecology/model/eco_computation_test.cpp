@@ -1,0 +1,295 @@
+#include "ecology/model/eco_computation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ecology/model/eco_definitions.h"
+#include "tests/ecology/model/ram_library_for_tests.h"
+
+namespace ecology {
+namespace {
+
+using testing::BuiltRamLibrary;
+
+// The worked results are given rounded to six decimals.
+constexpr double kSixDecimals = 5e-7 + 1e-12;
+
+class EcoComputationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(BuiltRamLibrary().IsBound()) << BuiltRamLibrary().Error();
+        d.CreatePredefinedSet();
+    }
+    EcoComputation Computation() const {
+        return EcoComputation(model, ram, BuiltRamLibrary().Function());
+    }
+    // Computes a case of scenario s and strategy t on a copy, leaving `d` alone.
+    std::unique_ptr<EcoCase> Run(const EcoScenario& s, const EcoStrategy& t) {
+        auto c = std::make_unique<EcoCase>("T", "");
+        c->Bind(s.Name(), &s, t.Name(), &t);
+        if (!c->Compute(Computation()))
+            return nullptr;
+        return c;
+    }
+
+    // Installs a computation over this fixture's constants in `d`.
+    void Install(core::CalculateRamFunction calculateRam) {
+        installed = std::make_unique<EcoComputation>(model, ram, calculateRam);
+        d.SetComputation(installed.get());
+    }
+
+    EcoModelConstants model;
+    RamConstants ram;
+    std::unique_ptr<EcoComputation> installed;
+    EcoDefinitions d;
+};
+
+struct Worked {
+    const char* name;
+    std::vector<std::pair<int, double>> criteria;
+};
+
+TEST_F(EcoComputationTest, WorkedResultsOfThePredefinedCases) {
+    const Worked table[] = {
+        {"BASEBASE",
+         {{2, 0},
+          {3, 0},
+          {4, 2.419122},
+          {5, 0},
+          {6, 0.603629},
+          {7, 0.683348},
+          {8, 0.587811},
+          {9, 0.691025},
+          {10, 47.147273},
+          {12, 3.75}}},
+        {"HIGHCOM",
+         {{2, 53.219089},
+          {3, 127},
+          {4, 1.257906},
+          {5, 0},
+          {6, 0.635933},
+          {7, 0.697396},
+          {8, 0.552292},
+          {9, 0.733111},
+          {10, 47.147417},
+          {12, 3.75}}},
+        {"SLRRETR",
+         {{2, 72.90506},
+          {3, 1.5},
+          {4, 2.312897},
+          {5, 0},
+          {6, 0.60229},
+          {7, 0.692014},
+          {8, 0.620908},
+          {9, 0.705175},
+          {10, 0},
+          {11, 0},
+          {12, 27.99305}}},
+    };
+    Install(BuiltRamLibrary().Function());
+    for (const Worked& w : table) {
+        SCOPED_TRACE(w.name);
+        EcoCase* c = d.FindCase(w.name);
+        ASSERT_NE(c, nullptr);
+        const EcoCriteria& got = d.GetCriteria(*c);
+        EXPECT_TRUE(c->IsComputed());
+        for (const auto& [i, expected] : w.criteria)
+            EXPECT_NEAR(got[static_cast<std::size_t>(i)], expected, kSixDecimals)
+                << "criterion " << i;
+    }
+}
+
+TEST_F(EcoComputationTest, FloodFrequencyAtTheTwoSeaLevels) {
+    EXPECT_NEAR(FloodFrequency(model, 0.5), 0.00107152, 5e-9);
+    EXPECT_NEAR(FloodFrequency(model, 1.0), 0.00380189, 5e-9);
+    EXPECT_GT(FloodFrequency(model, 0.5), model.SAFLEV);
+    EXPECT_GT(FloodFrequency(model, 1.0), model.SAFLEV);
+}
+
+// Every predefined case computes to finite values, and the results are reproducible.
+TEST_F(EcoComputationTest, EveryPredefinedCaseComputesReproducibly) {
+    for (const EcoCase& c : d.Cases().Items()) {
+        SCOPED_TRACE(c.Name());
+        auto first = Run(*c.Scenario(), *c.Strategy());
+        auto second = Run(*c.Scenario(), *c.Strategy());
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->Criteria(), second->Criteria());
+        // Criterion sums match their sector arrays.
+        const EcoCaseResults& r = first->Results();
+        double grp = 0;
+        double jobs = 0;
+        for (int s = 0; s < kSectorCount; ++s) {
+            grp += r.SectorGRP[static_cast<std::size_t>(s)];
+            jobs += r.SectorJobs[static_cast<std::size_t>(s)];
+        }
+        EXPECT_DOUBLE_EQ(first->Criteria()[kContributionToGrp], grp);
+        EXPECT_DOUBLE_EQ(first->Criteria()[kContributionToEmployment], jobs);
+        EXPECT_EQ(r.Reserved, (std::array<double, 3>{}));
+    }
+}
+
+TEST_F(EcoComputationTest, WithoutFishingSeasonThereIsNoFishing) {
+    EcoStrategy t = *d.FindStrategy("STRATCOM");
+    t.SetMeasure(kFishingSeason, false, 0);
+    const auto c = Run(*d.FindScenario("BASE"), t);
+    ASSERT_TRUE(c);
+    const EcoCaseResults& r = c->Results();
+    for (std::size_t a = 0; a < kAreaCount; ++a) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(r.ActivityFactors[2][a], 0.0);
+        for (std::size_t code : {2u, 3u, 4u})
+            EXPECT_EQ(r.Intensities.Value[code][a], 0.0) << "code " << code;
+    }
+    EXPECT_EQ(r.SectorGRP[kFishing], 0.0);
+    EXPECT_EQ(r.SectorJobs[kFishing], 0.0);
+    EXPECT_GT(r.SectorGRP[kTourism], 0.0);
+}
+
+TEST_F(EcoComputationTest, FishingSeasonIsCappedAtAYear) {
+    EcoStrategy year = *d.FindStrategy("BASE");
+    EcoStrategy longer = year;
+    longer.SetMeasure(kFishingSeason, true, 500);
+    const auto a = Run(*d.FindScenario("BASE"), year);
+    const auto b = Run(*d.FindScenario("BASE"), longer);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Results().ActivityFactors, b->Results().ActivityFactors);
+}
+
+TEST_F(EcoComputationTest, MarineParkClosesAreasAAndCAndRaisesDAndE) {
+    EcoStrategy plain = *d.FindStrategy("BASE");
+    EcoStrategy park = plain;
+    park.SetMeasure(kMarinePark, true, 1);
+    const auto a = Run(*d.FindScenario("BASE"), plain);
+    const auto b = Run(*d.FindScenario("BASE"), park);
+    ASSERT_TRUE(a && b);
+    const double expected[kAreaCount] = {0.0, 1.0, 0.0, 1.5, 1.5};
+    for (std::size_t f : {2u, 3u}) {
+        for (std::size_t area = 0; area < kAreaCount; ++area) {
+            SCOPED_TRACE("factor " + std::to_string(f) + " area " + std::to_string(area));
+            EXPECT_DOUBLE_EQ(b->Results().ActivityFactors[f][area],
+                             a->Results().ActivityFactors[f][area] * expected[area]);
+        }
+    }
+}
+
+// Flood exactly at the accepted level: neither rule applies and the criteria stay 0.
+TEST_F(EcoComputationTest, FloodAtTheAcceptedLevelLeavesPeopleAndCapitalAtZero) {
+    model.SAFLEV = FloodFrequency(model, 0.5);
+    const auto c = Run(*d.FindScenario("BASE"), *d.FindStrategy("BASE"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Criteria()[kPeopleAtRisk], 0.0);
+    EXPECT_EQ(c->Criteria()[kCapitalAtRisk], 0.0);
+}
+
+TEST_F(EcoComputationTest, ResponseMeasuresDecidePeopleAndCapitalAtRisk) {
+    const EcoScenario& s = *d.FindScenario("BASE");
+    EcoStrategy none = *d.FindStrategy("BASE");
+    none.SetMeasure(kAccommodate, false, 0);
+    EcoStrategy accommodate = *d.FindStrategy("BASE");
+    EcoStrategy protect = none;
+    protect.SetMeasure(kProtect, true, 1);
+    EcoStrategy all = accommodate;
+    all.SetMeasure(kProtect, true, 1);
+    all.SetMeasure(kRetreat, true, 1);
+
+    const auto rNone = Run(s, none);
+    const auto rAcc = Run(s, accommodate);
+    const auto rProt = Run(s, protect);
+    const auto rAll = Run(s, all);
+    ASSERT_TRUE(rNone && rAcc && rProt && rAll);
+    // No response with Flood above the accepted level: nothing at risk is recorded.
+    EXPECT_EQ(rNone->Criteria()[kPeopleAtRisk], 0.0);
+    EXPECT_EQ(rNone->Criteria()[kCapitalAtRisk], 0.0);
+    const double flood = FloodFrequency(model, 0.5);
+    auto exposed = [&](const EcoCase& c) {
+        const double tour = c.Results().SectorGRP[kTourism];
+        return std::pair{model.DOLP * model.G + tour * (1.0 / model.EPT),
+                         model.DOLP * model.G * model.CRC + model.TCC * tour};
+    };
+    EXPECT_DOUBLE_EQ(rAcc->Criteria()[kPeopleAtRisk], exposed(*rAcc).first * flood);
+    EXPECT_DOUBLE_EQ(rAcc->Criteria()[kCapitalAtRisk], exposed(*rAcc).second * flood);
+    EXPECT_DOUBLE_EQ(rProt->Criteria()[kPeopleAtRisk], exposed(*rProt).first * model.SAFLEV);
+    EXPECT_DOUBLE_EQ(rProt->Criteria()[kCapitalAtRisk], exposed(*rProt).second * model.SAFLEV);
+    // Retreat is examined last and wins.
+    EXPECT_EQ(rAll->Criteria()[kPeopleAtRisk], 0.0);
+    EXPECT_EQ(rAll->Criteria()[kCapitalAtRisk], 0.0);
+
+    // Below the accepted level the exposure counts whatever the strategy.
+    model.SAFLEV = 0.01;
+    const auto below = Run(s, all);
+    ASSERT_TRUE(below);
+    EXPECT_GT(below->Criteria()[kPeopleAtRisk], 0.0);
+}
+
+TEST_F(EcoComputationTest, RetreatWithoutLandLossCostsOnlyTheFloodTerms) {
+    EcoScenario s = *d.FindScenario("BASE");
+    s.SetSeaLevelRise(0.2);
+    const auto c = Run(s, *d.FindStrategy("ECONRETR"));
+    ASSERT_TRUE(c);
+    const double flood = FloodFrequency(model, 0.2);
+    const double tour = c->Results().SectorGRP[kTourism];
+    EXPECT_DOUBLE_EQ(c->Criteria()[kAdditionalCostsGovernment],
+                     0.006 * model.DOLP * model.G * flood + model.CRT * tour * flood);
+}
+
+// A TBT total of exactly 1.0 is within the standard; 1.000001 exceeds it. Same for PCB
+// at 0.2.
+TEST_F(EcoComputationTest, ViolationsNeedTotalsStrictlyAboveTheStandards) {
+    EcoScenario s("S", "");  // no growth, no trend: every factor 1
+    EcoStrategy t("T", "");
+    model.Growth[0] = 1.0;
+    model.Growth[3] = 1.0;
+    for (auto& row : ram.BaseIntensity)
+        row = {0, 0, 0, 0, 0};
+    ram.BaseIntensity[1] = {1.0, 1.000001, 0, 0, 0};   // shipping TBT
+    ram.BaseIntensity[7] = {0, 0, 0.2, 0.2000001, 0};  // industry PCB
+    const auto c = Run(s, t);
+    ASSERT_TRUE(c);
+    const auto& total = c->Results().Ram.DisturbanceTotal;
+    EXPECT_EQ(total[0][0], 1.0);
+    EXPECT_EQ(total[2][4], 0.2);
+    EXPECT_EQ(c->Results().Violations, (std::array<int, kAreaCount>{0, 1, 0, 1, 0}));
+    EXPECT_EQ(c->Criteria()[kWaterQualityViolations], 2.0);
+}
+
+TEST_F(EcoComputationTest, NoLibraryMeansNotComputedWithZeroedResults) {
+    Install(nullptr);
+    EcoCase* c = d.FindCase("BASEBASE");
+    EXPECT_EQ(d.GetCriteria(*c), EcoCriteria{});
+    EXPECT_FALSE(c->IsComputed());
+    const auto& ramResult = c->Results().Ram;
+    EXPECT_EQ(ramResult.PopulationRisk[0], 0.0);
+    EXPECT_EQ(ramResult.DisturbanceTotal[1][3], 0.0);
+}
+
+TEST_F(EcoComputationTest, NonFiniteCriteriaMeanNotComputed) {
+    EcoScenario s = *d.FindScenario("BASE");
+    s.SetEconomy(-2.0);  // ln(1 + e) of a negative number
+    EXPECT_FALSE(Run(s, *d.FindStrategy("BASE")));
+    EcoModelConstants broken;
+    broken.EPT = 0.0;  // 1 / EPT
+    model = broken;
+    EXPECT_FALSE(Run(*d.FindScenario("BASE"), *d.FindStrategy("BASE")));
+    model = EcoModelConstants{};
+    model.SAFLEV = 0.0;  // ln(SAFLEV)
+    EXPECT_FALSE(Run(*d.FindScenario("BASE"), *d.FindStrategy("BASE")));
+}
+
+TEST_F(EcoComputationTest, RecomputesOnlyAfterInvalidation) {
+    Install(BuiltRamLibrary().Function());
+    EcoCase* c = d.FindCase("HIGHCOM");
+    const double before = d.GetCriterion(*c, kContributionToGrp);
+    model.HYF = 0;  // a changed constant is seen only after invalidation
+    EXPECT_EQ(d.GetCriterion(*c, kContributionToGrp), before);
+    d.InvalidateAllCases();
+    EXPECT_LT(d.GetCriterion(*c, kContributionToGrp), before);
+    EXPECT_EQ(d.GetCriterion(*c, 13), 0.0);
+}
+
+}  // namespace
+}  // namespace ecology
