@@ -1,0 +1,83 @@
+#include "common/map/map_set.h"
+
+#include "common/core/file_io.h"
+
+namespace maps {
+
+MapSet::MapSet(MapVariant variant) : variant_(std::move(variant)) {
+    layers_.resize(variant_.layers.size());
+    for (std::size_t k = 0; k < layers_.size(); ++k)
+        layers_[k].colours = variant_.layers[k].colours;
+}
+
+std::optional<std::filesystem::path> MapSet::Locate(
+    const std::string& file, const std::optional<std::filesystem::path>& dir) const {
+    if (dir)
+        return *dir / file;
+    if (variant_.lookup == MapFileLookup::kCurrentDirectoryFirst)
+        return core::FindDataFile(file);
+    const std::filesystem::path programDir = core::ProgramDirectory();
+    if (programDir.empty())
+        return std::nullopt;
+    return programDir / file;
+}
+
+MapLoadReport MapSet::Load(const std::optional<std::filesystem::path>& directory) {
+    MapLoadReport report;
+    for (std::size_t k = 0; k < variant_.layers.size(); ++k) {
+        const LayerSpec& spec = variant_.layers[k];
+        MapReadResult read;
+        if (const auto path = Locate(spec.file, directory)) {
+            read = ReadMapFile(*path, variant_.transform);
+        } else {
+            read.error = MapFileError::kCannotOpen;
+            read.message = "cannot find " + spec.file;
+        }
+        if (!read.Ok()) {
+            report.mapsLoaded = false;
+            report.failedLayer = static_cast<int>(k) + 1;
+            report.failedFile = spec.file;
+            report.errors.push_back(read.message);
+        }
+        MapLayer& layer = layers_[k];
+        layer = std::move(read.layer);
+        layer.colours = spec.colours;
+        SetAllValues(layer, spec.initialValue);
+        for (const RegionValue& rv : spec.regionValues)
+            SetRegionValue(layer, rv.id, rv.value);
+    }
+    return report;
+}
+
+MapLayer* MapSet::Layer(int number) {
+    if (number < 1 || number > LayerCount())
+        return nullptr;
+    return &layers_[static_cast<std::size_t>(number - 1)];
+}
+
+const MapLayer* MapSet::Layer(int number) const {
+    return const_cast<MapSet*>(this)->Layer(number);
+}
+
+bool MapSet::Shown(int number, bool showSectors, bool showMorphology) const {
+    if (number < 1 || number > LayerCount())
+        return false;
+    switch (variant_.layers[static_cast<std::size_t>(number - 1)].shown) {
+        case LayerShown::kWithSectors:
+            return showSectors;
+        case LayerShown::kWithMorphology:
+            return showMorphology;
+        case LayerShown::kAlways:
+            break;
+    }
+    return true;
+}
+
+bool MapSet::SetZoneValues(std::span<const double> values) {
+    MapLayer* layer = Layer(variant_.zoneLayer);
+    if (layer == nullptr)
+        return false;
+    return SetValuesInOrder(*layer, variant_.zoneRegions, values);
+}
+
+}  // namespace maps
