@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,9 +27,19 @@ struct ConstantsReadStatus {
     explicit operator bool() const { return ok; }
 };
 
-// Reads at most `maxBytes` bytes of `path`. Fails (nullopt, `error` set) when the file
-// cannot be opened, is not a regular file, or a read fails part-way.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFilePrefix(
-    const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
+// Reads at most `maxBytes` bytes of `path`. `error` is set when the file cannot be
+// opened, is not a regular file, or a read fails part-way (the bytes read before the
+// failure are returned).
+[[nodiscard]] std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error);
+
+// Reads a constants file into `slots` (one per value, in file order), replacing them
+// one by one; reports whether every value was read and whether any value changed.
+[[nodiscard]] ConstantsReadStatus ReadConstantsFile(const std::filesystem::path& path,
+                                                    std::span<double* const> slots);
+
+// Writes `values` as little-endian doubles through a temporary file.
+[[nodiscard]] core::IoStatus WriteConstantsFile(const std::filesystem::path& path,
+                                                std::span<const double> values);
 
 }  // namespace ecology

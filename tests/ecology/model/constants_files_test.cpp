@@ -1,0 +1,280 @@
+// The model-constants (*.KVB) and RAM constants (*.RAM) files: layout, partial and
+// longer files, failed reads and failed saves, and the start-up read of the defaults.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/core/file_io.h"
+#include "ecology/model/default_constants.h"
+#include "ecology/model/eco_model_constants.h"
+#include "ecology/model/ram_constants.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ecology::EcoModelConstants;
+using ecology::RamConstants;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "kavra-constants-XXXXXX").string();
+        path = mkdtemp(t.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::vector<std::uint8_t> Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+double DoubleAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | bytes.at(offset + static_cast<std::size_t>(i));
+    return std::bit_cast<double>(bits);
+}
+
+std::size_t Entries(const fs::path& dir) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// Every value of the model constants shifted, so each one differs from its default.
+EcoModelConstants ShiftedModel() {
+    EcoModelConstants c;
+    for (std::size_t i = 0; i < EcoModelConstants::kValueCount; ++i)
+        *c.Slot(i) += 1000.0 + static_cast<double>(i);
+    return c;
+}
+
+RamConstants ShiftedRam() {
+    RamConstants c;
+    for (std::size_t i = 0; i < RamConstants::kValueCount; ++i)
+        *core::RamConstantSlot(c, i) += 1000.0 + static_cast<double>(i);
+    return c;
+}
+
+TEST(ConstantsFiles, DefaultsSaveToTheDocumentedLayout) {
+    TempDir d;
+    const fs::path kvb = d.path / "defaults.KVB";
+    const fs::path ram = d.path / "defaults.RAM";
+    ASSERT_TRUE(ecology::WriteModelConstants(kvb, EcoModelConstants{}));
+    ASSERT_TRUE(ecology::WriteRamConstants(ram, RamConstants{}));
+
+    const std::vector<std::uint8_t> k = Slurp(kvb);
+    ASSERT_EQ(k.size(), 992u);
+    EXPECT_EQ(DoubleAt(k, 0), 0.0);          // MeasureEffect[0][A]
+    EXPECT_EQ(DoubleAt(k, 8), 1.0);          // MeasureEffect[0][B]
+    EXPECT_EQ(DoubleAt(k, 8 * 50), 0.2);     // MeasureEffect[10][A]
+    EXPECT_EQ(DoubleAt(k, 8 * 51), 0.0);     // MeasureEffect[10][B]
+    EXPECT_EQ(DoubleAt(k, 600), 1.1);        // Growth[shipping]
+    EXPECT_EQ(DoubleAt(k, 8 * 81), 1200.0);  // HYF
+    EXPECT_EQ(DoubleAt(k, 8 * 91), 6.6);     // BaseYield[A]
+    EXPECT_EQ(DoubleAt(k, 8 * 100), -1.1);   // A
+    EXPECT_EQ(DoubleAt(k, 8 * 105), 7.5);    // CRT
+    EXPECT_EQ(DoubleAt(k, 8 * 109), 3.0);    // MeasureCost[0]
+    EXPECT_EQ(DoubleAt(k, 8 * 119), 120.0);  // MeasureCost[10]
+    EXPECT_EQ(DoubleAt(k, 984), 1.0);        // MeasureCost[14]
+
+    const std::vector<std::uint8_t> r = Slurp(ram);
+    ASSERT_EQ(r.size(), 888u);
+    EXPECT_EQ(DoubleAt(r, 0), 100.0);
+    EXPECT_EQ(DoubleAt(r, 8 * 20), 0.015);  // BaseIntensity[0][A]
+    EXPECT_EQ(DoubleAt(r, 8 * 71), 0.2);    // SurvivalRelation[0].Survival
+    EXPECT_EQ(DoubleAt(r, 8 * 84), 0.5);    // ReproductionRelation[0].EC50
+    EXPECT_EQ(DoubleAt(r, 8 * 91), 0.368);  // PopulationParameters[0].repro
+    EXPECT_EQ(DoubleAt(r, 880), 8.11);
+}
+
+TEST(ConstantsFiles, RoundTripReplacesEveryValue) {
+    TempDir d;
+    const EcoModelConstants model = ShiftedModel();
+    const RamConstants ram = ShiftedRam();
+    ASSERT_TRUE(ecology::WriteModelConstants(d.path / "m.KVB", model));
+    ASSERT_TRUE(ecology::WriteRamConstants(d.path / "r.RAM", ram));
+
+    EcoModelConstants readModel;
+    const ecology::ConstantsReadStatus m = ecology::ReadModelConstants(d.path / "m.KVB", readModel);
+    EXPECT_TRUE(m.ok) << m.detail;
+    EXPECT_TRUE(m.changed);
+    EXPECT_EQ(m.valuesRead, 124u);
+    EXPECT_EQ(readModel, model);
+
+    RamConstants readRam;
+    const ecology::ConstantsReadStatus r = ecology::ReadRamConstants(d.path / "r.RAM", readRam);
+    EXPECT_TRUE(r.ok) << r.detail;
+    EXPECT_TRUE(r.changed);
+    EXPECT_EQ(readRam, ram);  // the relation texts are not in the file and stay
+
+    // Reading the same values again changes nothing: no cases to invalidate.
+    EXPECT_FALSE(ecology::ReadModelConstants(d.path / "m.KVB", readModel).changed);
+    EXPECT_FALSE(ecology::ReadRamConstants(d.path / "r.RAM", readRam).changed);
+}
+
+// File lengths against what a read replaces. Shifted values are written; a read into
+// the defaults must replace exactly the first `replaced` values.
+TEST(ConstantsFiles, PartialAndLongerFiles) {
+    struct Case {
+        const char* what;
+        bool ram;
+        std::size_t length;
+        std::size_t replaced;
+        bool ok;
+    } const cases[] = {
+        {"RAM 400 bytes", true, 400, 50, false},
+        {"RAM empty", true, 0, 0, false},
+        {"RAM 7 bytes", true, 7, 0, false},
+        {"RAM one value and a half", true, 12, 1, false},
+        {"RAM one value short", true, 880, 110, false},
+        {"RAM complete", true, 888, 111, true},
+        {"RAM longer", true, 888 + 40, 111, true},
+        {"KVB 600 bytes", false, 600, 75, false},
+        {"KVB one value short", false, 984, 123, false},
+        {"KVB complete", false, 992, 124, true},
+        {"KVB longer", false, 4096, 124, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        const fs::path file = d.path / "values.bin";
+        std::size_t count = 0;
+        if (c.ram) {
+            ASSERT_TRUE(ecology::WriteRamConstants(file, ShiftedRam()));
+            count = RamConstants::kValueCount;
+        } else {
+            ASSERT_TRUE(ecology::WriteModelConstants(file, ShiftedModel()));
+            count = EcoModelConstants::kValueCount;
+        }
+        std::vector<std::uint8_t> bytes = Slurp(file);
+        bytes.resize(c.length, 0x3F);
+        WriteBytes(file, bytes);
+
+        RamConstants ram;
+        EcoModelConstants model;
+        const ecology::ConstantsReadStatus st =
+            c.ram ? ecology::ReadRamConstants(file, ram) : ecology::ReadModelConstants(file, model);
+        EXPECT_EQ(st.ok, c.ok) << st.detail;
+        EXPECT_EQ(st.valuesRead, c.replaced);
+        EXPECT_EQ(st.changed, c.replaced > 0);
+        EXPECT_EQ(st.message, c.ok ? "" : "Could not read values");
+        const RamConstants ramDefaults;
+        const EcoModelConstants modelDefaults;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double got = c.ram ? *core::RamConstantSlot(ram, i) : *model.Slot(i);
+            const double def =
+                c.ram ? *core::RamConstantSlot(ramDefaults, i) : *modelDefaults.Slot(i);
+            ASSERT_EQ(got, i < c.replaced ? def + (1000.0 + static_cast<double>(i)) : def)
+                << "value " << i;
+        }
+    }
+}
+
+TEST(ConstantsFiles, UnreadableFilesKeepEveryValue) {
+    TempDir d;
+    fs::create_directory(d.path / "folder.RAM");
+    for (const fs::path& p : {d.path / "missing.RAM", d.path / "folder.RAM"}) {
+        SCOPED_TRACE(p.string());
+        RamConstants ram;
+        EcoModelConstants model;
+        const ecology::ConstantsReadStatus r = ecology::ReadRamConstants(p, ram);
+        const ecology::ConstantsReadStatus m = ecology::ReadModelConstants(p, model);
+        for (const ecology::ConstantsReadStatus& st : {r, m}) {
+            EXPECT_FALSE(st.ok);
+            EXPECT_FALSE(st.changed);
+            EXPECT_EQ(st.message, "Could not read values");
+            EXPECT_FALSE(st.detail.empty());
+        }
+        EXPECT_EQ(ram, RamConstants{});
+        EXPECT_EQ(model, EcoModelConstants{});
+    }
+}
+
+class FailingWrites : public testing::Test {
+  protected:
+    void TearDown() override { core::SetWriteHookForTesting({}); }
+};
+
+TEST_F(FailingWrites, FailedSaveKeepsTheEarlierFile) {
+    for (const std::size_t failAt : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(testing::Message() << "fail after " << failAt << " writes");
+        TempDir d;
+        const fs::path kvb = d.path / "KAVRABIO.KVB";
+        const fs::path ram = d.path / "KAVRABIO.RAM";
+        ASSERT_TRUE(ecology::WriteModelConstants(kvb, EcoModelConstants{}));
+        ASSERT_TRUE(ecology::WriteRamConstants(ram, RamConstants{}));
+        const std::vector<std::uint8_t> kvbBefore = Slurp(kvb);
+        const std::vector<std::uint8_t> ramBefore = Slurp(ram);
+
+        std::size_t calls = 0;
+        core::SetWriteHookForTesting([&](std::size_t) { return calls++ < failAt; });
+        const core::IoStatus k = ecology::WriteModelConstants(kvb, ShiftedModel());
+        calls = 0;
+        const core::IoStatus r = ecology::WriteRamConstants(ram, ShiftedRam());
+        core::SetWriteHookForTesting({});
+
+        EXPECT_FALSE(k.ok);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(k.message.empty());
+        EXPECT_EQ(Slurp(kvb), kvbBefore);
+        EXPECT_EQ(Slurp(ram), ramBefore);
+        EXPECT_EQ(Entries(d.path), 2u) << "no temporary file is left behind";
+    }
+}
+
+TEST(ConstantsFiles, SaveIntoAMissingFolderFails) {
+    TempDir d;
+    EXPECT_FALSE(ecology::WriteRamConstants(d.path / "no" / "x.RAM", RamConstants{}).ok);
+    EXPECT_FALSE(ecology::WriteModelConstants(d.path / "no" / "x.KVB", EcoModelConstants{}).ok);
+}
+
+TEST(DefaultConstants, ReadsTheFilesThatExist) {
+    struct Case {
+        const char* what;
+        bool withRam;
+        bool withModel;
+    } const cases[] = {
+        {"none", false, false},
+        {"RAM only", true, false},
+        {"KVB only", false, true},
+        {"both", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        if (c.withRam) {
+            ASSERT_TRUE(ecology::WriteRamConstants(d.path / "KAVRABIO.RAM", ShiftedRam()));
+        }
+        if (c.withModel) {
+            ASSERT_TRUE(ecology::WriteModelConstants(d.path / "KAVRABIO.KVB", ShiftedModel()));
+        }
+        EcoModelConstants model;
+        RamConstants ram;
+        const ecology::DefaultConstantsStatus st =
+            ecology::LoadDefaultConstants(d.path, model, ram);
+        EXPECT_EQ(st.ramFound, c.withRam);
+        EXPECT_EQ(st.modelFound, c.withModel);
+        EXPECT_EQ(st.ram.ok, c.withRam);
+        EXPECT_EQ(st.model.ok, c.withModel);
+        EXPECT_EQ(ram == ShiftedRam(), c.withRam);
+        EXPECT_EQ(ram == RamConstants{}, !c.withRam);
+        EXPECT_EQ(model == ShiftedModel(), c.withModel);
+        EXPECT_EQ(model == EcoModelConstants{}, !c.withModel);
+    }
+}
+
+}  // namespace
