@@ -1,0 +1,69 @@
+// The impact engine as the planning state's case calculator: evaluates a case through its
+// own CaseEvaluator (created on first need and kept with the case), and evaluates any
+// scenario/strategy pair without a case for the sweep over all pairs.
+//
+// The calculator reads the model values, the planning state's parameter blocks and
+// well-known objects, and owns the hydrology year files, parsed once. It keeps built-in
+// copies of "BAUCC0", "AUTONOM" and "~{Base}" for an evaluation whose scenario, strategy
+// or measure set is missing (also when the state lacks those objects). Evaluations read
+// all of this and change nothing outside their evaluator, so several may run at once as
+// long as nobody edits the model values or the planning objects meanwhile.
+#pragma once
+
+#include <memory>
+
+#include "planning/data/case.h"
+#include "planning/data/planning_objects.h"
+#include "planning/engine/case_evaluator.h"
+#include "planning/engine/model_values.h"
+#include "planning/engine/year_file.h"
+
+namespace engine {
+
+class Calculator : public planning::CaseCalculator {
+  public:
+    // `values` and `objects` are not owned and must outlive the calculator.
+    Calculator(const ModelValues& values, const planning::PlanningObjects& objects,
+               HydrologyYearFiles yearFiles);
+    ~Calculator() override;
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // Creates the case's evaluator when it has none (or holds one of another kind), runs
+    // it and stores the results; returns true.
+    bool Calculate(planning::Case& c) override;
+
+    // The case's evaluator, created when missing.
+    CaseEvaluator& EvaluatorOf(planning::Case& c);
+    // The 35 concentrations of a case (location-major), for the water-quality view.
+    void GetConcentrations(planning::Case& c, Concentrations& out);
+
+    // One evaluation of a pair with a fresh evaluator: what a new case of that pair with
+    // that measure set would give (null arguments take the stand-ins).
+    [[nodiscard]] planning::CaseResults Evaluate(
+        const planning::Scenario* scenario, const planning::Strategy* strategy,
+        const planning::WaterQualityMeasures* measures) const;
+
+    // After the model values changed: every case loses its evaluator, and every case that
+    // was calculated is calculated again at once, from scratch.
+    void ModelValuesChanged(planning::PlanningObjects& objects);
+
+    [[nodiscard]] const HydrologyYearFiles& YearFiles() const { return yearFiles_; }
+    [[nodiscard]] const EvaluationContext& Context() const { return context_; }
+
+  private:
+    struct StandIns;
+
+    const planning::Scenario* ScenarioOrBase(const planning::Scenario* s) const;
+    const planning::Strategy* StrategyOrBase(const planning::Strategy* s) const;
+    const planning::WaterQualityMeasures* MeasuresOrBase(
+        const planning::WaterQualityMeasures* m) const;
+
+    const ModelValues& values_;
+    const planning::PlanningObjects& objects_;
+    HydrologyYearFiles yearFiles_;
+    std::unique_ptr<StandIns> standIns_;
+    EvaluationContext context_;
+};
+
+}  // namespace engine

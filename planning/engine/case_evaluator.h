@@ -1,0 +1,117 @@
+// The staged evaluation of one case: hydrology on every run, then land use and
+// development with the final demand (stage 1), the input-output solution and the
+// economy accounts (stage 2) and water quality (stage 3), each stage computed once per
+// evaluator; the result extraction (erosion, mangrove area, floods and the 42 result
+// values) is recomputed on every call.
+//
+// An evaluator reads its scenario, strategy and measure set, the model values and the
+// year files through const references that must outlive it, and changes nothing but
+// itself: evaluators of different cases may run on different threads at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "planning/data/case.h"
+#include "planning/engine/development_model.h"
+#include "planning/engine/economy_accounts.h"
+#include "planning/engine/erosion_model.h"
+#include "planning/engine/final_demand_model.h"
+#include "planning/engine/hydrology_model.h"
+#include "planning/engine/model_values.h"
+#include "planning/engine/water_quality_model.h"
+
+namespace planning {
+class Scenario;
+class Strategy;
+class WaterQualityMeasures;
+struct ScenarioParameters;
+struct CalibrationParameters;
+}  // namespace planning
+
+namespace engine {
+
+// Everything an evaluation reads besides its case; read-only while cases are evaluated.
+struct EvaluationContext {
+    const ModelValues& values;
+    const HydrologyYearFiles* yearFiles;  // null: the daily simulation falls back to tables
+    const planning::ScenarioParameters& scenarioParameters;
+    const planning::CalibrationParameters& calibration;
+    // Stand-ins for a missing scenario, strategy or measure set ("BAUCC0", "AUTONOM",
+    // "~{Base}"); never null.
+    const planning::Scenario& baseScenario;
+    const planning::Strategy& autonomousStrategy;
+    const planning::WaterQualityMeasures& baseMeasures;
+};
+
+inline constexpr int kConcentrationCount = kLocations * kPollutants;
+using Concentrations = std::array<double, kConcentrationCount>;
+
+class CaseEvaluator : public planning::CaseEvaluation {
+  public:
+    // 0 = created, 1-3 = stages completed, 4 = destroyed.
+    enum Stage : std::uint8_t {
+        kCreated = 0,
+        kStage1 = 1,
+        kStage2 = 2,
+        kStage3 = 3,
+        kDestroyed = 4
+    };
+
+    // A null scenario, strategy or measure set is replaced by the context's stand-in.
+    // The case passes start 0, period 10, horizon 10.
+    CaseEvaluator(const EvaluationContext& context, const planning::Scenario* scenario,
+                  const planning::Strategy* strategy,
+                  const planning::WaterQualityMeasures* measures, int start = 0, int period = 10,
+                  int horizon = 10);
+    ~CaseEvaluator() override;
+    CaseEvaluator(const CaseEvaluator&) = delete;
+    CaseEvaluator& operator=(const CaseEvaluator&) = delete;
+
+    // Hydrology, then stages 1 to 3 (those not yet done).
+    void RunAll();
+    void EnsureStage1();
+    void EnsureStage2();
+    void EnsureStage3();
+    // Stage 3, then indices 0-40 of `results` (index 41 is set to 0).
+    void FillResults(planning::CaseResults& results);
+    // Stage 3, then the 35 concentrations, location-major.
+    void GetConcentrations(Concentrations& out);
+
+    [[nodiscard]] Stage CurrentStage() const { return stage_; }
+    [[nodiscard]] const planning::Scenario& ScenarioOf() const { return *scenario_; }
+    [[nodiscard]] const planning::Strategy& StrategyOf() const { return *strategy_; }
+    [[nodiscard]] const planning::WaterQualityMeasures& MeasuresOf() const { return *measures_; }
+
+    [[nodiscard]] const DevelopmentModel& Development() const { return *development_; }
+    [[nodiscard]] const HydrologyModel& Hydrology() const { return *hydrology_; }
+    [[nodiscard]] const ErosionModel& Erosion() const { return *erosion_; }
+    // Null before the stage that creates them.
+    [[nodiscard]] const FinalDemandModel* FinalDemand() const { return finalDemand_.get(); }
+    [[nodiscard]] const EconomyAccounts* Accounts() const { return accounts_.get(); }
+    [[nodiscard]] const WaterQualityModel* WaterQuality() const { return waterQuality_.get(); }
+    // How many times each stage was computed (the caching is observable in tests).
+    [[nodiscard]] int StageRuns(int stage) const { return stageRuns_[stage]; }
+    [[nodiscard]] int HydrologyRuns() const { return hydrologyRuns_; }
+
+  private:
+    void RunHydrology();
+
+    const EvaluationContext& context_;
+    Stage stage_ = kCreated;
+    const planning::Scenario* scenario_;
+    const planning::Strategy* strategy_;
+    const planning::WaterQualityMeasures* measures_;
+    std::unique_ptr<FinalDemandModel> finalDemand_;
+    std::unique_ptr<EconomyAccounts> accounts_;
+    std::unique_ptr<WaterQualityModel> waterQuality_;
+    std::unique_ptr<DevelopmentModel> development_;
+    std::unique_ptr<HydrologyModel> hydrology_;
+    std::unique_ptr<ErosionModel> erosion_;
+    TechnicalCoefficients technical_{};  // this evaluation's copy of set 0
+    std::array<int, 4> stageRuns_{};
+    int hydrologyRuns_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "planning/engine/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "planning/data/planning_objects.h"
+#include "planning/engine/model_values.h"
+#include "planning/engine/year_file.h"
+
+namespace engine {
+namespace {
+
+HydrologyYearFiles ShippedYearFiles() {
+    return HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data");
+}
+
+// The predefined planning state with the engine installed.
+class CalculatorTest : public testing::Test {
+  protected:
+    CalculatorTest() : calculator(values, objects, ShippedYearFiles()) {
+        objects.BuildPredefined();
+        objects.SetCalculator(&calculator);
+    }
+
+    planning::Case& CaseNamed(std::string_view name) {
+        planning::Case* c = objects.FindCase(name);
+        EXPECT_NE(c, nullptr) << name;
+        return *c;
+    }
+
+    ModelValues values;
+    planning::PlanningObjects objects;
+    Calculator calculator;
+};
+
+void ExpectSameResults(const planning::CaseResults& a, const planning::CaseResults& b) {
+    for (int i = 0; i < planning::kCaseResultCount; ++i) {
+        // Bit-identical: the same computation on the same inputs.
+        EXPECT_EQ(a[i], b[i]) << "index " << i;
+    }
+}
+
+TEST_F(CalculatorTest, YearFilesAreThere) {
+    EXPECT_TRUE(calculator.YearFiles().Problems().empty());
+}
+
+TEST_F(CalculatorTest, PredefinedCasesGiveFiniteResults) {
+    ASSERT_EQ(objects.Cases().Count(), 7);
+    for (planning::Case& c : objects.Cases().Items()) {
+        SCOPED_TRACE(c.Name());
+        const planning::CaseResults& r = c.GetResults();
+        EXPECT_TRUE(c.Calculated());
+        for (int i = 0; i < planning::kCaseResultCount; ++i) {
+            EXPECT_TRUE(std::isfinite(r[i])) << "index " << i;
+        }
+        EXPECT_EQ(r[15], 0.0);
+        EXPECT_EQ(r[16], 0.0);
+        EXPECT_EQ(r[41], 0.0);
+        // Plausible magnitudes: a regional economy with income and work.
+        EXPECT_GT(r[4], 0.0);
+        EXPECT_GT(r[10], 0.0);
+        EXPECT_GT(r[21], 0.0);
+    }
+}
+
+TEST_F(CalculatorTest, ResultCalculatesOnce) {
+    planning::Case& c = CaseNamed("EX1/CC2");
+    EXPECT_EQ(c.Evaluation(), nullptr);
+    const double first = c.Result(4);
+    (void)c.Result(21);
+    (void)c.GetResults();
+    auto* evaluator = dynamic_cast<CaseEvaluator*>(c.Evaluation().get());
+    ASSERT_NE(evaluator, nullptr);
+    EXPECT_EQ(evaluator->HydrologyRuns(), 1);
+    for (int stage = 1; stage <= 3; ++stage)
+        EXPECT_EQ(evaluator->StageRuns(stage), 1);
+
+    // A cleared flag recalculates with the kept evaluator: hydrology and the results
+    // again, the stages not.
+    c.ClearCalculated();
+    EXPECT_EQ(c.Result(4), first);
+    EXPECT_EQ(evaluator->HydrologyRuns(), 2);
+    for (int stage = 1; stage <= 3; ++stage)
+        EXPECT_EQ(evaluator->StageRuns(stage), 1);
+    EXPECT_EQ(evaluator->CurrentStage(), CaseEvaluator::kStage3);
+}
+
+TEST_F(CalculatorTest, RefreshAfterModelValueChangeMatchesAFreshCase) {
+    planning::Case& c = CaseNamed("EX2/CC0");
+    const planning::CaseResults before = c.GetResults();
+
+    // Values that feed the cached stages only: the input-output coefficients (stage 2)
+    // and the emissions (stage 3).
+    values.technical[0][kRetailAndServices][kRetailAndServices] += 0.05;
+    values.primaryInput[0][kHouseholdIncome][kRetailAndServices] -= 0.05;
+    values.sectorEmission[kGeneralIndustry][kToxics] *= 10.0;
+    calculator.ModelValuesChanged(objects);
+    EXPECT_TRUE(c.Calculated());  // recalculated at once
+    const planning::CaseResults after = c.StoredResults();
+
+    const planning::CaseResults fresh =
+        calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures());
+    ExpectSameResults(after, fresh);
+    EXPECT_NE(after[0], before[0]);
+    // Cases that were not calculated stay so until read.
+    EXPECT_FALSE(CaseNamed("BASE").Calculated());
+}
+
+TEST_F(CalculatorTest, CaseAndPairEvaluationAgree) {
+    for (planning::Case& c : objects.Cases().Items()) {
+        SCOPED_TRACE(c.Name());
+        ExpectSameResults(c.GetResults(),
+                          calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures()));
+    }
+}
+
+TEST_F(CalculatorTest, MissingObjectsFallBackToTheBaseObjects) {
+    const planning::CaseResults base = CaseNamed("BASE").GetResults();
+    ExpectSameResults(calculator.Evaluate(nullptr, nullptr, nullptr), base);
+
+    // A state without the well-known objects evaluates with the built-in copies.
+    planning::PlanningObjects empty;
+    Calculator bare(values, empty, ShippedYearFiles());
+    ExpectSameResults(bare.Evaluate(nullptr, nullptr, nullptr), base);
+}
+
+TEST_F(CalculatorTest, ConcentrationsBeforeAnyCalculation) {
+    // The water-quality view may ask a case that was never calculated: its stages must
+    // still see the case's hydrology, as they do after a calculation.
+    planning::Case& c = CaseNamed("EX1/CC0");
+    Concentrations early{};
+    calculator.GetConcentrations(c, early);
+    c.Refresh();
+    (void)c.GetResults();
+    Concentrations late{};
+    calculator.GetConcentrations(c, late);
+    EXPECT_EQ(early, late);
+}
+
+// Result values that follow directly from the strategy, on a case of the base scenario.
+TEST_F(CalculatorTest, StrategyDrivenIndices) {
+    planning::Scenario* scenario = objects.FindScenario("BAUCC0");
+    planning::Strategy* autonomous = objects.FindStrategy("AUTONOM");
+    ASSERT_NE(scenario, nullptr);
+    ASSERT_NE(autonomous, nullptr);
+    const planning::CaseResults base = calculator.Evaluate(scenario, autonomous, nullptr);
+
+    struct Row {
+        const char* what;
+        void (*edit)(planning::Strategy&);
+        int index;
+        double expected;  // < 0: the base case's shortage days
+    };
+    const Row rows[] = {
+        {"no sanctuary", [](planning::Strategy&) {}, 12, 0.0},
+        {"oil and gas in cell 9",
+         [](planning::Strategy& s) {
+             planning::EconomicMeasures e = s.Economic();
+             e.SetOilGasCell9(true);
+             s.SetEconomic(e);
+         },
+         36, 0.5},
+        {"oil and gas in cells 2 and 9",
+         [](planning::Strategy& s) {
+             planning::EconomicMeasures e = s.Economic();
+             e.SetOilGasCell2(true);
+             e.SetOilGasCell9(true);
+             s.SetEconomic(e);
+         },
+         36, 1.0},
+        {"no groundwater abstraction", [](planning::Strategy&) {}, 29, -1.0},
+        {"groundwater in every cell",
+         [](planning::Strategy& s) {
+             for (int cell = 1; cell <= 10; ++cell)
+                 s.SetGroundwater(cell, 1);
+         },
+         29, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        planning::Strategy edited(*autonomous);
+        row.edit(edited);
+        const planning::CaseResults r = calculator.Evaluate(scenario, &edited, nullptr);
+        const double expected = row.expected < 0.0 ? base[29] : row.expected;
+        EXPECT_EQ(r[row.index], expected);
+    }
+    EXPECT_GT(base[29], 0.0);
+}
+
+// Divisions by the population and the regional income give 0, not NaN or infinity.
+TEST_F(CalculatorTest, EmptyRegionGivesFiniteResults) {
+    planning::Scenario deserted("DESERT", "");
+    ASSERT_TRUE(deserted.SetPopulationGrowth(-100.0));
+    for (const char* strategyName : {"AUTONOM", "EXAMPLE1", "EXAMPLE2"}) {
+        SCOPED_TRACE(strategyName);
+        const planning::CaseResults r =
+            calculator.Evaluate(&deserted, objects.FindStrategy(strategyName), nullptr);
+        for (int i = 0; i < planning::kCaseResultCount; ++i) {
+            EXPECT_TRUE(std::isfinite(r[i])) << "index " << i;
+        }
+        EXPECT_EQ(r[17], 0.0);
+        EXPECT_EQ(r[18], 0.0);
+    }
+}
+
+}  // namespace
+}  // namespace engine
