@@ -10,10 +10,19 @@ constexpr double kCurrentWaveDirection = 270.0;
 constexpr double kBaseAgricultureArea = 2856.0;  // km2
 constexpr double kUncalibratedOffset = 0.001;    // D of a cell whose rate equals the mean
 
-// Wave-driven longshore transport potential of a shore at angle theta under waves of
-// height factor h from direction d.
-double Potential(double h, double theta, double d) {
-    return h * h * std::sin(2.0 * (theta - d) * kRadiansPerDegree);
+// The cells whose shore angle enters the transport potentials: the boundary ahead of
+// cell 1, the sandy cells and cell 8 (up-drift of cell 9).
+constexpr int kAngleCells[] = {0, 1, 2, 3, 4, 5, 8, 9, 10};
+
+// sin(2 (theta - d)) of those shore angles for the wave direction d; the potential of a
+// cell under waves of height factor h is h^2 times its entry.
+void DirectionSines(double d, CellValues& sines) {
+    for (int c : kAngleCells)
+        sines[c] = std::sin(2.0 * (kShoreAngle[c] - d) * kRadiansPerDegree);
+}
+
+double Potential(double h, const CellValues& sines, int cell) {
+    return h * h * sines[cell];
 }
 
 // A zero divisor among the calibration values falls back to the default value.
@@ -85,15 +94,14 @@ void ErosionModel::Calibrate(const ErosionInputs& in,
     }
 
     CellValues k{};
-    double upDrift = Potential(in.waveHeightCurrent[1], kShoreAngle[0], kCurrentWaveDirection);
+    DirectionSines(kCurrentWaveDirection, currentSines_);
+    double upDrift = Potential(in.waveHeightCurrent[1], currentSines_, 0);
     for (int c : kSandyCells) {
-        potential_[c][0] =
-            Potential(in.waveHeightCurrent[c], kShoreAngle[c], kCurrentWaveDirection);
+        potential_[c][0] = Potential(in.waveHeightCurrent[c], currentSines_, c);
         const double g = potential_[c][0] - upDrift;
         gradient_[c][0] = g;
         // Cell 9 lies beyond the bay: its up-drift neighbour is cell 8.
-        upDrift = c == 5 ? Potential(in.waveHeightCurrent[8], kShoreAngle[8], kCurrentWaveDirection)
-                         : potential_[c][0];
+        upDrift = c == 5 ? Potential(in.waveHeightCurrent[8], currentSines_, 8) : potential_[c][0];
         if (valid_[c] && g / offset[c] > 0.0) {
             k[c] = g / (offset[c] * kCellLength[c]);
         } else {
@@ -177,6 +185,10 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
     for (int c : kBayCells)
         marineVolume_[c][0] = marineRate_[c][0] * 5.0;
 
+    // The sines change only with the wave direction, which often stays as it is.
+    CellValues sines = currentSines_;
+    double sinesDirection = kCurrentWaveDirection;
+
     for (int i = 1; i <= kErosionDecades; ++i) {
         const double t = 10.0 * i;
 
@@ -188,12 +200,16 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
         }
 
         const double d = in.waveDirection[i];
-        double upDrift = Potential(in.waveHeightFactor[i][1], kShoreAngle[0], d);
+        if (d != sinesDirection) {
+            DirectionSines(d, sines);
+            sinesDirection = d;
+        }
+        const CellValues& h = in.waveHeightFactor[i];
+        double upDrift = Potential(h[1], sines, 0);
         for (int c : kSandyCells) {
-            potential_[c][i] = Potential(in.waveHeightFactor[i][c], kShoreAngle[c], d);
+            potential_[c][i] = Potential(h[c], sines, c);
             gradient_[c][i] = potential_[c][i] - upDrift;
-            upDrift =
-                c == 5 ? Potential(in.waveHeightFactor[i][8], kShoreAngle[8], d) : potential_[c][i];
+            upDrift = c == 5 ? Potential(h[8], sines, 8) : potential_[c][i];
             longshoreRate_[c][i] =
                 grainCoefficient_[c] * gradient_[c][i] / (kCellLength[c] * calibrationFactor_[c]);
             const double r = crossShoreRate_[c][i] + longshoreRate_[c][i];

@@ -146,6 +146,7 @@ class ErosionModel {
     CellValues grainCoefficient_{};
     std::array<double, kErosionSlots> alluvialFactor_{};
     std::array<bool, kCellRows> valid_{};
+    CellValues currentSines_{};  // transport sines of the current wave direction
     double alluvialMean_ = 0.0;
     double alluvialAgriculture_ = 0.0;
     double alluvialRest_ = 0.0;
