@@ -12,6 +12,7 @@ namespace risklib {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kFinitePowersBound = 1e20;
 
 enum Species : int { kGuillemot = 0, kPlaice = 1, kWhelk = 2, kUrchin = 3 };
 enum Disturbance : int { kTbt = 0, kBeamtrawl = 1, kSand = 2, kOil = 3, kPcb = 4 };
@@ -55,17 +56,41 @@ double RiskPerArea(double S, double R, const core::PopulationParameterValues& p,
 
 }  // namespace
 
-double ExposureSeries(double I, double b) noexcept {
+void SeriesPowers(double base, SeriesTerms& powers) noexcept {
+    const core::RealPowerOf power(base);
+    powers[0] = 1.0;
+    for (int n = 1; n <= kSeriesTerms; ++n)
+        powers[n] = power(static_cast<double>(n));
+}
+
+double ExposureSeries(const SeriesTerms& powersOfI, const SeriesTerms& powersOfB) noexcept {
     double sum = 1.0;
-    for (int n = 1; n <= 12; ++n) {
-        const double dn = static_cast<double>(n);
-        sum += core::RealPower(I, dn) * core::RealPower(b, dn) / Factorial(n);
-    }
+    for (int n = 1; n <= kSeriesTerms; ++n)
+        sum += powersOfI[n] * powersOfB[n] / Factorial(n);
     return sum;
 }
 
-void CalculateRam(const core::RamConstantValues& k, const core::IntensityTable& in,
+double ExposureSeries(double I, double b) noexcept {
+    SeriesTerms powersOfI, powersOfB;
+    SeriesPowers(I, powersOfI);
+    SeriesPowers(b, powersOfB);
+    return ExposureSeries(powersOfI, powersOfB);
+}
+
+void Prepare(const core::RamConstantValues& values, PreparedRamConstants& prepared) noexcept {
+    prepared.values = values;
+    for (int r = 0; r < core::kSurvivalRelations; ++r) {
+        SeriesPowers(values.SurvivalRelation[r].Survival, prepared.powersOfSurvival[r]);
+        bool finite = true;
+        for (const double p : prepared.powersOfSurvival[r])
+            finite = finite && std::isfinite(p);
+        prepared.survivalPowersFinite[r] = finite;
+    }
+}
+
+void CalculateRam(const PreparedRamConstants& prepared, const core::IntensityTable& in,
                   core::RamResult& out, double TrendFactor, double TimeHorizon) noexcept {
+    const core::RamConstantValues& k = prepared.values;
     const auto& L = in.Value;
     std::memset(&out, 0, sizeof out);
 
@@ -77,14 +102,30 @@ void CalculateRam(const core::RamConstantValues& k, const core::IntensityTable& 
         out.DisturbanceTotal[a][kPcb] = L[7][a] + L[8][a];
     }
 
+    // Per area, the powers of each disturbance total are shared by the series that
+    // use them (the same values as taking them term by term).
     auto& E = out.EffectFactor;
     for (int a = 0; a < core::kRamAreas; ++a) {
+        SeriesTerms powersOfTotal[core::kRamDisturbanceTypes];
+        bool havePowers[core::kRamDisturbanceTypes] = {};
         for (int r = 0; r < core::kSurvivalRelations; ++r) {
             const Serves s = kSurvivalServes[r];
             const double I = out.DisturbanceTotal[a][s.type];
+            const double b = k.SurvivalRelation[r].Survival;
             const double m = k.SurvivalRelation[r].Minimum;
-            E[s.species][s.type][kSurvival][a] =
-                (1.0 - m) * std::exp(-I) * ExposureSeries(I, k.SurvivalRelation[r].Survival) + m;
+            double series = 1.0;
+            // With a zero total or a zero survival fraction every term is exactly 0, as
+            // long as the other factor's powers are finite (|I| <= 1e20 keeps I^12 so).
+            const bool zeroTerms = (I == 0.0 && prepared.survivalPowersFinite[r]) ||
+                                   (b == 0.0 && std::fabs(I) <= kFinitePowersBound);
+            if (!zeroTerms) {
+                if (!havePowers[s.type]) {
+                    SeriesPowers(I, powersOfTotal[s.type]);
+                    havePowers[s.type] = true;
+                }
+                series = ExposureSeries(powersOfTotal[s.type], prepared.powersOfSurvival[r]);
+            }
+            E[s.species][s.type][kSurvival][a] = (1.0 - m) * std::exp(-I) * series + m;
         }
         for (int r = 0; r < core::kReproductionRelations; ++r) {
             const Serves s = kReproductionServes[r];

@@ -19,7 +19,7 @@
 namespace {
 
 // Set once while the library is loaded, read-only afterwards.
-constinit core::RamConstantValues g_constants{};
+constinit risklib::PreparedRamConstants g_constants{};
 
 constexpr char kConstantsFileName[] = "KAVRABIO.RAM";
 
@@ -45,9 +45,10 @@ std::size_t ReadPrefix(const char* path, std::uint8_t* buffer, std::size_t capac
     return got;
 }
 
-__attribute__((constructor)) void LoadRamConstants() {
+// The defaults, replaced value by value by what the file beside the library holds.
+void ReadConstantsBesideLibrary(core::RamConstantValues& values) {
     Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&LoadRamConstants), &info) == 0 ||
+    if (::dladdr(reinterpret_cast<void*>(&ReadConstantsBesideLibrary), &info) == 0 ||
         info.dli_fname == nullptr)
         return;
     const char* slash = std::strrchr(info.dli_fname, '/');
@@ -62,7 +63,13 @@ __attribute__((constructor)) void LoadRamConstants() {
 
     std::uint8_t bytes[core::kRamConstantsFileBytes];
     const std::size_t got = ReadPrefix(path, bytes, sizeof bytes);
-    (void)core::DecodeRamConstants(std::span<const std::uint8_t>(bytes, got), g_constants);
+    (void)core::DecodeRamConstants(std::span<const std::uint8_t>(bytes, got), values);
+}
+
+__attribute__((constructor)) void LoadRamConstants() {
+    core::RamConstantValues values;
+    ReadConstantsBesideLibrary(values);
+    risklib::Prepare(values, g_constants);
 }
 
 }  // namespace

@@ -20,19 +20,38 @@
 
 namespace core {
 
+// Powers of one base: the logarithm is taken once, and every power equals
+// RealPower(base, exponent) bit for bit (for series over many exponents).
+class RealPowerOf {
+  public:
+    explicit RealPowerOf(double base)
+        : base_(base),
+          log_(base > 0.0   ? std::log(base)
+               : base < 0.0 ? std::log(-base)
+                            : 0.0) {}
+
+    double operator()(double exponent) const {
+        if (exponent == 0.0)
+            return 1.0;
+        if (std::isnan(base_) || std::isnan(exponent))
+            return std::numeric_limits<double>::quiet_NaN();
+        if (base_ == 0.0)
+            return 0.0;
+        if (base_ > 0.0)
+            return std::exp(exponent * log_);
+        if (!std::isfinite(exponent) || std::nearbyint(exponent) != exponent)
+            return std::numeric_limits<double>::quiet_NaN();
+        const double magnitude = std::exp(exponent * log_);
+        return std::fmod(exponent, 2.0) != 0.0 ? -magnitude : magnitude;
+    }
+
+  private:
+    double base_;
+    double log_;  // ln |base|; 0 for a zero or NaN base (unused then)
+};
+
 inline double RealPower(double base, double exponent) {
-    if (exponent == 0.0)
-        return 1.0;
-    if (std::isnan(base) || std::isnan(exponent))
-        return std::numeric_limits<double>::quiet_NaN();
-    if (base == 0.0)
-        return 0.0;
-    if (base > 0.0)
-        return std::exp(exponent * std::log(base));
-    if (!std::isfinite(exponent) || std::nearbyint(exponent) != exponent)
-        return std::numeric_limits<double>::quiet_NaN();
-    const double magnitude = std::exp(exponent * std::log(-base));
-    return std::fmod(exponent, 2.0) != 0.0 ? -magnitude : magnitude;
+    return RealPowerOf(base)(exponent);
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/core/real_power.h"
 #include "tests/risklib/risklib_fixture.h"
 
 namespace {
@@ -125,6 +126,44 @@ TEST_F(RiskLibrary, EffectRelations) {
         for (int a = 0; a < 5; ++a)
             EXPECT_NEAR(r.EffectFactor[c.slice.s][c.slice.t][c.slice.k][a], c.expected,
                         kSixDecimals);
+    }
+}
+
+// The survival effect exactly as the model states it, term by term.
+double LiteralSurvival(double I, double m, double b) {
+    std::int32_t factorial = 1;
+    double series = 1.0;
+    for (int n = 1; n <= 12; ++n) {
+        factorial *= n;
+        series += core::RealPower(I, n) * core::RealPower(b, n) / factorial;
+    }
+    return (1.0 - m) * std::exp(-I) * series + m;
+}
+
+TEST_F(RiskLibrary, SurvivalEffectsEqualTheTermByTermSeriesBitForBit) {
+    const core::RamConstantValues defaults;
+    constexpr Slice kSurvivalSlices[6] = {{kGuillemot, kOil, 0},    {kPlaice, kBeamtrawl, 0},
+                                          {kWhelk, kBeamtrawl, 0},  {kWhelk, kSand, 0},
+                                          {kUrchin, kBeamtrawl, 0}, {kUrchin, kSand, 0}};
+    for (const double I : {0.0, 1e-3, 0.05, 0.5, 1.0, 2.5, 10.0, 40.0, -0.3}) {
+        SCOPED_TRACE(testing::Message() << "total " << I);
+        core::IntensityTable in = Zeros();
+        for (int a = 0; a < 5; ++a) {
+            in.Value[0][a] = I;  // oil
+            in.Value[3][a] = I;  // beamtrawl
+            in.Value[5][a] = I;  // sand extraction
+        }
+        const core::RamResult r = lib_.Run(in);
+        for (int rel = 0; rel < 6; ++rel) {
+            const Slice sl = kSurvivalSlices[rel];
+            const double expected = LiteralSurvival(I, defaults.SurvivalRelation[rel].Minimum,
+                                                    defaults.SurvivalRelation[rel].Survival);
+            for (int a = 0; a < 5; ++a) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(r.EffectFactor[sl.s][sl.t][sl.k][a]),
+                          std::bit_cast<std::uint64_t>(expected))
+                    << "relation " << rel << " area " << a;
+            }
+        }
     }
 }
 
