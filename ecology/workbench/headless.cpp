@@ -1,0 +1,140 @@
+#include "ecology/workbench/headless.h"
+
+#include <cstdio>
+#include <stop_token>
+#include <thread>
+
+#include "common/core/file_io.h"
+#include "ecology/model/eco_definitions.h"
+#include "ecology/model/user_definitions_file.h"
+#include "ecology/workbench/command_line.h"
+#include "ecology/workbench/criteria_csv.h"
+#include "ecology/workbench/interrupt_watch.h"
+#include "ecology/workbench/pair_sweep.h"
+#include "ecology/workbench/program_setup.h"
+#include "ecology/workbench/progress_meter.h"
+
+namespace biobench {
+namespace {
+
+void Report(const std::string& message) {
+    std::fprintf(stderr, "kavrabio: %s\n", message.c_str());
+}
+
+// Writes to standard output; false when that fails (a closed pipe, a full disk).
+bool WriteStandardOutput(const std::string& text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && written;
+}
+
+int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
+    if (options.out) {
+        const core::IoStatus status = core::WriteFileAtomically(*options.out, csv);
+        if (!status) {
+            Report("cannot write " + *options.out + ": " + status.message);
+            return kExitOutputFailed;
+        }
+        return kExitOk;
+    }
+    if (!WriteStandardOutput(csv)) {
+        Report("cannot write the results to standard output");
+        return kExitOutputFailed;
+    }
+    return kExitOk;
+}
+
+int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
+             const HeadlessOptions& options) {
+    std::string csv = CsvHeader();
+    bool allComputed = true;
+    for (ecology::EcoCase& c : definitions.Cases().Items()) {
+        definitions.EnsureComputed(c);
+        AppendCsvRow(csv, c.Name(), c.ScenarioName(), c.StrategyName(),
+                     c.IsComputed() ? &c.Criteria() : nullptr);
+        if (!c.IsComputed()) {
+            allComputed = false;
+            Report("case \"" + c.Name() + "\" could not be computed (its criteria are not finite)");
+        }
+    }
+    if (options.save) {
+        const core::IoStatus status =
+            ecology::SaveUserDefinitions(definitions, *options.save, setup.streamOptions);
+        if (!status) {
+            Report("cannot save the user definitions: " + status.message);
+            return kExitOutputFailed;
+        }
+    }
+    if (const int status = WriteCsv(csv, options); status != kExitOk)
+        return status;
+    return allComputed ? kExitOk : kExitNotComputed;
+}
+
+int Sweep(const ecology::EcoDefinitions& definitions, const ecology::EcoComputation& computation,
+          const HeadlessOptions& options) {
+    std::stop_source stop;
+    const InterruptWatch watch(stop);  // before the workers start
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned jobs = options.jobs.value_or(cores > 0 ? cores : 1);
+    ProgressMeter meter;
+    const SweepOutcome outcome =
+        RunPairSweep(definitions, computation, jobs, stop.get_token(),
+                     [&](std::size_t done, std::size_t total) { meter.Update(done, total); });
+    meter.Finish();
+    if (outcome.stopped) {
+        Report("interrupted; no results were written");
+        return kExitInterrupted;
+    }
+    std::string csv = CsvHeader();
+    bool allComputed = true;
+    for (const PairResult& p : outcome.pairs) {
+        AppendCsvRow(csv, p.caseName, p.scenario, p.strategy, p.computed ? &p.criteria : nullptr);
+        if (!p.computed) {
+            allComputed = false;
+            Report("pair \"" + p.scenario + "\" x \"" + p.strategy + "\" could not be computed");
+        }
+    }
+    if (const int status = WriteCsv(csv, options); status != kExitOk)
+        return status;
+    return allComputed ? kExitOk : kExitNotComputed;
+}
+
+}  // namespace
+
+int RunHeadless(const std::vector<std::string>& args) {
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (!parsed.options) {
+        Report(parsed.error);
+        return kExitBadInput;
+    }
+    const HeadlessOptions& options = *parsed.options;
+    if (options.mode == HeadlessOptions::Mode::kHelp) {
+        return WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
+    }
+
+    ProgramSetup setup;
+    LoadProgramSetup(core::ProgramDirectory(), setup);
+    for (const std::string& warning : setup.warnings)
+        Report("warning: " + warning);
+    if (!setup.library.IsBound()) {
+        Report("Unable to load RISKLIB: " + setup.library.Error());
+        return kExitBadInput;
+    }
+    const ecology::EcoComputation computation = setup.Computation();
+    ecology::EcoDefinitions definitions;
+    definitions.SetComputation(&computation);
+    if (options.input) {
+        const core::IoStatus status =
+            ecology::LoadUserDefinitions(*options.input, setup.streamOptions, definitions);
+        if (!status) {
+            Report("cannot read the user definitions: " + status.message);
+            return kExitBadInput;
+        }
+    } else {
+        definitions.CreatePredefinedSet();
+    }
+    if (options.allPairs)
+        return Sweep(definitions, computation, options);
+    return Evaluate(definitions, setup, options);
+}
+
+}  // namespace biobench

@@ -1,0 +1,27 @@
+#include "ecology/workbench/program_setup.h"
+
+#include "common/core/profile_file.h"
+#include "ecology/model/default_constants.h"
+
+namespace biobench {
+
+void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setup) {
+    core::ProfileFile settings;
+    (void)settings.Load(directory / kSettingsFile);  // missing: every key at its default
+    setup.streamOptions.define = settings.GetInt("MODEL", "Define", 0) == 1;
+    setup.streamOptions.recalc = settings.GetInt("MODEL", "Recalc", 0) == 1;
+
+    const ecology::DefaultConstantsStatus status =
+        ecology::LoadDefaultConstants(directory, setup.model, setup.ram);
+    if (status.ramFound && !status.ram.ok) {
+        setup.warnings.push_back(std::string(ecology::kDefaultRamConstantsFile) + ": " +
+                                 status.ram.message + " (" + status.ram.detail + ")");
+    }
+    if (status.modelFound && !status.model.ok) {
+        setup.warnings.push_back(std::string(ecology::kDefaultModelConstantsFile) + ": " +
+                                 status.model.message + " (" + status.model.detail + ")");
+    }
+    setup.library = ecology::RamLibrary::LoadFrom(directory / ecology::kRamLibraryFileName);
+}
+
+}  // namespace biobench
