@@ -1,0 +1,193 @@
+#include "planning/data/planning_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace planning {
+namespace {
+
+std::vector<std::string> CaseNames(const PlanningObjects& p) {
+    std::vector<std::string> names;
+    for (const Case& c : p.Cases().Items())
+        names.push_back(c.Name());
+    return names;
+}
+
+struct NullCalculator : CaseCalculator {
+    bool Calculate(Case&) override { return true; }
+};
+
+struct Predefined : ::testing::Test {
+    Predefined() { p.BuildPredefined(); }
+    PlanningObjects p;
+};
+
+TEST_F(Predefined, CountsFlagsAndWellKnownObjects) {
+    EXPECT_EQ(p.MeasureSets().Count(), 4);
+    EXPECT_EQ(p.Strategies().Count(), 3);
+    EXPECT_EQ(p.Scenarios().Count(), 5);
+    EXPECT_EQ(p.Cases().Count(), 7);
+    for (const Strategy& s : p.Strategies().Items())
+        EXPECT_TRUE(s.Predefined()) << s.Name();
+    for (const Scenario& s : p.Scenarios().Items())
+        EXPECT_EQ(s.Predefined(), s.Name() != "SHRMPCC0") << s.Name();
+    for (const Case& c : p.Cases().Items()) {
+        EXPECT_TRUE(c.Predefined()) << c.Name();
+        EXPECT_FALSE(c.Calculated()) << c.Name();
+        EXPECT_EQ(c.Measures(), c.StrategyRef()->WaterQuality()) << c.Name();
+    }
+    EXPECT_EQ(CaseNames(p), (std::vector<std::string>{"AUT/CC2", "AUT/SHRMP", "BASE", "EX1/CC0",
+                                                      "EX1/CC2", "EX2/CC0", "EX2/SHRMP"}));
+
+    ASSERT_TRUE(p.BaseScenario() && p.BaseMeasures() && p.LowMeasures() && p.HighMeasures() &&
+                p.UserMeasures() && p.AutonomousStrategy() && p.BaseCase());
+    EXPECT_EQ(p.BaseCase()->ScenarioRef(), p.BaseScenario());
+    EXPECT_EQ(p.BaseCase()->StrategyRef(), p.AutonomousStrategy());
+    EXPECT_EQ(p.FindCaseFor("baucc2", "example1"), p.FindCase("EX1/CC2"));
+    EXPECT_EQ(p.FindCaseFor("BAUCC2", "EXAMPLE2"), nullptr);
+}
+
+TEST_F(Predefined, ObjectSettings) {
+    EXPECT_EQ(p.LowMeasures()->TreatmentLevel(kCollectorDrain), 2);
+    EXPECT_EQ(p.HighMeasures()->SectorShare(kSectorShrimpFarming), 0.05);
+    EXPECT_EQ(p.HighMeasures()->TreatmentLevel(kMunicipalTreatment), 1);
+
+    const Strategy& autonom = *p.AutonomousStrategy();
+    EXPECT_EQ(autonom.Description(), "No measures");
+    EXPECT_EQ(autonom.WaterQuality(), p.BaseMeasures());
+    EXPECT_EQ(autonom.LandUseShift(), kDefaultLandUseTrend);
+
+    const Strategy& ex1 = *p.FindStrategy("EXAMPLE1");
+    EXPECT_EQ(ex1.Coastal().Option, kCoastalAdapt);
+    EXPECT_EQ(ex1.WaterQuality(), p.HighMeasures());
+    EXPECT_EQ(ex1.GetMeasure(kMeasureReservoir), (MeasureSwitch{true, 80}));
+    for (const int slot : {kMeasureDiversionCanal, kMeasureMangroveSanctuary, kMeasureRegulator})
+        EXPECT_EQ(ex1.GetMeasure(slot), (MeasureSwitch{true, 1})) << slot;
+    EXPECT_FALSE(ex1.MeasureActive(kMeasureFloodProtection));
+    EXPECT_EQ(ex1.GetShift(kLandShrimp, kLandMangrove), 20.0);
+    EXPECT_EQ(ex1.GetShift(kLandMangrove, kLandShrimp), -20.0);
+    EXPECT_EQ(ex1.GetShift(kLandResidential, kLandMangrove), 0.0);
+    EXPECT_EQ(ex1.GetShift(kLandMangrove, kLandResidential), 0.0);
+
+    const Strategy& ex2 = *p.FindStrategy("EXAMPLE2");
+    EXPECT_EQ(ex2.Coastal().Option, kCoastalRetreat);
+    EXPECT_EQ(ex2.WaterQuality(), p.LowMeasures());
+    EXPECT_EQ(ex2.GetShift(kLandAgriculture, kLandShrimp), 200.0);
+    EXPECT_EQ(ex2.GetShift(kLandShrimp, kLandAgriculture), -200.0);
+    for (const int slot : {kMeasureCollectorDrain, kMeasureRegulator, kMeasureSaltIntake})
+        EXPECT_TRUE(ex2.MeasureActive(slot)) << slot;
+    EXPECT_FALSE(ex2.MeasureActive(kMeasureReservoir));
+
+    EXPECT_EQ(p.FindScenario("BAUCC2")->ClimateLabel(), "High change");
+    EXPECT_EQ(p.FindScenario("BAUCC2")->ClimateDerived()[2], 1.0);
+    EXPECT_EQ(p.FindScenario("SHRMPCC0")->ShrimpPriceIncrease(), 2.0);
+    EXPECT_EQ(p.FindScenario("CC0WET")->RainfallLabel(), "Wet");
+    EXPECT_EQ(p.FindScenario("CC0DRY")->RainfallLabel(), "Dry");
+}
+
+TEST_F(Predefined, OnlyShrimpScenarioIsRemovableAndTakesItsCases) {
+    for (const char* name : {"BAUCC0", "BAUCC2", "CC0WET", "CC0DRY"})
+        EXPECT_FALSE(p.RemoveScenario(name)) << name;
+    for (const char* name : {"AUTONOM", "EXAMPLE1", "EXAMPLE2"})
+        EXPECT_FALSE(p.RemoveStrategy(name)) << name;
+    EXPECT_FALSE(p.RemoveCase("BASE"));
+    EXPECT_FALSE(p.RemoveScenario("unknown"));
+
+    EXPECT_TRUE(p.RemoveScenario("shrmpcc0"));
+    EXPECT_EQ(p.FindScenario("SHRMPCC0"), nullptr);
+    EXPECT_EQ(p.FirstCaseWithScenario("SHRMPCC0"), nullptr);
+    EXPECT_EQ(p.Cases().Count(), 5);
+}
+
+TEST_F(Predefined, RebuildResetsParametersAndKeepsTheCalculator) {
+    NullCalculator calculator;
+    p.SetCalculator(&calculator);
+    p.ScenarioParams().SeaLevelHigh = 9.0;
+    p.CalibrationParams().MarineShare = 0.9;
+    ASSERT_TRUE(p.RemoveScenario("SHRMPCC0"));
+    p.BuildPredefined();
+    EXPECT_EQ(p.ScenarioParams(), ScenarioParameters{});
+    EXPECT_EQ(p.CalibrationParams(), CalibrationParameters{});
+    EXPECT_EQ(p.Scenarios().Count(), 5);
+    EXPECT_EQ(p.Calculator(), &calculator);
+    for (const Case& c : p.Cases().Items())
+        EXPECT_EQ(c.Calculator(), &calculator) << c.Name();
+}
+
+TEST_F(Predefined, AddRejectsTakenAndAbsentNames) {
+    auto dup = std::make_unique<Strategy>("autonom", "", p.BaseMeasures());
+    EXPECT_FALSE(p.AddStrategy(dup));
+    EXPECT_TRUE(dup) << "the caller keeps a rejected object";
+    auto unnamed = std::make_unique<Scenario>("", "");
+    EXPECT_FALSE(p.AddScenario(unnamed));
+    auto set = std::make_unique<WaterQualityMeasures>("~{base}");
+    EXPECT_FALSE(p.AddMeasureSet(set));
+    EXPECT_EQ(p.Strategies().Count(), 3);
+
+    EXPECT_EQ(p.CreateCase("base", "", "BAUCC0", "AUTONOM"), nullptr) << "name taken";
+    EXPECT_EQ(p.CreateCase("NEW", "", "nope", "AUTONOM"), nullptr) << "unknown scenario";
+    EXPECT_EQ(p.CreateCase("", "", "BAUCC0", "AUTONOM"), nullptr) << "no name";
+    Case* c = p.CreateCase("NEW", "", "cc0wet", "example2");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ScenarioName(), "CC0WET") << "names come from the bound objects";
+    EXPECT_EQ(c->Measures(), p.LowMeasures());
+}
+
+TEST_F(Predefined, RemoveCasesWithStrategyAndScenario) {
+    p.RemoveCasesWithStrategy("Example2");
+    EXPECT_EQ(p.FirstCaseWithStrategy("EXAMPLE2"), nullptr);
+    EXPECT_EQ(p.Cases().Count(), 5);
+    p.RemoveCasesWithScenario("BAUCC0");
+    EXPECT_EQ(CaseNames(p), (std::vector<std::string>{"AUT/CC2", "AUT/SHRMP", "EX1/CC2"}));
+    EXPECT_EQ(p.BaseCase(), nullptr) << "a removed well-known object is not referred to";
+}
+
+TEST_F(Predefined, ClearAndRefreshAll) {
+    NullCalculator calculator;
+    p.SetCalculator(&calculator);
+    for (Case& c : p.Cases().Items())
+        c.GetResults();
+    p.ClearAllCalculated();
+    for (const Case& c : p.Cases().Items())
+        EXPECT_FALSE(c.Calculated());
+    p.BaseCase()->GetResults();
+    p.RefreshAllCases();
+    EXPECT_FALSE(p.BaseCase()->Calculated());
+}
+
+TEST_F(Predefined, SavingAnEditedStrategyAddsOrReusesItsMeasureSet) {
+    // A new name: the set joins the collection.
+    StrategyWorkingCopy copy = Strategy::CreateCopy(*p.FindStrategy("EXAMPLE1"));
+    copy.strategy->SetName("MINE");
+    copy.measures->SetName("MINE");
+    WaterQualityMeasures* set = copy.measures.get();
+    ASSERT_TRUE(p.AddStrategyWithMeasures(copy.strategy, copy.measures));
+    EXPECT_EQ(p.FindMeasureSet("MINE"), set);
+    EXPECT_EQ(p.FindStrategy("MINE")->WaterQuality(), set);
+
+    // The strategy is removed; its set stays and a later strategy of that name reuses it
+    // with the new settings.
+    ASSERT_TRUE(p.RemoveStrategy("MINE"));
+    EXPECT_EQ(p.FindMeasureSet("MINE"), set);
+    StrategyWorkingCopy again = Strategy::CreateCopy(*p.AutonomousStrategy());
+    again.strategy->SetName("mine");
+    again.measures->SetName("mine");
+    again.measures->SetTreatmentLevel(kCollectorDrain, 2);
+    ASSERT_TRUE(p.AddStrategyWithMeasures(again.strategy, again.measures));
+    EXPECT_EQ(p.FindStrategy("MINE")->WaterQuality(), set);
+    EXPECT_EQ(set->TreatmentLevel(kCollectorDrain), 2);
+    EXPECT_EQ(set->TreatmentLevel(kMunicipalTreatment), 0);
+
+    // A set in use by another strategy is never changed.
+    StrategyWorkingCopy clash = Strategy::CreateCopy(*p.AutonomousStrategy());
+    clash.strategy->SetName("~{High}");
+    clash.measures->SetName("~{High}");
+    ASSERT_TRUE(p.AddStrategyWithMeasures(clash.strategy, clash.measures));
+    EXPECT_EQ(p.HighMeasures()->TreatmentLevel(kMunicipalTreatment), 1);
+    EXPECT_EQ(p.FindStrategy("~{High}")->WaterQuality(), p.HighMeasures());
+}
+
+}  // namespace
+}  // namespace planning
