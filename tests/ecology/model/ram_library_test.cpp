@@ -67,7 +67,7 @@ TEST(RamLibrary, BesideTheProgramNotTheCurrentDirectory) {
     const RamLibrary lib = RamLibrary::LoadBesideProgram();
     fs::current_path(before);
     ASSERT_TRUE(lib.IsBound()) << lib.Error();
-    EXPECT_EQ(core::ProgramDirectory(), fs::path(KAVRA_OUTPUT_DIR));
+    EXPECT_TRUE(fs::equivalent(core::ProgramDirectory(), fs::path(KAVRA_OUTPUT_DIR)));
 }
 
 TEST(RamLibrary, UnboundWithAReason) {
