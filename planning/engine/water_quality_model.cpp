@@ -1,6 +1,7 @@
 #include "planning/engine/water_quality_model.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -132,18 +133,37 @@ void WaterQualityModel::Concentrations(bool regulator) {
         }
     }
 
+    // Decay over the residence time and over each link; pollutants that decay alike
+    // share the factors.
+    constexpr int kLinkCount = static_cast<int>(std::size(kLinks));
+    std::array<std::array<double, kLinkCount + 1>, kPollutants> factors;
     for (int p = 0; p < kPollutants; ++p) {
+        int same = 0;
+        while (same < p && kDecayRate[same] != kDecayRate[p])
+            ++same;
+        if (same < p) {
+            factors[p] = factors[same];
+            continue;
+        }
         const double loss = kExchangeRate + kDecayRate[p];
-        const double decay = std::exp(-loss * kResidenceTime);
+        factors[p][0] = std::exp(-loss * kResidenceTime);
+        for (int l = 0; l < kLinkCount; ++l) {
+            const Link& link = kLinks[l];
+            factors[p][l + 1] =
+                std::exp(-loss * (kDistanceFactor[link.a] + kDistanceFactor[link.b]) *
+                         kResidenceTime / 20.0);
+        }
+    }
+
+    for (int p = 0; p < kPollutants; ++p) {
         for (int j = 0; j < kLocations; ++j) {
-            local_[j][p] = 0.003 * locationLoads_[j][p] * 1000000.0 / 86400.0 * decay;
+            local_[j][p] = 0.003 * locationLoads_[j][p] * 1000000.0 / 86400.0 * factors[p][0];
             concentrations_[j][p] = local_[j][p];
         }
-        for (const Link& link : kLinks) {
-            const double f = std::exp(-loss * (kDistanceFactor[link.a] + kDistanceFactor[link.b]) *
-                                      kResidenceTime / 20.0);
-            concentrations_[link.a][p] += local_[link.b][p] * f;
-            concentrations_[link.b][p] += local_[link.a][p] * f;
+        for (int l = 0; l < kLinkCount; ++l) {
+            const Link& link = kLinks[l];
+            concentrations_[link.a][p] += local_[link.b][p] * factors[p][l + 1];
+            concentrations_[link.b][p] += local_[link.a][p] * factors[p][l + 1];
         }
         concentrations_[kRiver][p] = dilutedLoads_[kAreaA][p];
     }
