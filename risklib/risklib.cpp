@@ -24,9 +24,10 @@ constinit risklib::PreparedRamConstants g_constants{};
 constexpr char kConstantsFileName[] = "KAVRABIO.RAM";
 
 // Reads at most the layout's length; returns the number of bytes read (a read error
-// keeps what came before it, as a short file would).
+// keeps what came before it, as a short file would). Only a regular file is read; the
+// open does not wait, so a pipe of that name cannot stall the load.
 std::size_t ReadPrefix(const char* path, std::uint8_t* buffer, std::size_t capacity) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return 0;
     struct stat st {};

@@ -15,7 +15,9 @@ namespace ecology {
 std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes,
                                          std::string& error) {
     std::vector<std::uint8_t> bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // The open does not wait, so a pipe of that name cannot stall; only regular files
+    // are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = "cannot open " + path.string() + ": " + std::strerror(errno);
         return bytes;

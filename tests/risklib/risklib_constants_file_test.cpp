@@ -1,6 +1,7 @@
 // Copies of the built library beside crafted "KAVRABIO.RAM" files: the library reads
 // the file from its own directory when it is loaded.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -92,15 +93,23 @@ TEST(RiskLibraryConstantsFile, LengthsOfTheFile) {
     }
 }
 
-TEST(RiskLibraryConstantsFile, DirectoryNamedLikeTheFileIsIgnored) {
-    LibraryCopy copy(nullptr);
-    // Replace the load: a directory of that name beside a second copy.
-    TempDir dir;
-    fs::create_directory(dir.path / "KAVRABIO.RAM");
-    fs::copy_file(BuiltLibrary(), dir.path / "librisklib.so");
-    LoadedLibrary lib(dir.path / "librisklib.so");
-    ASSERT_TRUE(lib.Bound()) << lib.Error();
-    EXPECT_NEAR(lib.Run(Zeros()).PopulationRisk[0], kGuillemotRisk, 5e-7);
+TEST(RiskLibraryConstantsFile, OnlyARegularFileIsRead) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    } const cases[] = {
+        {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.make(dir.path / "KAVRABIO.RAM");
+        fs::copy_file(BuiltLibrary(), dir.path / "librisklib.so");
+        LoadedLibrary lib(dir.path / "librisklib.so");  // must not wait on the pipe
+        ASSERT_TRUE(lib.Bound()) << lib.Error();
+        EXPECT_NEAR(lib.Run(Zeros()).PopulationRisk[0], kGuillemotRisk, 5e-7);
+    }
 }
 
 TEST(RiskLibraryConstantsFile, EditedConstantsOutsideTheDomainGiveNaN) {

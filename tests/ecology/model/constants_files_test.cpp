@@ -2,6 +2,7 @@
 // longer files, failed reads and failed saves, and the start-up read of the defaults.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -187,7 +188,8 @@ TEST(ConstantsFiles, PartialAndLongerFiles) {
 TEST(ConstantsFiles, UnreadableFilesKeepEveryValue) {
     TempDir d;
     fs::create_directory(d.path / "folder.RAM");
-    for (const fs::path& p : {d.path / "missing.RAM", d.path / "folder.RAM"}) {
+    ASSERT_EQ(mkfifo((d.path / "pipe.RAM").c_str(), 0600), 0);  // must not wait on it
+    for (const fs::path& p : {d.path / "missing.RAM", d.path / "folder.RAM", d.path / "pipe.RAM"}) {
         SCOPED_TRACE(p.string());
         RamConstants ram;
         EcoModelConstants model;
