@@ -1,0 +1,239 @@
+#include "planning/workbench/headless.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "common/core/file_io.h"
+#include "common/core/profile_file.h"
+#include "planning/data/planning_objects.h"
+#include "planning/data/user_selections_file.h"
+#include "planning/engine/calculator.h"
+#include "planning/engine/hydrology_model.h"
+#include "planning/engine/model_values.h"
+#include "planning/engine/sweep.h"
+#include "planning/engine/sweep_runner.h"
+#include "planning/engine/year_file.h"
+#include "planning/mca/mca_file_section.h"
+#include "planning/mca/mca_model.h"
+#include "planning/workbench/command_line.h"
+#include "planning/workbench/results_csv.h"
+#include "planning/workbench/sweep_progress.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitOutputFailed = 1;
+constexpr int kExitBadInput = 2;
+constexpr int kExitInterrupted = 130;
+
+constexpr const char* kModelValuesFile = "TERVIK.VAL";
+constexpr const char* kSettingsFile = "kavratrv.INI";
+
+void Complain(const std::string& message) {
+    std::fprintf(stderr, "kavratrv: %s\n", message.c_str());
+}
+
+// Everything one headless run works on.
+struct Session {
+    engine::ModelValues values;
+    planning::PlanningObjects objects;
+    mca::McaModel mcaModel = mca::McaModel::BuildDefaultModel();
+    mca::McaFileSection mcaSection{mcaModel};
+    std::unique_ptr<engine::Calculator> calculator;
+    bool modelDefinitionMode = false;
+};
+
+// The message of the problem of one year file (naming it).
+std::string YearFileProblem(const engine::HydrologyYearFiles& files,
+                            engine::HydrologyYearFiles::Year year) {
+    const std::string_view name = engine::HydrologyYearFiles::kFileNames[year];
+    for (const std::string& problem : files.Problems()) {
+        if (problem.find(name) != std::string::npos)
+            return problem;
+    }
+    return "the hydrology year file " + std::string(name) + " is missing";
+}
+
+// The first year file that one of the pairs needs and that could not be read: a case with
+// the regulator is simulated with the year files its rainfall class weighs.
+std::optional<std::string> MissingYearFile(
+    const engine::HydrologyYearFiles& files,
+    const std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>>& pairs) {
+    using Files = engine::HydrologyYearFiles;
+    for (const auto& [scenario, strategy] : pairs) {
+        if (strategy == nullptr || !strategy->MeasureActive(planning::kMeasureRegulator))
+            continue;
+        const engine::YearWeights weights =
+            engine::YearWeightsFor(scenario != nullptr ? scenario->Rainfall() : 0.0);
+        if (weights.dry > 0 && files.File(Files::kDryYear) == nullptr) {
+            return YearFileProblem(files, Files::kDryYear);
+        }
+        if (weights.wet > 0 && files.File(Files::kWetYear) == nullptr) {
+            return YearFileProblem(files, Files::kWetYear);
+        }
+    }
+    return std::nullopt;
+}
+
+// Model values, settings, the planning state and the calculator. Returns an exit status
+// on failure.
+std::optional<int> OpenSession(Session& s, const std::optional<std::string>& input) {
+    const std::filesystem::path programDir = core::ProgramDirectory();
+    const engine::ModelValuesFileStatus values =
+        engine::LoadModelValues(s.values, programDir / kModelValuesFile);
+    if (values.Failed()) {
+        Complain(values.message);
+        return kExitBadInput;
+    }
+
+    core::ProfileFile settings;
+    if (settings.Load(programDir / kSettingsFile)) {
+        s.modelDefinitionMode = settings.GetInt("MODEL", "Define", 0) == 1;
+    }
+
+    s.calculator = std::make_unique<engine::Calculator>(s.values, s.objects,
+                                                        engine::HydrologyYearFiles::Load());
+    s.objects.SetCalculator(s.calculator.get());
+    if (input) {
+        const core::IoStatus status =
+            planning::LoadUserSelections(*input, s.objects, s.mcaSection, s.modelDefinitionMode);
+        if (!status) {
+            Complain(status.message);
+            return kExitBadInput;
+        }
+    } else {
+        s.objects.BuildPredefined();
+        s.objects.ClearAllCalculated();
+        s.mcaSection.ResetToBuiltIn();
+    }
+    return std::nullopt;
+}
+
+[[nodiscard]] bool WriteStandardOutput(const std::string& text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && written;
+}
+
+// The CSV goes to standard output, or to a file that is written only when complete.
+int Deliver(const std::string& csv, const std::optional<std::string>& out) {
+    if (out) {
+        const core::IoStatus status = core::WriteFileAtomically(*out, std::string_view(csv));
+        if (!status) {
+            Complain(status.message);
+            return kExitOutputFailed;
+        }
+        return kExitOk;
+    }
+    if (!WriteStandardOutput(csv)) {
+        Complain("the results could not be written to standard output");
+        return kExitOutputFailed;
+    }
+    return kExitOk;
+}
+
+int EvaluateCases(Session& s, const HeadlessOptions& o) {
+    std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>> pairs;
+    for (const planning::Case& c : s.objects.Cases().Items()) {
+        pairs.emplace_back(c.ScenarioRef(), c.StrategyRef());
+    }
+    if (const auto missing = MissingYearFile(s.calculator->YearFiles(), pairs)) {
+        Complain(*missing);
+        return kExitBadInput;
+    }
+
+    std::string csv = CsvHeader();
+    for (planning::Case& c : s.objects.Cases().Items()) {
+        AppendCsvRow(csv, c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
+    }
+    if (o.save) {
+        const core::IoStatus status =
+            planning::SaveUserSelections(*o.save, s.objects, s.mcaSection, s.modelDefinitionMode);
+        if (!status) {
+            Complain(status.message);
+            return kExitOutputFailed;
+        }
+    }
+    return Deliver(csv, std::nullopt);
+}
+
+int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
+    std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>> pairs;
+    for (const planning::Scenario& scenario : s.objects.Scenarios().Items()) {
+        for (const planning::Strategy& strategy : s.objects.Strategies().Items()) {
+            pairs.emplace_back(&scenario, &strategy);
+        }
+    }
+    if (const auto missing = MissingYearFile(s.calculator->YearFiles(), pairs)) {
+        Complain(*missing);
+        return kExitBadInput;
+    }
+
+    std::stop_source stop;
+    SweepProgress progress;
+    engine::SweepOutcome outcome;
+    {
+        const InterruptGuard guard;
+        engine::SweepOptions options;
+        options.jobs = o.jobs.value_or(engine::DefaultJobs());
+        options.stop = stop.get_token();
+        options.tick = [&](std::size_t done, std::size_t total) {
+            if (InterruptGuard::Interrupted())
+                stop.request_stop();
+            progress.Update(done, total);
+        };
+        outcome = engine::SweepAllPairs(s.objects, *s.calculator, options);
+        if (InterruptGuard::Interrupted())
+            outcome.complete = false;
+    }
+    progress.Finish();
+    if (!outcome.complete) {
+        Complain(o.out ? "interrupted; " + *o.out + " was not written"
+                       : std::string("interrupted; no results were written"));
+        return kExitInterrupted;
+    }
+
+    std::string csv = CsvHeader();
+    csv.reserve(csv.size() + outcome.rows.size() * 900);
+    for (const engine::SweepRow& row : outcome.rows) {
+        AppendCsvRow(csv, row.definedCase != nullptr ? row.definedCase->Name() : std::string(),
+                     row.scenario->Name(), row.strategy->Name(), row.results);
+    }
+    return Deliver(csv, o.out);
+}
+
+int RunEvaluate(const HeadlessOptions& o) {
+    Session session;
+    if (const auto failed = OpenSession(session, o.input))
+        return *failed;
+    return o.allPairs ? EvaluateAllPairs(session, o) : EvaluateCases(session, o);
+}
+
+}  // namespace
+
+std::optional<int> RunHeadless(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (!parsed.headless)
+        return std::nullopt;
+    if (!parsed.options) {
+        Complain(parsed.error);
+        return kExitBadInput;
+    }
+    if (parsed.options->mode == HeadlessOptions::Mode::kHelp) {
+        return WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
+    }
+    return RunEvaluate(*parsed.options);
+}
+
+int RunDefaultEvaluation() {
+    return RunEvaluate(HeadlessOptions{});
+}
+
+}  // namespace workbench
