@@ -9,9 +9,12 @@
 // Per-cell arrays are indexed [cell 1..10][slot 0..10]: slot 0 is the present, slot i
 // the end of decade i (year 10 i). The model is driven by plain inputs (erosion_inputs.h
 // builds them from a scenario, a strategy and the scenario parameters) and by the
-// calibration block. Everything a run
-// computes, the calibration values included, belongs to this model object: evaluations
-// on several threads do not share state.
+// calibration block. Everything a run computes, the calibration values included, belongs
+// to this model object: evaluations on several threads do not share state.
+//
+// Degenerate calibration blocks stay finite: with no sandy cell to calibrate against the
+// transport coefficient stays 1, and a zero active height, average slope or grain-size
+// factor is taken at its default (10, 0.015, 1).
 #pragma once
 
 #include <array>
@@ -102,31 +105,42 @@ class ErosionModel {
     [[nodiscard]] double StepYears() const { return kStepYears; }
     [[nodiscard]] double TransportCoefficient() const { return transportCoefficient_; }
     [[nodiscard]] double MeanRate() const { return meanRate_; }
-    [[nodiscard]] double CalibrationFactor(int cell) const { return calibrationFactor_[cell]; }
-    [[nodiscard]] double GrainCoefficient(int cell) const { return grainCoefficient_[cell]; }
-    [[nodiscard]] double AlluvialFactor(int decade) const { return alluvialFactor_[decade]; }
+    [[nodiscard]] double CalibrationFactor(int cell) const {
+        return cell >= 0 && cell < kCellRows ? calibrationFactor_[cell] : 0.0;
+    }
+    [[nodiscard]] double GrainCoefficient(int cell) const {
+        return cell >= 0 && cell < kCellRows ? grainCoefficient_[cell] : 0.0;
+    }
+    [[nodiscard]] double AlluvialFactor(int decade) const {
+        return decade >= 0 && decade < kErosionSlots ? alluvialFactor_[decade] : 0.0;
+    }
     [[nodiscard]] double AlluvialMean() const { return alluvialMean_; }
     [[nodiscard]] double AlluvialAgriculture() const { return alluvialAgriculture_; }
     [[nodiscard]] double AlluvialRest() const { return alluvialRest_; }
+    // Per-cell and per-cell-and-slot values: cells 1-10, slots 0-10 (0 outside).
     // Whether a sandy cell took part in the calibration of the transport coefficient.
-    [[nodiscard]] bool CalibrationValid(int cell) const { return valid_[cell]; }
+    [[nodiscard]] bool CalibrationValid(int cell) const {
+        return cell >= 0 && cell < kCellRows && valid_[cell];
+    }
 
-    [[nodiscard]] double Rate(int c, int i) const { return rate_[c][i]; }
-    [[nodiscard]] double LongshoreRate(int c, int i) const { return longshoreRate_[c][i]; }
-    [[nodiscard]] double TransportPotential(int c, int i) const { return potential_[c][i]; }
-    [[nodiscard]] double TransportGradient(int c, int i) const { return gradient_[c][i]; }
-    [[nodiscard]] double MarineRate(int c, int i) const { return marineRate_[c][i]; }
-    [[nodiscard]] double AlluvialRate(int c, int i) const { return alluvialRate_[c][i]; }
-    [[nodiscard]] double MarineVolume(int c, int i) const { return marineVolume_[c][i]; }
-    [[nodiscard]] double BudgetVolume(int c, int i) const { return budgetVolume_[c][i]; }
-    [[nodiscard]] double CrossShoreRate(int c, int i) const { return crossShoreRate_[c][i]; }
-    [[nodiscard]] double RelativeSeaLevelRate(int c, int i) const { return seaLevelRate_[c][i]; }
-    [[nodiscard]] double BruunRate(int c, int i) const { return bruunRate_[c][i]; }
-    [[nodiscard]] double HorizontalRetreat(int c, int i) const { return horizontal_[c][i]; }
-    [[nodiscard]] double VerticalRetreat(int c, int i) const { return vertical_[c][i]; }
-    [[nodiscard]] double TotalRetreat(int c, int i) const { return total_[c][i]; }
-    [[nodiscard]] double NourishmentCost(int c, int i) const { return nourishmentCost_[c][i]; }
-    [[nodiscard]] double DredgingCost(int c, int i) const { return dredgingCost_[c][i]; }
+    [[nodiscard]] double Rate(int c, int i) const { return At(rate_, c, i); }
+    [[nodiscard]] double LongshoreRate(int c, int i) const { return At(longshoreRate_, c, i); }
+    [[nodiscard]] double TransportPotential(int c, int i) const { return At(potential_, c, i); }
+    [[nodiscard]] double TransportGradient(int c, int i) const { return At(gradient_, c, i); }
+    [[nodiscard]] double MarineRate(int c, int i) const { return At(marineRate_, c, i); }
+    [[nodiscard]] double AlluvialRate(int c, int i) const { return At(alluvialRate_, c, i); }
+    [[nodiscard]] double MarineVolume(int c, int i) const { return At(marineVolume_, c, i); }
+    [[nodiscard]] double BudgetVolume(int c, int i) const { return At(budgetVolume_, c, i); }
+    [[nodiscard]] double CrossShoreRate(int c, int i) const { return At(crossShoreRate_, c, i); }
+    [[nodiscard]] double RelativeSeaLevelRate(int c, int i) const {
+        return At(seaLevelRate_, c, i);
+    }
+    [[nodiscard]] double BruunRate(int c, int i) const { return At(bruunRate_, c, i); }
+    [[nodiscard]] double HorizontalRetreat(int c, int i) const { return At(horizontal_, c, i); }
+    [[nodiscard]] double VerticalRetreat(int c, int i) const { return At(vertical_, c, i); }
+    [[nodiscard]] double TotalRetreat(int c, int i) const { return At(total_, c, i); }
+    [[nodiscard]] double NourishmentCost(int c, int i) const { return At(nourishmentCost_, c, i); }
+    [[nodiscard]] double DredgingCost(int c, int i) const { return At(dredgingCost_, c, i); }
 
     // Criteria: -1 for both totals before the first run.
     [[nodiscard]] double NourishmentCostTotal() const { return nourishmentCostTotal_; }
@@ -135,6 +149,11 @@ class ErosionModel {
     [[nodiscard]] double Loss100() const { return loss100_; }
 
   private:
+    // Cells outside 1-10 and slots outside 0-10 read 0.
+    static double At(const CellSlots& a, int c, int i) {
+        return c >= 0 && c < kCellRows && i >= 0 && i < kErosionSlots ? a[c][i] : 0.0;
+    }
+
     void RunHorizontal(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
     void RunVertical(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
     void ComputeCosts(const ErosionInputs& in, const planning::CalibrationParameters& calibration);

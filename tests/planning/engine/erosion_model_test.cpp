@@ -39,6 +39,10 @@ TEST(ErosionModelTest, CreationState) {
         EXPECT_EQ(m.Rate(c, 0), kCurrentRate[c]);
         EXPECT_EQ(m.TotalRetreat(c, 10), 0.0);
     }
+    // Outside cells 1-10 and slots 0-10 the arrays read 0.
+    EXPECT_EQ(m.Rate(11, 0), 0.0);
+    EXPECT_EQ(m.Rate(1, 11), 0.0);
+    EXPECT_EQ(m.Rate(-1, -1), 0.0);
 }
 
 // The calibration reproduces the current rates: tolerance 1e-4 on the coefficient (the
