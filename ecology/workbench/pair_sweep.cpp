@@ -31,6 +31,10 @@ SweepOutcome RunPairSweep(const ecology::EcoDefinitions& definitions,
                           std::stop_token stop, const SweepProgress& progress) {
     SweepOutcome outcome;
     std::vector<Pair> pairs;
+    const auto count = static_cast<std::size_t>(definitions.Scenarios().Count()) *
+                       static_cast<std::size_t>(definitions.Strategies().Count());
+    pairs.reserve(count);
+    outcome.pairs.reserve(count);
     for (const ecology::EcoScenario& s : definitions.Scenarios().Items()) {
         for (const ecology::EcoStrategy& t : definitions.Strategies().Items()) {
             pairs.push_back({&s, &t});

@@ -1,0 +1,77 @@
+// Computing one ecology case (all five stages, with the built RAM library), and a sweep
+// of every scenario x strategy pair of generated definitions on 1, 2 and 4 workers.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ecology/model/eco_computation.h"
+#include "ecology/model/eco_definitions.h"
+#include "ecology/model/ram_library.h"
+#include "ecology/workbench/pair_sweep.h"
+
+namespace {
+
+const ecology::RamLibrary& Library() {
+    static const ecology::RamLibrary library = ecology::RamLibrary::LoadFrom(
+        std::filesystem::path(KAVRA_OUTPUT_DIR) / ecology::kRamLibraryFileName);
+    return library;
+}
+
+void BM_ComputeEcoCase(benchmark::State& state) {
+    if (!Library().IsBound()) {
+        state.SkipWithError(Library().Error().c_str());
+        return;
+    }
+    const ecology::EcoModelConstants model;
+    const ecology::RamConstants ram;
+    const ecology::EcoComputation computation(model, ram, Library().Function());
+    ecology::EcoDefinitions d;
+    d.CreatePredefinedSet();
+    ecology::EcoCase& c = *d.FindCase("HIGHCOM");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(c.Compute(computation));
+        benchmark::DoNotOptimize(c.Criteria().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ComputeEcoCase);
+
+ecology::EcoDefinitions Generated(int scenarios, int strategies) {
+    ecology::EcoDefinitions d;
+    for (int i = 0; i < scenarios; ++i) {
+        auto s = std::make_unique<ecology::EcoScenario>("S" + std::to_string(i), "");
+        s->SetEconomy(0.0005 * i);
+        s->SetSeaLevelRise(0.01 * i);
+        (void)d.AddScenario(s);
+    }
+    for (int i = 0; i < strategies; ++i) {
+        auto t = std::make_unique<ecology::EcoStrategy>("T" + std::to_string(i), "");
+        t->SetMeasure(ecology::kFishingSeason, true, 200 + i);
+        t->SetMeasure(ecology::kReduceIndustrialDischarge, true, 0.005 * i);
+        t->SetMeasure(12 + i % 3, true, 1);
+        (void)d.AddStrategy(t);
+    }
+    return d;
+}
+
+// 100 x 100 pairs; the argument is the number of workers.
+void BM_PairSweep(benchmark::State& state) {
+    if (!Library().IsBound()) {
+        state.SkipWithError(Library().Error().c_str());
+        return;
+    }
+    const ecology::EcoModelConstants model;
+    const ecology::RamConstants ram;
+    const ecology::EcoComputation computation(model, ram, Library().Function());
+    const ecology::EcoDefinitions d = Generated(100, 100);
+    for (auto _ : state) {
+        auto outcome =
+            biobench::RunPairSweep(d, computation, static_cast<unsigned>(state.range(0)), {});
+        benchmark::DoNotOptimize(outcome.pairs.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 100 * 100);
+}
+BENCHMARK(BM_PairSweep)->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
