@@ -1,5 +1,6 @@
 #include "risklib/ram_calculation.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -31,9 +32,18 @@ constexpr Serves kSurvivalServes[core::kSurvivalRelations] = {
 constexpr Serves kReproductionServes[core::kReproductionRelations] = {
     {kGuillemot, kPcb}, {kPlaice, kPcb}, {kWhelk, kTbt}};
 
-std::int32_t Factorial(std::int32_t n) {
+constexpr std::int32_t Factorial(std::int32_t n) {
     return n > 1 ? n * Factorial(n - 1) : 1;
 }
+
+// n! for n = 0..12 in signed 32-bit integers, as doubles for the series' divisions.
+constexpr auto kFactorial = [] {
+    std::array<double, kSeriesTerms + 1> table{};
+    for (int n = 0; n <= kSeriesTerms; ++n)
+        table[n] = static_cast<double>(Factorial(n));
+    return table;
+}();
+static_assert(Factorial(12) == 479001600);
 
 double Logistic(double X, const core::ReproductionRelationValues& rel) {
     if (rel.EC50 == 0.0)
@@ -66,7 +76,7 @@ void SeriesPowers(double base, SeriesTerms& powers) noexcept {
 double ExposureSeries(const SeriesTerms& powersOfI, const SeriesTerms& powersOfB) noexcept {
     double sum = 1.0;
     for (int n = 1; n <= kSeriesTerms; ++n)
-        sum += powersOfI[n] * powersOfB[n] / Factorial(n);
+        sum += powersOfI[n] * powersOfB[n] / kFactorial[n];
     return sum;
 }
 
