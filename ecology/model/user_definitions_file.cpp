@@ -90,4 +90,14 @@ core::IoStatus LoadUserDefinitions(const std::filesystem::path& path,
     return core::IoStatus::Success();
 }
 
+bool LoadUserDefinitionsOrPredefined(const std::filesystem::path& path,
+                                     const EcoStreamOptions& options, EcoDefinitions& definitions) {
+    if (LoadUserDefinitions(path, options, definitions))
+        return true;
+    definitions.Clear();
+    definitions.CreatePredefinedSet();
+    definitions.InvalidateAllCases();
+    return false;
+}
+
 }  // namespace ecology

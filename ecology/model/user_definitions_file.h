@@ -48,4 +48,10 @@ inline constexpr std::size_t kMaxUserDefinitionsBytes = std::size_t{512} << 20;
                                                  const EcoStreamOptions& options,
                                                  EcoDefinitions& definitions);
 
+// The start-up read: the file when it is complete and sound, otherwise (missing,
+// unreadable or damaged, silently) the predefined set in fresh collections. Either way
+// every case is uncomputed afterwards. Returns whether the file was used.
+bool LoadUserDefinitionsOrPredefined(const std::filesystem::path& path,
+                                     const EcoStreamOptions& options, EcoDefinitions& definitions);
+
 }  // namespace ecology

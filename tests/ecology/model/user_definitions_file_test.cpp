@@ -340,6 +340,29 @@ TEST_F(UserDefinitionsTest, LoadFailuresKeepTheCurrentDefinitions) {
     EXPECT_EQ(d.Cases().Count(), 9);
 }
 
+TEST_F(UserDefinitionsTest, StartUpFallsBackToThePredefinedSet) {
+    auto mine = std::make_unique<EcoScenario>("MINE", "");
+    ASSERT_TRUE(d.AddScenario(mine));
+    const auto path = dir / "KAVRABIO.KAV";
+    ASSERT_TRUE(SaveUserDefinitions(d, path, {}));
+
+    EcoDefinitions started;
+    EXPECT_TRUE(LoadUserDefinitionsOrPredefined(path, {}, started));
+    EXPECT_NE(started.FindScenario("MINE"), nullptr);
+
+    {
+        std::ofstream damage(path, std::ios::binary | std::ios::trunc);
+        damage << "x";
+    }
+    EXPECT_FALSE(LoadUserDefinitionsOrPredefined(path, {}, started));
+    EXPECT_EQ(started.FindScenario("MINE"), nullptr);
+    EXPECT_EQ(started.Scenarios().Count(), 4);
+    EXPECT_EQ(started.Cases().Count(), 9);
+    EXPECT_EQ(started.CurrentStrategy(), started.FindStrategy("BASE"));
+    EXPECT_FALSE(LoadUserDefinitionsOrPredefined(dir / "absent.KAV", {}, started));
+    EXPECT_EQ(started.Strategies().Count(), 7);
+}
+
 TEST_F(UserDefinitionsTest, FailedSaveKeepsTheEarlierFile) {
     const auto path = dir / "KAVRABIO.KAV";
     ASSERT_TRUE(SaveUserDefinitions(d, path, {}));

@@ -201,5 +201,20 @@ TEST_F(KavrabioEvaluate, ConstantsAndSettingsComeFromTheProgramsFolder) {
     EXPECT_TRUE(back.FindScenario("MINE")->IsPredefined());
 }
 
+// Constants that make every criterion non-finite: the rows keep their names with empty
+// criteria, and the status says that cases could not be computed.
+TEST_F(KavrabioEvaluate, CasesThatCannotBeComputedLeaveEmptyCriteria) {
+    const auto program = CopyProgram(/*withLibrary=*/true);
+    ecology::EcoModelConstants broken;
+    broken.EPT = 0;  // tourists per exposed person divide by it
+    ASSERT_TRUE(ecology::WriteModelConstants(program.parent_path() / "KAVRABIO.KVB", broken));
+    const auto run = RunProgram(program, {"--evaluate"}, dir);
+    EXPECT_EQ(run.exitStatus, 3);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[1], "BASEBASE,BASE,BASE,,,,,,,,,,,,,");
+    EXPECT_NE(run.err.find("BASEBASE"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace biobench
