@@ -45,14 +45,19 @@ double ShrimpAreaLoss(double climateChange) {
     return 0.0;
 }
 
-}  // namespace
-
-double ZoneIrrigationFactor(double z) {
+// Kept internal so that the daily loop inlines it (also in position-independent code).
+inline double IrrigationFactor(double z) {
     if (z < 2.5)
         return 1.0;
     if (z > 4.0)
         return 0.0;
     return (4.0 - z) / 1.5;
+}
+
+}  // namespace
+
+double ZoneIrrigationFactor(double z) {
+    return IrrigationFactor(z);
 }
 
 YearWeights YearWeightsFor(double rainfall) {
@@ -63,127 +68,156 @@ YearWeights YearWeightsFor(double rainfall) {
     return {5, 5};
 }
 
-YearResults SimulateYear(const HydrologyYearFile& year, const HydrologyInputs& in,
-                         DailyTrace* trace) {
-    const double A = in.agricultureArea;
-    const double S = in.shrimpArea;
-    const double fw = in.irrigatedWet;
-    const double fd = in.irrigatedDry;
-    const DailyDrivers& dd = year.Drivers(ClimateVariantOf(in.climateChange));
+namespace {
 
-    const double reservoirVolume = kReservoirBase + (in.reservoir ? in.reservoirVolume : 0.0);
-    double storage = reservoirVolume * 1.2 * 0.5;
-    double h = kHighestLevel;
-    double M = kInitialSalt;
-    std::array<double, 3> z{};
-    for (int i = 0; i < 3; ++i)
-        z[i] = kZoneShare[i] * M / (kSalinityVolume / 3.0);
-    const double wetZoneArea = A * fw / 3.0;
-    const double dryZoneArea = A * fd / 3.0;
-    const double wetIrrigated = A * fw;
-    const double dryIrrigated = A * fd;
+// One simulated year, advanced a day at a time; two years of a case can be advanced side
+// by side (their arithmetic is independent, so the processor overlaps them).
+class YearRun {
+  public:
+    YearRun(const HydrologyYearFile& year, const HydrologyInputs& in, DailyTrace* trace)
+        : in_(in),
+          dd_(year.Drivers(ClimateVariantOf(in.climateChange))),
+          trace_(trace),
+          storage_((kReservoirBase + (in.reservoir ? in.reservoirVolume : 0.0)) * 1.2 * 0.5),
+          wetZoneArea_(in.agricultureArea * in.irrigatedWet / 3.0),
+          dryZoneArea_(in.agricultureArea * in.irrigatedDry / 3.0),
+          wetIrrigated_(in.agricultureArea * in.irrigatedWet),
+          dryIrrigated_(in.agricultureArea * in.irrigatedDry) {
+        for (int i = 0; i < 3; ++i)
+            z_[i] = kZoneShare[i] * M_ / (kSalinityVolume / 3.0);
+    }
 
-    double wetRequirement = 0.0;
-    double dryRequirement = 0.0;
-    double wetActual = 0.0;
-    double dryActual = 0.0;
-    double swampDeficit = 0.0;
-    int shortageDays = 0;
-
-    for (int k = 0; k < kDaysPerYear; ++k) {
+    // Day k + 1.
+    void Day(int k) {
         const bool wet = IsWetDay(k + 1);
-        const double q = dd.requiredDepth[k];
-        const double Q = dd.inflow[k];
-        const double rainVolume = dd.rainVolume[k];
+        const double q = dd_.requiredDepth[k];
+        const double Q = dd_.inflow[k];
+        const double rainVolume = dd_.rainVolume[k];
 
         if (wet)
-            wetRequirement += q * wetIrrigated;
+            wetRequirement_ += q * wetIrrigated_;
         else
-            dryRequirement += q * dryIrrigated;
+            dryRequirement_ += q * dryIrrigated_;
 
         // Withdrawal by zone, with the zone salinities of the previous day.
-        const double zoneArea = wet ? wetZoneArea : dryZoneArea;
+        const double zoneArea = wet ? wetZoneArea_ : dryZoneArea_;
         std::array<double, 3> zw{};
         double W = 0.0;
         for (int i = 0; i < 3; ++i) {
-            zw[i] = ZoneIrrigationFactor(z[i]) * q * zoneArea;
+            zw[i] = IrrigationFactor(z_[i]) * q * zoneArea;
             W += zw[i];
         }
 
-        h += (rainVolume + Q - kDomesticDemand - W - kDailyLoss) / kBasinArea;
+        h_ += (rainVolume + Q - kDomesticDemand - W - kDailyLoss) / kBasinArea;
 
         // Both start at 0 every day: only the branches that set them change them.
         double spill = 0.0;
         double released = 0.0;
         double saltIntake = 0.0;
-        if (h > kHighestLevel) {
-            spill = (h - kHighestLevel) * kBasinArea;
-            h = kHighestLevel;
-        } else if (h < kLowestLevel) {
-            double shortage = (kLowestLevel - h) * kBasinArea;
-            h = kLowestLevel;
-            if (storage > 0.0) {
-                storage -= shortage;
+        if (h_ > kHighestLevel) {
+            spill = (h_ - kHighestLevel) * kBasinArea;
+            h_ = kHighestLevel;
+        } else if (h_ < kLowestLevel) {
+            double shortage = (kLowestLevel - h_) * kBasinArea;
+            h_ = kLowestLevel;
+            if (storage_ > 0.0) {
+                storage_ -= shortage;
                 released = shortage;
                 shortage = 0.0;
             }
-            if (in.saltIntake) {
+            if (in_.saltIntake) {
                 saltIntake = shortage;
             } else {
                 W -= shortage;
                 if (W < 0.0) {
-                    h = W / kBasinArea + kLowestLevel;
+                    h_ = W / kBasinArea + kLowestLevel;
                     W = 0.0;
                 }
             }
         }
 
         if (wet)
-            wetActual += W;
+            wetActual_ += W;
         else
-            dryActual += W;
+            dryActual_ += W;
 
-        M += kIntakeSalinity * saltIntake + kFreshSalinity * (Q + released + rainVolume) -
-             (spill + W + kDomesticDemand + kDailyLoss) * M / kSalinityVolume;
+        M_ += kIntakeSalinity * saltIntake + kFreshSalinity * (Q + released + rainVolume) -
+              (spill + W + kDomesticDemand + kDailyLoss) * M_ / kSalinityVolume;
         for (int i = 0; i < 3; ++i)
-            z[i] = kZoneShare[i] * M / kZoneSalinityDivisor;
+            z_[i] = kZoneShare[i] * M_ / kZoneSalinityDivisor;
 
-        if (z[0] > kDrinkingSalinityLimit)
-            ++shortageDays;
-        if (h < 0.0)
-            swampDeficit += -h;
+        if (z_[0] > kDrinkingSalinityLimit)
+            ++shortageDays_;
+        if (h_ < 0.0)
+            swampDeficit_ += -h_;
 
-        if (trace) {
-            trace->level[k] = h;
-            trace->withdrawal[k] = W;
-            trace->zoneWithdrawal[k] = zw;
-            trace->zoneSalinity[k] = z;
-            trace->released[k] = released;
-            trace->saltIntake[k] = saltIntake;
-            trace->spill[k] = spill;
-            trace->reservoirStorage[k] = storage;
+        if (trace_) {
+            trace_->level[k] = h_;
+            trace_->withdrawal[k] = W;
+            trace_->zoneWithdrawal[k] = zw;
+            trace_->zoneSalinity[k] = z_;
+            trace_->released[k] = released;
+            trace_->saltIntake[k] = saltIntake;
+            trace_->spill[k] = spill;
+            trace_->reservoirStorage[k] = storage_;
         }
     }
 
-    // A season without irrigated area has no shortage (and no division by zero).
-    const double sw = wetIrrigated != 0.0 ? (wetRequirement - wetActual) / (fw * A) * 1000.0 : 0.0;
-    const double sd = dryIrrigated != 0.0 ? (dryRequirement - dryActual) / (fd * A) * 1000.0 : 0.0;
-    const double lw = std::min(100.0, 0.08 * sw);
-    const double ld = std::min(100.0, 0.08 * sd);
-    const double lr = std::min(100.0, 0.04 * dd.rainFedDeficit);
-    const double Yw = (1.0 - lw / 100.0) * kYieldWet;
-    const double Yd = (1.0 - ld / 100.0) * kYieldDry;
-    const double Yr = (1.0 - (lr - 14.418) / 100.0) * kYieldRainFed;
+    [[nodiscard]] YearResults Finish() const {
+        const double A = in_.agricultureArea;
+        const double fw = in_.irrigatedWet;
+        const double fd = in_.irrigatedDry;
+        // A season without irrigated area has no shortage (and no division by zero).
+        const double sw =
+            wetIrrigated_ != 0.0 ? (wetRequirement_ - wetActual_) / (fw * A) * 1000.0 : 0.0;
+        const double sd =
+            dryIrrigated_ != 0.0 ? (dryRequirement_ - dryActual_) / (fd * A) * 1000.0 : 0.0;
+        const double lw = std::min(100.0, 0.08 * sw);
+        const double ld = std::min(100.0, 0.08 * sd);
+        const double lr = std::min(100.0, 0.04 * dd_.rainFedDeficit);
+        const double Yw = (1.0 - lw / 100.0) * kYieldWet;
+        const double Yd = (1.0 - ld / 100.0) * kYieldDry;
+        const double Yr = (1.0 - (lr - 14.418) / 100.0) * kYieldRainFed;
 
-    YearResults r;
-    r.agriculturalProduction =
-        (A * fw * Yw + (1.0 - fw) * A * Yr + A * fd * Yd) * kCropPrice / 1000000.0;
-    r.swampDeficit = swampDeficit;
-    r.swampCondition = 0.5 * 100.0 * std::sqrt(swampDeficit / kDaysPerYear);
-    r.shrimpProduction =
-        (S - 13.0 - ShrimpAreaLoss(in.climateChange)) * kShrimpYield * kShrimpBasePrice / 1000000.0;
-    r.shortageDays = shortageDays;
-    return r;
+        YearResults r;
+        r.agriculturalProduction =
+            (A * fw * Yw + (1.0 - fw) * A * Yr + A * fd * Yd) * kCropPrice / 1000000.0;
+        r.swampDeficit = swampDeficit_;
+        r.swampCondition = 0.5 * 100.0 * std::sqrt(swampDeficit_ / kDaysPerYear);
+        r.shrimpProduction = (in_.shrimpArea - 13.0 - ShrimpAreaLoss(in_.climateChange)) *
+                             kShrimpYield * kShrimpBasePrice / 1000000.0;
+        r.shortageDays = shortageDays_;
+        return r;
+    }
+
+  private:
+    const HydrologyInputs& in_;
+    const DailyDrivers& dd_;
+    DailyTrace* trace_;
+    double storage_;
+    const double wetZoneArea_;
+    const double dryZoneArea_;
+    const double wetIrrigated_;
+    const double dryIrrigated_;
+    double h_ = kHighestLevel;
+    double M_ = kInitialSalt;
+    std::array<double, 3> z_{};
+    double wetRequirement_ = 0.0;
+    double dryRequirement_ = 0.0;
+    double wetActual_ = 0.0;
+    double dryActual_ = 0.0;
+    double swampDeficit_ = 0.0;
+    int shortageDays_ = 0;
+};
+
+}  // namespace
+
+YearResults SimulateYear(const HydrologyYearFile& year, const HydrologyInputs& in,
+                         DailyTrace* trace) {
+    YearRun run(year, in, trace);
+    for (int k = 0; k < kDaysPerYear; ++k)
+        run.Day(k);
+    return run.Finish();
 }
 
 void HydrologyModel::Run(const HydrologyInputs& in) {
@@ -209,17 +243,26 @@ bool HydrologyModel::RunDaily(const HydrologyInputs& in) {
     double shrimp = 0.0;
     double swamp = 0.0;
     int days = 0;
-    const auto add = [&](const HydrologyYearFile& year, int weight) {
-        const YearResults y = SimulateYear(year, in);
+    const auto add = [&](const YearResults& y, int weight) {
         agriculture += weight * y.agriculturalProduction;
         shrimp += weight * y.shrimpProduction;
         swamp += weight * y.swampCondition;
         days += weight * y.shortageDays;
     };
-    if (w.dry != 0)
-        add(*dry, w.dry);
-    if (w.wet != 0)
-        add(*wet, w.wet);
+    if (w.dry != 0 && w.wet != 0) {
+        YearRun a(*dry, in, nullptr);
+        YearRun b(*wet, in, nullptr);
+        for (int k = 0; k < kDaysPerYear; ++k) {
+            a.Day(k);
+            b.Day(k);
+        }
+        add(a.Finish(), w.dry);
+        add(b.Finish(), w.wet);
+    } else if (w.dry != 0) {
+        add(SimulateYear(*dry, in), w.dry);
+    } else {
+        add(SimulateYear(*wet, in), w.wet);
+    }
 
     results_.agriculturalProduction = agriculture / 10.0;
     results_.shrimpProduction = shrimp / 10.0;
