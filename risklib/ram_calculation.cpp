@@ -80,13 +80,6 @@ double ExposureSeries(const SeriesTerms& powersOfI, const SeriesTerms& powersOfB
     return sum;
 }
 
-double ExposureSeries(double I, double b) noexcept {
-    SeriesTerms powersOfI, powersOfB;
-    SeriesPowers(I, powersOfI);
-    SeriesPowers(b, powersOfB);
-    return ExposureSeries(powersOfI, powersOfB);
-}
-
 void Prepare(const core::RamConstantValues& values, PreparedRamConstants& prepared) noexcept {
     prepared.values = values;
     for (int r = 0; r < core::kSurvivalRelations; ++r) {

@@ -17,9 +17,8 @@ using SeriesTerms = double[kSeriesTerms + 1];
 // powers[n] = RealPower(base, n) for n = 0..12.
 void SeriesPowers(double base, SeriesTerms& powers) noexcept;
 
-// 1 + sum over n = 1..12 of I^n * b^n / n!, with n! in signed 32-bit integers (12! is
-// the largest that fits).
-double ExposureSeries(double I, double b) noexcept;
+// 1 + sum over n = 1..12 of I^n * b^n / n! from the powers of I and b, with n! in signed 32-bit
+// integers (12! is the largest that fits).
 double ExposureSeries(const SeriesTerms& powersOfI, const SeriesTerms& powersOfB) noexcept;
 
 // The constants with what every call derives from them alone: the powers of each

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "common/core/real_power.h"
 #include "tests/risklib/risklib_fixture.h"
@@ -305,6 +307,37 @@ TEST_F(RiskLibrary, RepeatedCallsGiveIdenticalBytes) {
     lib_.Run(Zeros(), 0.8);
     const core::RamResult again = lib_.Run(in);
     EXPECT_EQ(std::memcmp(&first, &again, sizeof first), 0);
+}
+
+TEST_F(RiskLibrary, CallsFromSeveralThreadsAgree) {
+    // The library keeps no state between calls, so cases may be evaluated in parallel.
+    std::vector<core::IntensityTable> inputs(8, Zeros());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        for (int c = 0; c < 10; ++c) {
+            for (int a = 0; a < 5; ++a)
+                inputs[i].Value[c][a] = 0.02 * static_cast<double>(i + 1) * (c + a + 1);
+        }
+    }
+    std::vector<core::RamResult> expected;
+    for (const core::IntensityTable& in : inputs)
+        expected.push_back(lib_.Run(in));
+
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < mismatches.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 200; ++round) {
+                const std::size_t i = (t + static_cast<std::size_t>(round)) % inputs.size();
+                const core::RamResult r = lib_.Run(inputs[i], 1.0, 10.0);
+                if (std::memcmp(&r, &expected[i], sizeof r) != 0)
+                    ++mismatches[t];
+            }
+        });
+    }
+    for (std::thread& th : threads)
+        th.join();
+    for (const int m : mismatches)
+        EXPECT_EQ(m, 0);
 }
 
 TEST_F(RiskLibrary, NullIntensitiesGiveANotComputableResult) {
