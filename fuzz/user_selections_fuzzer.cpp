@@ -1,0 +1,44 @@
+// User-selections files: an accepted file, written back, reads again; from the second
+// write on the bytes no longer change. (The first read normalises: calculated flags are
+// cleared and settings are rebuilt from their levels, so the first write may differ.)
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "planning/data/planning_objects.h"
+#include "planning/data/user_selections_file.h"
+#include "planning/mca/mca_file_section.h"
+
+namespace {
+
+bool ReadAndWrite(std::span<const std::uint8_t> bytes, bool modelDefinition,
+                  std::vector<std::uint8_t>& out) {
+    mca::McaModel model;
+    mca::McaFileSection section(model);
+    planning::PlanningObjects parsed;
+    if (!planning::ParseUserSelections(bytes, parsed, section, modelDefinition))
+        return false;
+    section.CommitParsed();
+    out = planning::WriteUserSelections(parsed, section, false);
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const bool modelDefinition = size > 0 && (data[size - 1] & 1) != 0;
+    std::vector<std::uint8_t> once;
+    if (!ReadAndWrite(std::span(data, size), modelDefinition, once))
+        return 0;
+    std::vector<std::uint8_t> twice;
+    if (!ReadAndWrite(once, false, twice))
+        std::abort();
+    std::vector<std::uint8_t> thrice;
+    if (!ReadAndWrite(twice, false, thrice))
+        std::abort();
+    if (thrice != twice)
+        std::abort();
+    return 0;
+}
