@@ -44,7 +44,7 @@ std::string HelpText() {
            "      strategies and cases), compute every case and print one CSV row per\n"
            "      case: case,scenario,strategy,c0,...,c12. With --save, write the\n"
            "      user-definitions file, every case computed, to OUT.KAV.\n"
-           "  kavrabio --evaluate FILE.KAV --all-pairs [--jobs N] [--out FILE.csv]\n"
+           "  kavrabio --evaluate [FILE.KAV] --all-pairs [--jobs N] [--out FILE.csv]\n"
            "      Evaluate every pair of a scenario and a strategy of the file, in\n"
            "      scenario-major order, with N worker threads (default: the number of\n"
            "      cores). The case column names the defined case of a pair, or is empty.\n"
@@ -115,8 +115,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Fail("--jobs and --out need --all-pairs");
     if (o.allPairs && o.save)
         return Fail("--save cannot be combined with --all-pairs");
-    if (o.allPairs && !o.input)
-        return Fail("--all-pairs needs a user-definitions file");
     parsed.options = o;
     return parsed;
 }

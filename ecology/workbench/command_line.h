@@ -2,7 +2,7 @@
 //   kavrabio                      the predefined set, evaluated (until the window exists)
 //   kavrabio --help
 //   kavrabio --evaluate [FILE.KAV] [--save OUT.KAV]
-//   kavrabio --evaluate FILE.KAV --all-pairs [--jobs N] [--out FILE.csv]
+//   kavrabio --evaluate [FILE.KAV] --all-pairs [--jobs N] [--out FILE.csv]
 #pragma once
 
 #include <optional>

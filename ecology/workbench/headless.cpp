@@ -71,6 +71,13 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
 
 int Sweep(const ecology::EcoDefinitions& definitions, const ecology::EcoComputation& computation,
           const HeadlessOptions& options) {
+    const auto pairs = static_cast<std::size_t>(definitions.Scenarios().Count()) *
+                       static_cast<std::size_t>(definitions.Strategies().Count());
+    if (pairs > kMaxSweepPairs) {
+        Report("too many pairs to evaluate at once: " + std::to_string(pairs) + " (at most " +
+               std::to_string(kMaxSweepPairs) + ")");
+        return kExitBadInput;
+    }
     std::stop_source stop;
     const InterruptWatch watch(stop);  // before the workers start
     const unsigned cores = std::thread::hardware_concurrency();

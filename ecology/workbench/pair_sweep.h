@@ -17,6 +17,9 @@
 
 namespace biobench {
 
+// Most pairs one sweep evaluates: the results are held in memory until complete.
+inline constexpr std::size_t kMaxSweepPairs = 1'000'000;
+
 struct PairResult {
     std::string caseName;  // the defined case of the pair, or empty
     std::string scenario;
@@ -34,7 +37,8 @@ struct SweepOutcome {
 // and the total.
 using SweepProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-// Runs the sweep with `jobs` workers (at least 1). `definitions` and the computation's
+// Runs the sweep with `jobs` workers (at least 1); the caller keeps the number of pairs
+// within kMaxSweepPairs. `definitions` and the computation's
 // constants must not change meanwhile. A stop request ends the sweep early.
 SweepOutcome RunPairSweep(const ecology::EcoDefinitions& definitions,
                           const ecology::EcoComputation& computation, unsigned jobs,

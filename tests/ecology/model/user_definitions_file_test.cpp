@@ -323,6 +323,37 @@ TEST_F(UserDefinitionsTest, DamagedFilesAreRejected) {
     }
 }
 
+// Random byte changes either load into consistent definitions or are rejected; under
+// the sanitizers this also shows that no read leaves the buffer.
+TEST_F(UserDefinitionsTest, RandomlyChangedFilesLoadConsistentlyOrAreRejected) {
+    d.EnsureComputed(*d.FindCase("HIGHENVG"));
+    const Bytes good = EncodeUserDefinitions(d, {});
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Bytes b = good;
+        const int changes = 1 + static_cast<int>(next() % 3);
+        for (int k = 0; k < changes; ++k)
+            b[next() % b.size()] = static_cast<std::uint8_t>(next());
+        EcoDefinitions out;
+        std::string error;
+        if (!DecodeUserDefinitions(b, {}, out, error))
+            continue;
+        ++accepted;
+        for (const EcoCase& c : out.Cases().Items()) {
+            ASSERT_NE(c.Scenario(), nullptr);
+            ASSERT_NE(c.Strategy(), nullptr);
+            ASSERT_EQ(out.FindScenario(c.ScenarioName()), c.Scenario());
+            ASSERT_FALSE(c.IsComputed());
+        }
+    }
+    EXPECT_GT(accepted, 0);  // changes inside reals are accepted
+}
+
 TEST_F(UserDefinitionsTest, LoadFailuresKeepTheCurrentDefinitions) {
     const auto missing = dir / "missing.KAV";
     auto mine = std::make_unique<EcoScenario>("MINE", "");

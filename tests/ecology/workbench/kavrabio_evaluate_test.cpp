@@ -132,7 +132,6 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
         {"unknown option", {"--evaluate", "--fast"}},
         {"two files", {"--evaluate", "a.KAV", "b.KAV"}},
         {"jobs without all-pairs", {"--evaluate", "--jobs", "2"}},
-        {"all-pairs without a file", {"--evaluate", "--all-pairs"}},
         {"bad job count", {"--evaluate", truncated.string(), "--all-pairs", "--jobs", "0"}},
         {"save without a name", {"--evaluate", "--save"}},
         {"unknown mode", {"--frobnicate"}},

@@ -85,6 +85,20 @@ TEST_F(KavrabioSweep, RowsAreScenarioMajorAndIndependentOfTheNumberOfJobs) {
     EXPECT_EQ(lines[17].rfind(",S0,BASE,", 0), 0u);
 }
 
+TEST_F(KavrabioSweep, WithoutAFileThePredefinedPairsAreSwept) {
+    const auto run = RunProgram(ProgramPath(), {"--evaluate", "--all-pairs", "--jobs", "2"}, dir);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).size(), 1u + 4 * 7);
+}
+
+TEST_F(KavrabioSweep, RefusesMoreThanAMillionPairs) {
+    const auto file = Write(Generated(997, 993), "huge.KAV");  // 1001 x 1000 pairs
+    const auto run = RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs"}, dir);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("too many pairs"), std::string::npos) << run.err;
+}
+
 TEST_F(KavrabioSweep, DefinedCasesGiveTheirEvaluateRows) {
     const auto file = Write(Generated(2, 3), "sweep.KAV");
     const auto evaluate = RunProgram(ProgramPath(), {"--evaluate", file.string()}, dir);
@@ -110,7 +124,7 @@ TEST_F(KavrabioSweep, DefinedCasesGiveTheirEvaluateRows) {
 }
 
 TEST_F(KavrabioSweep, InterruptLeavesNoOutputFile) {
-    const auto file = Write(Generated(300, 300), "big.KAV");
+    const auto file = Write(Generated(500, 500), "big.KAV");
     const auto out = dir / "pairs.csv";
     testing::RunningProgram p(
         ProgramPath(),
