@@ -152,6 +152,7 @@ HydrologyYearFile HydrologyYearFile::FromSeries(std::string_view name,
 }
 
 void HydrologyYearFile::Prepare() {
+    drivers_.assign(kClimateVariants, DailyDrivers{});
     for (int v = 0; v < kClimateVariants; ++v) {
         const auto variant = static_cast<ClimateVariant>(v);
         const double fN = NovemberRainFactor(variant);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,7 +65,7 @@ class HydrologyYearFile {
     [[nodiscard]] const std::array<double, kDaysPerYear>& Inflow() const { return inflow_; }
     [[nodiscard]] const std::array<double, kDaysPerYear>& Rainfall() const { return rainfall_; }
     [[nodiscard]] const DailyDrivers& Drivers(ClimateVariant v) const {
-        return drivers_[static_cast<int>(v)];
+        return drivers_[static_cast<std::size_t>(v)];
     }
 
   private:
@@ -74,7 +75,7 @@ class HydrologyYearFile {
     std::string name_;
     std::array<double, kDaysPerYear> inflow_{};
     std::array<double, kDaysPerYear> rainfall_{};
-    std::array<DailyDrivers, kClimateVariants> drivers_{};
+    std::vector<DailyDrivers> drivers_;  // one per climate variant (kept off the stack)
 };
 
 // The two year files of a calculator. A missing or malformed file is absent and has one
