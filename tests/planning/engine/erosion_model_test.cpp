@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "planning/data/scenario.h"
 #include "planning/data/scenario_parameters.h"
@@ -365,6 +367,36 @@ TEST(ErosionModelTest, RunsAreIndependent) {
     }
     EXPECT_EQ(reused.NourishmentCostTotal(), fresh.NourishmentCostTotal());
     EXPECT_EQ(reused.DredgingCostTotal(), fresh.DredgingCostTotal());
+}
+
+// Models on several threads at once give what they give alone.
+TEST(ErosionModelTest, ConcurrentRunsAgree) {
+    constexpr int kThreads = 4;
+    std::array<CalibrationParameters, kThreads> cal;
+    std::array<ErosionInputs, kThreads> in;
+    std::array<double, kThreads> expected{};
+    for (int t = 0; t < kThreads; ++t) {
+        cal[t].CurrentErosionRate[0] = 1.0 + 0.5 * t;
+        cal[t].CurrentErosionRate[6] = -1.0 - t;
+        in[t].seaLevelRise = 0.001 * t;
+        in[t].option = CoastalOption::kAdapt;
+        in[t].dredgingPeriod = 10 * t;
+        const ErosionModel alone = RunBase(in[t], cal[t]);
+        expected[t] = alone.Loss100() + alone.DredgingCostTotal();
+    }
+    std::array<double, kThreads> got{};
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                ErosionModel m;
+                for (int k = 0; k < 200; ++k)
+                    m.Run(in[t], cal[t]);
+                got[t] = m.Loss100() + m.DredgingCostTotal();
+            });
+        }
+    }
+    EXPECT_EQ(got, expected);
 }
 
 // The same base case built from a scenario without population growth and a new strategy.
