@@ -114,7 +114,7 @@ core::IoStatus ParseUserSelections(std::span<const std::uint8_t> bytes, Planning
             r.Fail("unreadable MCA section");
     }
     if (!r.Ok())
-        return core::IoStatus::Failure("damaged user-selections file: " + r.Error());
+        return core::IoStatus::Failure(r.Error());
     return core::IoStatus::Success();
 }
 
@@ -139,8 +139,8 @@ core::IoStatus LoadUserSelections(const std::filesystem::path& path, PlanningObj
     PlanningObjects parsed;
     core::IoStatus status = ParseUserSelections(*bytes, parsed, mca, modelDefinitionMode);
     if (!status) {
-        status.message = "The file " + FileName(path) +
-                         " is not a readable user-selections file (" + status.message + ").";
+        status.message =
+            "The file " + FileName(path) + " is damaged and was not read (" + status.message + ").";
         return status;
     }
     objects.ReplaceContents(std::move(parsed));
