@@ -9,6 +9,33 @@
 namespace engine {
 namespace {
 
+// Each block's size in the file is the size of its table (8-byte doubles, no padding).
+constexpr std::size_t BlockBytes(int block) {
+    return ModelValues::kBlockOffset[static_cast<std::size_t>(block)] -
+           ModelValues::kBlockOffset[static_cast<std::size_t>(block - 1)];
+}
+static_assert(sizeof(double) == 8);
+static_assert(BlockBytes(1) == sizeof(TechnicalMatrix));
+static_assert(BlockBytes(2) == sizeof(TechnicalMatrix));
+static_assert(BlockBytes(3) == sizeof(PrimaryInputMatrix));
+static_assert(BlockBytes(4) == sizeof(PrimaryInputMatrix));
+static_assert(BlockBytes(5) == sizeof(ModelValues::baseLocalConsumption));
+static_assert(BlockBytes(6) == sizeof(ModelValues::baseInvestmentExport));
+static_assert(BlockBytes(7) == sizeof(ModelValues::sectorEmission));
+static_assert(BlockBytes(8) == sizeof(ModelValues::populationEmission));
+static_assert(BlockBytes(9) == sizeof(ModelValues::sectorDischarge));
+static_assert(BlockBytes(10) == sizeof(ModelValues::populationDischarge));
+static_assert(BlockBytes(11) == sizeof(ModelValues::dilution));
+static_assert(BlockBytes(12) == sizeof(InvestmentTables::environmentalDistribution));
+static_assert(BlockBytes(13) == sizeof(InvestmentTables::publicWorksDistribution));
+static_assert(BlockBytes(14) == sizeof(InvestmentTables::economicDistribution));
+static_assert(BlockBytes(15) == sizeof(InvestmentTables::landUseDistribution));
+static_assert(BlockBytes(16) == sizeof(InvestmentTables::environmentalCosts));
+static_assert(BlockBytes(17) == sizeof(InvestmentTables::publicWorksCosts));
+static_assert(BlockBytes(18) == sizeof(InvestmentTables::economicCost));
+static_assert(BlockBytes(19) == sizeof(InvestmentTables::landUseCost));
+static_assert(ModelValues::kBlockOffset.back() == ModelValues::kFileBytes);
+
 bool ColumnSumPasses(double s) {
     return s == 0.0 || std::fabs(s - 1.0) <= kColumnSumTolerance;
 }
