@@ -67,41 +67,42 @@ ErosionModel::ErosionModel() {
     calibrationFactor_.fill(1.0);
     const planning::CalibrationParameters defaults;
     for (int c = 1; c <= kErosionCells; ++c)
-        rate_[c][0] = defaults.CurrentErosionRate[c - 1];
+        s_.rate[c][0] = defaults.CurrentErosionRate[c - 1];
 }
 
 void ErosionModel::Calibrate(const ErosionInputs& in,
                              const planning::CalibrationParameters& calibration) {
     for (int c = 1; c <= kErosionCells; ++c) {
-        rate_[c][0] = calibration.CurrentErosionRate[c - 1];
+        s_.rate[c][0] = calibration.CurrentErosionRate[c - 1];
         valid_[c] = true;
         calibrationFactor_[c] = 1.0;
     }
 
     double sum = 0.0;
     for (int c : kSandyCells)
-        sum += rate_[c][0];
+        sum += s_.rate[c][0];
     meanRate_ = sum / static_cast<double>(kSandyCells.size());
 
     CellValues offset{};  // D(c)
     for (int c : kSandyCells) {
-        offset[c] = rate_[c][0] - meanRate_;
+        offset[c] = s_.rate[c][0] - meanRate_;
         if (offset[c] == 0.0) {
             offset[c] = kUncalibratedOffset;
             valid_[c] = false;
         }
-        longshoreRate_[c][0] = offset[c];
+        s_.longshoreRate[c][0] = offset[c];
     }
 
     CellValues k{};
     DirectionSines(kCurrentWaveDirection, currentSines_);
     double upDrift = Potential(in.waveHeightCurrent[1], currentSines_, 0);
     for (int c : kSandyCells) {
-        potential_[c][0] = Potential(in.waveHeightCurrent[c], currentSines_, c);
-        const double g = potential_[c][0] - upDrift;
-        gradient_[c][0] = g;
+        s_.potential[c][0] = Potential(in.waveHeightCurrent[c], currentSines_, c);
+        const double g = s_.potential[c][0] - upDrift;
+        s_.gradient[c][0] = g;
         // Cell 9 lies beyond the bay: its up-drift neighbour is cell 8.
-        upDrift = c == 5 ? Potential(in.waveHeightCurrent[8], currentSines_, 8) : potential_[c][0];
+        upDrift =
+            c == 5 ? Potential(in.waveHeightCurrent[8], currentSines_, 8) : s_.potential[c][0];
         if (valid_[c] && g / offset[c] > 0.0) {
             k[c] = g / (offset[c] * kCellLength[c]);
         } else {
@@ -124,15 +125,15 @@ void ErosionModel::Calibrate(const ErosionInputs& in,
 
     for (int c : kSandyCells) {
         calibrationFactor_[c] =
-            valid_[c] ? transportCoefficient_ * gradient_[c][0] / (offset[c] * kCellLength[c])
+            valid_[c] ? transportCoefficient_ * s_.gradient[c][0] / (offset[c] * kCellLength[c])
                       : 1.0;
     }
 
     double alluvialSum = 0.0;
     for (int c : kBayCells) {
-        marineRate_[c][0] = calibration.MarineShare * rate_[c][0];
-        alluvialRate_[c][0] = (1.0 - calibration.MarineShare) * rate_[c][0];
-        alluvialSum += alluvialRate_[c][0];
+        s_.marineRate[c][0] = calibration.MarineShare * s_.rate[c][0];
+        s_.alluvialRate[c][0] = (1.0 - calibration.MarineShare) * s_.rate[c][0];
+        alluvialSum += s_.alluvialRate[c][0];
     }
     alluvialMean_ = alluvialSum / 3.0;
     alluvialAgriculture_ = alluvialMean_ * calibration.AlluvialAgricultureShare;
@@ -183,7 +184,7 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
     const double activeHeight = ActiveHeightOf(calibration);
 
     for (int c : kBayCells)
-        marineVolume_[c][0] = marineRate_[c][0] * 5.0;
+        s_.marineVolume[c][0] = s_.marineRate[c][0] * 5.0;
 
     // The sines change only with the wave direction, which often stays as it is.
     CellValues sines = currentSines_;
@@ -194,8 +195,8 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
 
         for (int c : kSandyCells) {
             const double g = SedimentBudget(c, in.populationIncrease[i] * 1000.0, in);
-            budgetVolume_[c][i] = meanRate_ * activeHeight - g;
-            crossShoreRate_[c][i] = budgetVolume_[c][i] / activeHeight;
+            s_.budgetVolume[c][i] = meanRate_ * activeHeight - g;
+            s_.crossShoreRate[c][i] = s_.budgetVolume[c][i] / activeHeight;
             grainCoefficient_[c] = transportCoefficient_ / GrainSizeOf(in, i, c);
         }
 
@@ -207,26 +208,26 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
         const CellValues& h = in.waveHeightFactor[i];
         double upDrift = Potential(h[1], sines, 0);
         for (int c : kSandyCells) {
-            potential_[c][i] = Potential(h[c], sines, c);
-            gradient_[c][i] = potential_[c][i] - upDrift;
-            upDrift = c == 5 ? Potential(h[8], sines, 8) : potential_[c][i];
-            longshoreRate_[c][i] =
-                grainCoefficient_[c] * gradient_[c][i] / (kCellLength[c] * calibrationFactor_[c]);
-            const double r = crossShoreRate_[c][i] + longshoreRate_[c][i];
-            rate_[c][i] = r < 0.0 || !Nourished(in, c, i) ? r : 0.0;
+            s_.potential[c][i] = Potential(h[c], sines, c);
+            s_.gradient[c][i] = s_.potential[c][i] - upDrift;
+            upDrift = c == 5 ? Potential(h[8], sines, 8) : s_.potential[c][i];
+            s_.longshoreRate[c][i] =
+                grainCoefficient_[c] * s_.gradient[c][i] / (kCellLength[c] * calibrationFactor_[c]);
+            const double r = s_.crossShoreRate[c][i] + s_.longshoreRate[c][i];
+            s_.rate[c][i] = r < 0.0 || !Nourished(in, c, i) ? r : 0.0;
         }
 
         alluvialFactor_[i] = -AlluvialSupply(t, in, calibration);
         for (int c : kBayCells) {
-            marineVolume_[c][i] = marineVolume_[c][0];
-            marineRate_[c][i] = marineVolume_[c][i] / 5.0;
-            alluvialRate_[c][i] = alluvialFactor_[i] * alluvialRate_[c][0];
-            const double r = marineRate_[c][i] + alluvialRate_[c][i];
-            rate_[c][i] = r >= 0.0 || !Dredged(in, t) ? r : 0.0;
+            s_.marineVolume[c][i] = s_.marineVolume[c][0];
+            s_.marineRate[c][i] = s_.marineVolume[c][i] / 5.0;
+            s_.alluvialRate[c][i] = alluvialFactor_[i] * s_.alluvialRate[c][0];
+            const double r = s_.marineRate[c][i] + s_.alluvialRate[c][i];
+            s_.rate[c][i] = r >= 0.0 || !Dredged(in, t) ? r : 0.0;
         }
 
         for (int c = 1; c <= kErosionCells; ++c)
-            horizontal_[c][i] = rate_[c][i] * kStepYears + horizontal_[c][i - 1];
+            s_.horizontal[c][i] = s_.rate[c][i] * kStepYears + s_.horizontal[c][i - 1];
     }
 }
 
@@ -238,9 +239,9 @@ void ErosionModel::RunVertical(const ErosionInputs& in,
         const double o = OilGasSubsidence(in, c) / 100.0;
         const double rise = in.seaLevelRise + w + o - in.tectonicLift;
         for (int i = 1; i <= kErosionDecades; ++i) {
-            seaLevelRate_[c][i] = rise;
-            bruunRate_[c][i] = Nourished(in, c, i) ? 0.0 : rise / (calibrationFactor_[c] * slope);
-            vertical_[c][i] = bruunRate_[c][i] * kStepYears + vertical_[c][i - 1];
+            s_.seaLevelRate[c][i] = rise;
+            s_.bruunRate[c][i] = Nourished(in, c, i) ? 0.0 : rise / (calibrationFactor_[c] * slope);
+            s_.vertical[c][i] = s_.bruunRate[c][i] * kStepYears + s_.vertical[c][i - 1];
         }
     }
 }
@@ -264,20 +265,21 @@ void ErosionModel::ComputeCosts(const ErosionInputs& in,
                     v = Nourished(in, c, i) ? 1.0 : 0.0;
                     break;
             }
-            nourishmentCost_[c][i] = v * kCellLength[c] *
-                                     (crossShoreRate_[c][i] + longshoreRate_[c][i] +
-                                      seaLevelRate_[c][i] / (calibrationFactor_[c] * slope)) *
-                                     0.125;
+            s_.nourishmentCost[c][i] = v * kCellLength[c] *
+                                       (s_.crossShoreRate[c][i] + s_.longshoreRate[c][i] +
+                                        s_.seaLevelRate[c][i] / (calibrationFactor_[c] * slope)) *
+                                       0.125;
             if (i == 1)
-                nourishmentCostTotal_ += nourishmentCost_[c][i];
+                nourishmentCostTotal_ += s_.nourishmentCost[c][i];
         }
         for (int c : kBayCells) {
             const double dredged = Dredged(in, 10.0 * i) ? 1.0 : 0.0;
-            dredgingCost_[c][i] =
+            s_.dredgingCost[c][i] =
                 dredged * kCellLength[c] *
-                (marineRate_[c][i] + alluvialRate_[c][i] + 200.0 * seaLevelRate_[c][i]) * 0.125;
+                (s_.marineRate[c][i] + s_.alluvialRate[c][i] + 200.0 * s_.seaLevelRate[c][i]) *
+                0.125;
             if (i == 1)
-                dredgingCostTotal_ += dredgingCost_[c][i];
+                dredgingCostTotal_ += s_.dredgingCost[c][i];
         }
     }
 }
@@ -286,8 +288,8 @@ void ErosionModel::ComputeLosses() {
     loss10_ = 0.0;
     loss100_ = 0.0;
     for (int c = 1; c <= kErosionCells; ++c) {
-        loss10_ += total_[c][1];
-        loss100_ += total_[c][kErosionDecades];
+        loss10_ += s_.total[c][1];
+        loss100_ += s_.total[c][kErosionDecades];
     }
 }
 
@@ -297,7 +299,7 @@ void ErosionModel::Run(const ErosionInputs& in,
     RunVertical(in, calibration);
     for (int c = 1; c <= kErosionCells; ++c)
         for (int i = 1; i <= kErosionDecades; ++i)
-            total_[c][i] = horizontal_[c][i] + vertical_[c][i];
+            s_.total[c][i] = s_.horizontal[c][i] + s_.vertical[c][i];
     ComputeCosts(in, calibration);
     ComputeLosses();
 }

@@ -123,24 +123,26 @@ class ErosionModel {
         return cell >= 0 && cell < kCellRows && valid_[cell];
     }
 
-    [[nodiscard]] double Rate(int c, int i) const { return At(rate_, c, i); }
-    [[nodiscard]] double LongshoreRate(int c, int i) const { return At(longshoreRate_, c, i); }
-    [[nodiscard]] double TransportPotential(int c, int i) const { return At(potential_, c, i); }
-    [[nodiscard]] double TransportGradient(int c, int i) const { return At(gradient_, c, i); }
-    [[nodiscard]] double MarineRate(int c, int i) const { return At(marineRate_, c, i); }
-    [[nodiscard]] double AlluvialRate(int c, int i) const { return At(alluvialRate_, c, i); }
-    [[nodiscard]] double MarineVolume(int c, int i) const { return At(marineVolume_, c, i); }
-    [[nodiscard]] double BudgetVolume(int c, int i) const { return At(budgetVolume_, c, i); }
-    [[nodiscard]] double CrossShoreRate(int c, int i) const { return At(crossShoreRate_, c, i); }
+    [[nodiscard]] double Rate(int c, int i) const { return At(s_.rate, c, i); }
+    [[nodiscard]] double LongshoreRate(int c, int i) const { return At(s_.longshoreRate, c, i); }
+    [[nodiscard]] double TransportPotential(int c, int i) const { return At(s_.potential, c, i); }
+    [[nodiscard]] double TransportGradient(int c, int i) const { return At(s_.gradient, c, i); }
+    [[nodiscard]] double MarineRate(int c, int i) const { return At(s_.marineRate, c, i); }
+    [[nodiscard]] double AlluvialRate(int c, int i) const { return At(s_.alluvialRate, c, i); }
+    [[nodiscard]] double MarineVolume(int c, int i) const { return At(s_.marineVolume, c, i); }
+    [[nodiscard]] double BudgetVolume(int c, int i) const { return At(s_.budgetVolume, c, i); }
+    [[nodiscard]] double CrossShoreRate(int c, int i) const { return At(s_.crossShoreRate, c, i); }
     [[nodiscard]] double RelativeSeaLevelRate(int c, int i) const {
-        return At(seaLevelRate_, c, i);
+        return At(s_.seaLevelRate, c, i);
     }
-    [[nodiscard]] double BruunRate(int c, int i) const { return At(bruunRate_, c, i); }
-    [[nodiscard]] double HorizontalRetreat(int c, int i) const { return At(horizontal_, c, i); }
-    [[nodiscard]] double VerticalRetreat(int c, int i) const { return At(vertical_, c, i); }
-    [[nodiscard]] double TotalRetreat(int c, int i) const { return At(total_, c, i); }
-    [[nodiscard]] double NourishmentCost(int c, int i) const { return At(nourishmentCost_, c, i); }
-    [[nodiscard]] double DredgingCost(int c, int i) const { return At(dredgingCost_, c, i); }
+    [[nodiscard]] double BruunRate(int c, int i) const { return At(s_.bruunRate, c, i); }
+    [[nodiscard]] double HorizontalRetreat(int c, int i) const { return At(s_.horizontal, c, i); }
+    [[nodiscard]] double VerticalRetreat(int c, int i) const { return At(s_.vertical, c, i); }
+    [[nodiscard]] double TotalRetreat(int c, int i) const { return At(s_.total, c, i); }
+    [[nodiscard]] double NourishmentCost(int c, int i) const {
+        return At(s_.nourishmentCost, c, i);
+    }
+    [[nodiscard]] double DredgingCost(int c, int i) const { return At(s_.dredgingCost, c, i); }
 
     // Criteria: -1 for both totals before the first run.
     [[nodiscard]] double NourishmentCostTotal() const { return nourishmentCostTotal_; }
@@ -170,22 +172,26 @@ class ErosionModel {
     double alluvialAgriculture_ = 0.0;
     double alluvialRest_ = 0.0;
 
-    CellSlots rate_{};
-    CellSlots longshoreRate_{};
-    CellSlots potential_{};
-    CellSlots gradient_{};
-    CellSlots marineRate_{};
-    CellSlots alluvialRate_{};
-    CellSlots marineVolume_{};
-    CellSlots budgetVolume_{};
-    CellSlots crossShoreRate_{};
-    CellSlots seaLevelRate_{};
-    CellSlots bruunRate_{};
-    CellSlots horizontal_{};
-    CellSlots vertical_{};
-    CellSlots total_{};
-    CellSlots nourishmentCost_{};
-    CellSlots dredgingCost_{};
+    // The cell x slot arrays, in one block so that creating a model clears them at once.
+    struct Series {
+        CellSlots rate;
+        CellSlots longshoreRate;
+        CellSlots potential;
+        CellSlots gradient;
+        CellSlots marineRate;
+        CellSlots alluvialRate;
+        CellSlots marineVolume;
+        CellSlots budgetVolume;
+        CellSlots crossShoreRate;
+        CellSlots seaLevelRate;
+        CellSlots bruunRate;
+        CellSlots horizontal;
+        CellSlots vertical;
+        CellSlots total;
+        CellSlots nourishmentCost;
+        CellSlots dredgingCost;
+    };
+    Series s_{};
 
     double nourishmentCostTotal_ = -1.0;
     double dredgingCostTotal_ = -1.0;
