@@ -299,6 +299,33 @@ TEST(DailyHydrology, SwampConditionIsZeroWhenTheLevelNeverFallsBelowZero) {
     EXPECT_DOUBLE_EQ(s.swampCondition, 50.0 * std::sqrt(s.swampDeficit / 366.0));
 }
 
+// Hand-computed years: without rain the rain-fed deficit is 0.8 x the crop use of months
+// 1, 2 and 10-12 (6 mm x crop coefficient per day): 186 + 52.2 + 186 + 198 + 223.2 mm.
+// With 30 mm of rain every day nothing needs irrigating, the basin stays full, and the
+// rain-fed yield is (1 + 14.418 / 100) x 180000.
+TEST(DailyHydrology, HandComputedYears) {
+    const auto dry = HydrologyYearFile::FromSeries("no rain", Constant(50.0), Constant(0.0));
+    EXPECT_NEAR(dry.Drivers(ClimateVariant::kUnchanged).rainFedDeficit, 845.4, 1e-9);
+    EXPECT_NEAR(dry.Drivers(ClimateVariant::kUnchanged).netDepth[70], 2 * 6.0 / 0.8, 1e-12);
+
+    HydrologyInputs in = RegulatorCase();
+    in.agricultureArea = 3000;
+    const YearResults noRain = SimulateYear(dry, in);
+    // Ample inflow: every requirement is met, only the rain-fed crop loses 33.816 %.
+    const double yr = (1 - (0.04 * 845.4 - 14.418) / 100) * 180000;
+    EXPECT_NEAR(noRain.agriculturalProduction,
+                (3000 * 0.2 * 350000 + 0.8 * 3000 * yr + 3000 * 0.02 * 400000) * 4.62 / 1e6, 1e-6);
+
+    const auto wet = HydrologyYearFile::FromSeries("monsoon", Constant(5.0), Constant(30.0));
+    const YearResults ample = SimulateYear(wet, in);
+    const double yr0 = (1 + 14.418 / 100) * 180000;
+    EXPECT_NEAR(ample.agriculturalProduction,
+                (3000 * 0.2 * 350000 + 0.8 * 3000 * yr0 + 3000 * 0.02 * 400000) * 4.62 / 1e6, 1e-6);
+    EXPECT_EQ(ample.shortageDays, 0);
+    EXPECT_EQ(ample.swampCondition, 0.0);
+    EXPECT_NEAR(ample.shrimpProduction, (110 - 13) * 630000.0 * 150 / 1e6, 1e-9);
+}
+
 // Released water and salt intake belong to the day that set them: on a day whose level
 // stays above the lowest level no water is released and no salt taken in.
 TEST_F(ShippedYears, ReleaseAndSaltIntakeOnlyOnShortageDays) {
@@ -378,19 +405,26 @@ TEST_F(ShippedYears, ResultsStayFiniteAtTheEdges) {
     }
 }
 
+// The daily model loses 13 km2 of shrimp area more than the tables; its climate loss uses
+// the exact values 0 and 1 only, the tables use the climate class.
 TEST_F(ShippedYears, ShrimpWithTheRegulatorLosesThirteenSquareKilometres) {
-    for (double c : {-1.0, 0.0, 1.0}) {
-        SCOPED_TRACE(c);
+    struct Case {
+        double climate;
+        double tablesMinusDailyKm2;
+    };
+    const Case cases[] = {{-1.0, 13}, {0.0, 13}, {1.0, 13}, {0.5, 13 - 30}, {2.0, 13 - 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.climate);
         HydrologyInputs in = RegulatorCase();
-        in.climateChange = c;
+        in.climateChange = c.climate;
         in.shrimpArea = 140;
         HydrologyModel daily(files_);
         daily.Run(in);
         HydrologyModel tables(files_);
         tables.RunTables(in);
         EXPECT_TRUE(daily.Results().daily);
-        EXPECT_NEAR(tables.ShrimpProduction() - daily.ShrimpProduction(), 13 * 630000.0 * 150 / 1e6,
-                    1e-9);
+        EXPECT_NEAR(tables.ShrimpProduction() - daily.ShrimpProduction(),
+                    c.tablesMinusDailyKm2 * 630000.0 * 150 / 1e6, 1e-9);
     }
 }
 
