@@ -4,16 +4,6 @@
 
 namespace planning {
 
-void PlanningObjects::RebindWellKnown() {
-    baseScenario_ = scenarios_.FindByName(kBaseScenarioName);
-    baseMeasures_ = measureSets_.FindByName(kBaseMeasuresName);
-    lowMeasures_ = measureSets_.FindByName(kLowMeasuresName);
-    highMeasures_ = measureSets_.FindByName(kHighMeasuresName);
-    userMeasures_ = measureSets_.FindByName(kUserMeasuresName);
-    autonomousStrategy_ = strategies_.FindByName(kAutonomousStrategyName);
-    baseCase_ = cases_.FindByName(kBaseCaseName);
-}
-
 void PlanningObjects::SetCalculator(CaseCalculator* calculator) {
     calculator_ = calculator;
     for (Case& c : cases_.Items())
@@ -37,17 +27,11 @@ Case* PlanningObjects::FindCase(std::string_view name) const {
 }
 
 bool PlanningObjects::AddScenario(std::unique_ptr<Scenario>& scenario) {
-    if (!scenario || scenario->Name().empty() || !scenarios_.Insert(scenario))
-        return false;
-    RebindWellKnown();
-    return true;
+    return scenario && !scenario->Name().empty() && scenarios_.Insert(scenario);
 }
 
 bool PlanningObjects::AddStrategy(std::unique_ptr<Strategy>& strategy) {
-    if (!strategy || strategy->Name().empty() || !strategies_.Insert(strategy))
-        return false;
-    RebindWellKnown();
-    return true;
+    return strategy && !strategy->Name().empty() && strategies_.Insert(strategy);
 }
 
 bool PlanningObjects::AddCase(std::unique_ptr<Case>& c) {
@@ -57,15 +41,11 @@ bool PlanningObjects::AddCase(std::unique_ptr<Case>& c) {
     if (!cases_.Insert(c))
         return false;
     raw->SetCalculator(calculator_);
-    RebindWellKnown();
     return true;
 }
 
 bool PlanningObjects::AddMeasureSet(std::unique_ptr<WaterQualityMeasures>& set) {
-    if (!set || !measureSets_.Insert(set))
-        return false;
-    RebindWellKnown();
-    return true;
+    return set && measureSets_.Insert(set);
 }
 
 bool PlanningObjects::AddStrategyWithMeasures(std::unique_ptr<Strategy>& strategy,
@@ -134,7 +114,6 @@ void PlanningObjects::RemoveCasesWithScenario(std::string_view name) {
         if (core::SameName(cases_.At(i)->ScenarioName(), name))
             cases_.Remove(cases_.At(i));
     }
-    RebindWellKnown();
 }
 
 void PlanningObjects::RemoveCasesWithStrategy(std::string_view name) {
@@ -142,7 +121,6 @@ void PlanningObjects::RemoveCasesWithStrategy(std::string_view name) {
         if (core::SameName(cases_.At(i)->StrategyName(), name))
             cases_.Remove(cases_.At(i));
     }
-    RebindWellKnown();
 }
 
 bool PlanningObjects::RemoveScenario(std::string_view name) {
@@ -156,7 +134,6 @@ bool PlanningObjects::RemoveScenario(std::string_view name) {
             cases_.Remove(c);
     }
     scenarios_.Remove(s);
-    RebindWellKnown();
     return true;
 }
 
@@ -170,7 +147,6 @@ bool PlanningObjects::RemoveStrategy(std::string_view name) {
             cases_.Remove(c);
     }
     strategies_.Remove(s);
-    RebindWellKnown();
     return true;
 }
 
@@ -179,7 +155,6 @@ bool PlanningObjects::RemoveCase(std::string_view name) {
     if (!c || c->Predefined())
         return false;
     cases_.Remove(c);
-    RebindWellKnown();
     return true;
 }
 
@@ -196,7 +171,6 @@ void PlanningObjects::RefreshAllCases() {
 void PlanningObjects::ReplaceContents(PlanningObjects&& parsed) {
     CaseCalculator* const calculator = calculator_;
     *this = std::move(parsed);
-    RebindWellKnown();
     SetCalculator(calculator);
 }
 

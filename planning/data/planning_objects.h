@@ -1,10 +1,10 @@
 // The whole planning state of the coastal-planning program: scenarios, water-quality
 // measure sets, strategies and cases in their named collections, the scenario and
-// calibration parameter blocks, the well-known objects (bound by name) and the
+// calibration parameter blocks, the well-known objects (found by name) and the
 // installed case calculator, which every case held or created here is given.
 //
-// Ownership: the collections own their items; well-known references, case and
-// strategy references and the calculator are non-owning. Moving a PlanningObjects
+// Ownership: the collections own their items; case and strategy references and the
+// calculator are non-owning. Moving a PlanningObjects
 // moves its collections, so item addresses stay valid.
 #pragma once
 
@@ -59,16 +59,25 @@ class PlanningObjects {
         return calibrationParameters_;
     }
 
-    // Well-known objects; null when the state holds no object of that name.
-    [[nodiscard]] Scenario* BaseScenario() const { return baseScenario_; }
-    [[nodiscard]] WaterQualityMeasures* BaseMeasures() const { return baseMeasures_; }
-    [[nodiscard]] WaterQualityMeasures* LowMeasures() const { return lowMeasures_; }
-    [[nodiscard]] WaterQualityMeasures* HighMeasures() const { return highMeasures_; }
-    [[nodiscard]] WaterQualityMeasures* UserMeasures() const { return userMeasures_; }
-    [[nodiscard]] Strategy* AutonomousStrategy() const { return autonomousStrategy_; }
-    [[nodiscard]] Case* BaseCase() const { return baseCase_; }
-    // Looks the well-known objects up again by name (after a load or a removal).
-    void RebindWellKnown();
+    // Well-known objects, looked up by name on every call, so that no reference is
+    // left behind by a load, a reset or a removal; null when no object has that name.
+    [[nodiscard]] Scenario* BaseScenario() const { return FindScenario(kBaseScenarioName); }
+    [[nodiscard]] WaterQualityMeasures* BaseMeasures() const {
+        return FindMeasureSet(kBaseMeasuresName);
+    }
+    [[nodiscard]] WaterQualityMeasures* LowMeasures() const {
+        return FindMeasureSet(kLowMeasuresName);
+    }
+    [[nodiscard]] WaterQualityMeasures* HighMeasures() const {
+        return FindMeasureSet(kHighMeasuresName);
+    }
+    [[nodiscard]] WaterQualityMeasures* UserMeasures() const {
+        return FindMeasureSet(kUserMeasuresName);
+    }
+    [[nodiscard]] Strategy* AutonomousStrategy() const {
+        return FindStrategy(kAutonomousStrategyName);
+    }
+    [[nodiscard]] Case* BaseCase() const { return FindCase(kBaseCaseName); }
 
     // Non-owning; given to every case held now or added later.
     void SetCalculator(CaseCalculator* calculator);
@@ -136,14 +145,6 @@ class PlanningObjects {
     CaseCollection cases_{10, 5};
     ScenarioParameters scenarioParameters_;
     CalibrationParameters calibrationParameters_;
-
-    Scenario* baseScenario_ = nullptr;
-    WaterQualityMeasures* baseMeasures_ = nullptr;
-    WaterQualityMeasures* lowMeasures_ = nullptr;
-    WaterQualityMeasures* highMeasures_ = nullptr;
-    WaterQualityMeasures* userMeasures_ = nullptr;
-    Strategy* autonomousStrategy_ = nullptr;
-    Case* baseCase_ = nullptr;
     CaseCalculator* calculator_ = nullptr;
 };
 

@@ -109,7 +109,6 @@ core::IoStatus ParseUserSelections(std::span<const std::uint8_t> bytes, Planning
     if (r.Ok()) {
         if (modelDefinitionMode)
             ClearPredefined(parsed);
-        parsed.RebindWellKnown();
         if (!mca.Parse(r, parsed) && r.Ok())
             r.Fail("unreadable MCA section");
     }
