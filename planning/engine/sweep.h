@@ -33,6 +33,9 @@ struct SweepOptions {
     // Called on the calling thread now and then with the pairs done so far.
     std::function<void(std::size_t done, std::size_t total)> tick;
     std::chrono::milliseconds tickInterval{100};
+    // Called on the worker thread as soon as a row has its results (formatting the row
+    // there spreads that work over the jobs too); it must touch only that row's data.
+    std::function<void(std::size_t index, const SweepRow& row)> rowDone;
 };
 
 struct SweepOutcome {

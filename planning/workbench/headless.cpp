@@ -124,7 +124,7 @@ int Deliver(const std::string& csv, const std::optional<std::string>& out) {
     if (out) {
         const core::IoStatus status = core::WriteFileAtomically(*out, std::string_view(csv));
         if (!status) {
-            Complain(status.message);
+            Complain("the results could not be written to \"" + *out + "\": " + status.message);
             return kExitOutputFailed;
         }
         return kExitOk;
@@ -175,7 +175,8 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
 
     std::stop_source stop;
     SweepProgress progress;
-    engine::SweepOutcome outcome;
+    std::vector<std::string> lines;  // each row's CSV line, formatted by its worker
+    bool complete = false;
     {
         const InterruptGuard guard;
         engine::SweepOptions options;
@@ -186,23 +187,28 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
                 stop.request_stop();
             progress.Update(done, total);
         };
-        outcome = engine::SweepAllPairs(s.objects, *s.calculator, options);
-        if (InterruptGuard::Interrupted())
-            outcome.complete = false;
+        lines.resize(pairs.size());
+        options.rowDone = [&lines](std::size_t i, const engine::SweepRow& row) {
+            AppendCsvRow(lines[i], row.definedCase != nullptr ? row.definedCase->Name() : "",
+                         row.scenario->Name(), row.strategy->Name(), row.results);
+        };
+        complete = engine::SweepAllPairs(s.objects, *s.calculator, options).complete &&
+                   !InterruptGuard::Interrupted();
     }
     progress.Finish();
-    if (!outcome.complete) {
+    if (!complete) {
         Complain(o.out ? "interrupted; " + *o.out + " was not written"
                        : std::string("interrupted; no results were written"));
         return kExitInterrupted;
     }
 
     std::string csv = CsvHeader();
-    csv.reserve(csv.size() + outcome.rows.size() * 900);
-    for (const engine::SweepRow& row : outcome.rows) {
-        AppendCsvRow(csv, row.definedCase != nullptr ? row.definedCase->Name() : std::string(),
-                     row.scenario->Name(), row.strategy->Name(), row.results);
-    }
+    std::size_t bytes = csv.size();
+    for (const std::string& line : lines)
+        bytes += line.size();
+    csv.reserve(bytes);
+    for (const std::string& line : lines)
+        csv += line;
     return Deliver(csv, o.out);
 }
 

@@ -1,6 +1,6 @@
 #include "planning/workbench/results_csv.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace workbench {
 namespace {
@@ -36,12 +36,15 @@ void AppendCsvRow(std::string& out, std::string_view caseName, std::string_view 
     AppendField(out, scenario);
     out.push_back(',');
     AppendField(out, strategy);
-    char number[32];
+    // to_chars in the general format with a precision prints what printf's "%.17g"
+    // prints, several times faster.
+    char number[64];
     for (const double v : results) {
-        const int n = std::snprintf(number, sizeof number, "%.17g", v);
+        const auto [end, ec] =
+            std::to_chars(number, number + sizeof number, v, std::chars_format::general, 17);
         out.push_back(',');
-        if (n > 0)
-            out.append(number, static_cast<std::size_t>(n));
+        if (ec == std::errc())
+            out.append(number, end);
     }
     out.push_back('\n');
 }

@@ -1,0 +1,137 @@
+// kavratrv --evaluate FILE --all-pairs, run as a child process.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "planning_files.h"
+#include "run_program.h"
+
+namespace workbench_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class SweepCommand : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = FreshDirectory("sweep");
+        planning::PlanningObjects objects;
+        objects.BuildPredefined();
+        AddGeneratedObjects(objects, 12, 9);
+        ASSERT_TRUE(SaveObjects(objects, dir_ / "PAIRS.TRV"));
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    static fs::path dir_;
+};
+fs::path SweepCommand::dir_;
+
+TEST_F(SweepCommand, SameBytesWhateverTheJobs) {
+    const ProgramRun one =
+        RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--jobs", "1"}, dir_);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "");  // no progress when standard error is not a terminal
+    // 5 + 12 scenarios, 3 + 9 strategies, and the header.
+    const auto lines = Lines(one.out);
+    ASSERT_EQ(lines.size(), 1u + 17u * 12u);
+    EXPECT_EQ(lines[0].rfind("case,scenario,strategy,r0,", 0), 0u);
+    for (const char* jobs : {"2", "4", "13"}) {
+        SCOPED_TRACE(jobs);
+        const ProgramRun many =
+            RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--jobs", jobs}, dir_);
+        ASSERT_EQ(many.status, 0) << many.err;
+        EXPECT_TRUE(many.out == one.out);
+    }
+}
+
+TEST_F(SweepCommand, DefinedCasesRowsEqualTheirEvaluateRows) {
+    const ProgramRun cases = RunProgram({"--evaluate", "PAIRS.TRV"}, dir_);
+    ASSERT_EQ(cases.status, 0) << cases.err;
+    std::map<std::string, std::string> byCase;
+    for (const std::string& line : Lines(cases.out))
+        byCase[line.substr(0, line.find(','))] = line;
+
+    const ProgramRun pairs =
+        RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--jobs", "3"}, dir_);
+    ASSERT_EQ(pairs.status, 0) << pairs.err;
+    int defined = 0;
+    std::string previousScenario;
+    std::vector<std::string> scenarioOrder;
+    for (const std::string& line : Lines(pairs.out)) {
+        const std::string caseName = line.substr(0, line.find(','));
+        const std::size_t s0 = line.find(',') + 1;
+        const std::string scenario = line.substr(s0, line.find(',', s0) - s0);
+        if (scenario != previousScenario)
+            scenarioOrder.push_back(scenario);
+        previousScenario = scenario;
+        if (caseName.empty() || caseName == "case")
+            continue;
+        ++defined;
+        ASSERT_TRUE(byCase.count(caseName)) << caseName;
+        EXPECT_EQ(line, byCase[caseName]);
+    }
+    // Every case of the file is a first case of its pair here.
+    EXPECT_EQ(defined + 1, static_cast<int>(byCase.size()));
+    // Scenario-major: each scenario's rows are together, in collection order.
+    ASSERT_EQ(scenarioOrder.size(), 18u);  // with the header's "scenario"
+    EXPECT_TRUE(std::is_sorted(
+        scenarioOrder.begin() + 1, scenarioOrder.end(),
+        [](const std::string& a, const std::string& b) { return core::CompareNames(a, b) < 0; }));
+}
+
+TEST_F(SweepCommand, OutFileHoldsTheTable) {
+    const ProgramRun toStdout = RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs"}, dir_);
+    ASSERT_EQ(toStdout.status, 0) << toStdout.err;
+    const ProgramRun toFile =
+        RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--out", "PAIRS.csv"}, dir_);
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_TRUE(ReadWholeFile(dir_ / "PAIRS.csv") == toStdout.out);
+
+    const ProgramRun failed =
+        RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--out", "NO/SUCH/DIR/P.csv"}, dir_);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("P.csv"), std::string::npos) << failed.err;
+}
+
+// Ctrl-C stops the sweep; the output file is not written, not even in part, and no
+// temporary file is left behind.
+TEST(SweepInterrupt, LeavesNoOutput) {
+    const fs::path dir = FreshDirectory("interrupt");
+    planning::PlanningObjects objects;
+    objects.BuildPredefined();
+    AddGeneratedObjects(objects, 400, 300, 1000);
+    ASSERT_TRUE(SaveObjects(objects, dir / "BIG.TRV"));
+
+    const pid_t pid = StartProgram(
+        ProgramPath(), {"--evaluate", "BIG.TRV", "--all-pairs", "--jobs", "1", "--out", "BIG.csv"},
+        dir, dir / "out.txt", dir / "err.txt");
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    kill(pid, SIGINT);
+    const int status = WaitForProgram(pid);
+    EXPECT_EQ(status, 130);
+    const std::string err = ReadWholeFile(dir / "err.txt");
+    EXPECT_NE(err.find("interrupted"), std::string::npos) << err;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "BIG.TRV" || name == "out.txt" || name == "err.txt") << name;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace workbench_test
