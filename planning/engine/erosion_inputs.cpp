@@ -21,9 +21,14 @@ ErosionInputs MakeErosionInputs(const planning::Scenario& scenario,
                                 const planning::Strategy& strategy,
                                 const planning::ScenarioParameters& parameters) {
     ErosionInputs in;
+    // Without a change of sand transport the waves, their direction and the grain size
+    // stay as they are (factors 1, direction 270): the defaults of the inputs.
+    const bool sandChange = !(scenario.SandTransport() <= 0.0);
     for (int i = 1; i <= kErosionDecades; ++i) {
         const double t = 10.0 * i;
         in.populationIncrease[i] = scenario.PopulationIncrease(t);
+        if (!sandChange)
+            continue;
         in.waveDirection[i] = scenario.WaveDirection(t, parameters);
         for (int c = 1; c <= kErosionCells; ++c) {
             in.waveHeightFactor[i][c] = scenario.WaveHeightFactor(t, c, parameters);

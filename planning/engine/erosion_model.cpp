@@ -186,6 +186,11 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
     for (int c : kBayCells)
         s_.marineVolume[c][0] = s_.marineRate[c][0] * 5.0;
 
+    // Per cell: the divisor of the longshore rate.
+    CellValues lengthFactor{};
+    for (int c : kSandyCells)
+        lengthFactor[c] = kCellLength[c] * calibrationFactor_[c];
+
     // The sines change only with the wave direction, which often stays as it is.
     CellValues sines = currentSines_;
     double sinesDirection = kCurrentWaveDirection;
@@ -197,7 +202,9 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
             const double g = SedimentBudget(c, in.populationIncrease[i] * 1000.0, in);
             s_.budgetVolume[c][i] = meanRate_ * activeHeight - g;
             s_.crossShoreRate[c][i] = s_.budgetVolume[c][i] / activeHeight;
-            grainCoefficient_[c] = transportCoefficient_ / GrainSizeOf(in, i, c);
+            const double grain = GrainSizeOf(in, i, c);
+            grainCoefficient_[c] =
+                grain == 1.0 ? transportCoefficient_ : transportCoefficient_ / grain;
         }
 
         const double d = in.waveDirection[i];
@@ -211,8 +218,7 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
             s_.potential[c][i] = Potential(h[c], sines, c);
             s_.gradient[c][i] = s_.potential[c][i] - upDrift;
             upDrift = c == 5 ? Potential(h[8], sines, 8) : s_.potential[c][i];
-            s_.longshoreRate[c][i] =
-                grainCoefficient_[c] * s_.gradient[c][i] / (kCellLength[c] * calibrationFactor_[c]);
+            s_.longshoreRate[c][i] = grainCoefficient_[c] * s_.gradient[c][i] / lengthFactor[c];
             const double r = s_.crossShoreRate[c][i] + s_.longshoreRate[c][i];
             s_.rate[c][i] = r < 0.0 || !Nourished(in, c, i) ? r : 0.0;
         }
@@ -238,17 +244,17 @@ void ErosionModel::RunVertical(const ErosionInputs& in,
         const double w = in.groundwater[c] ? calibration.GroundwaterSubsidence / 100.0 : 0.0;
         const double o = OilGasSubsidence(in, c) / 100.0;
         const double rise = in.seaLevelRise + w + o - in.tectonicLift;
+        // The same in every decade: the rate before the nourishment factor.
+        bruunTerm_[c] = rise / (calibrationFactor_[c] * slope);
         for (int i = 1; i <= kErosionDecades; ++i) {
             s_.seaLevelRate[c][i] = rise;
-            s_.bruunRate[c][i] = Nourished(in, c, i) ? 0.0 : rise / (calibrationFactor_[c] * slope);
+            s_.bruunRate[c][i] = Nourished(in, c, i) ? 0.0 : bruunTerm_[c];
             s_.vertical[c][i] = s_.bruunRate[c][i] * kStepYears + s_.vertical[c][i - 1];
         }
     }
 }
 
-void ErosionModel::ComputeCosts(const ErosionInputs& in,
-                                const planning::CalibrationParameters& calibration) {
-    const double slope = AverageSlopeOf(calibration);
+void ErosionModel::ComputeCosts(const ErosionInputs& in) {
     nourishmentCostTotal_ = 0.0;
     dredgingCostTotal_ = 0.0;
     for (int i = 1; i <= kErosionDecades; ++i) {
@@ -265,10 +271,9 @@ void ErosionModel::ComputeCosts(const ErosionInputs& in,
                     v = Nourished(in, c, i) ? 1.0 : 0.0;
                     break;
             }
-            s_.nourishmentCost[c][i] = v * kCellLength[c] *
-                                       (s_.crossShoreRate[c][i] + s_.longshoreRate[c][i] +
-                                        s_.seaLevelRate[c][i] / (calibrationFactor_[c] * slope)) *
-                                       0.125;
+            s_.nourishmentCost[c][i] =
+                v * kCellLength[c] *
+                (s_.crossShoreRate[c][i] + s_.longshoreRate[c][i] + bruunTerm_[c]) * 0.125;
             if (i == 1)
                 nourishmentCostTotal_ += s_.nourishmentCost[c][i];
         }
@@ -300,7 +305,7 @@ void ErosionModel::Run(const ErosionInputs& in,
     for (int c = 1; c <= kErosionCells; ++c)
         for (int i = 1; i <= kErosionDecades; ++i)
             s_.total[c][i] = s_.horizontal[c][i] + s_.vertical[c][i];
-    ComputeCosts(in, calibration);
+    ComputeCosts(in);
     ComputeLosses();
 }
 

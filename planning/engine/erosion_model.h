@@ -158,7 +158,8 @@ class ErosionModel {
 
     void RunHorizontal(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
     void RunVertical(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
-    void ComputeCosts(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
+    // Uses the unprotected rates: cross-shore plus longshore, and the Bruun term.
+    void ComputeCosts(const ErosionInputs& in);
     void ComputeLosses();
 
     double transportCoefficient_ = 1.0;
@@ -168,6 +169,7 @@ class ErosionModel {
     std::array<double, kErosionSlots> alluvialFactor_{};
     std::array<bool, kCellRows> valid_{};
     CellValues currentSines_{};  // transport sines of the current wave direction
+    CellValues bruunTerm_{};     // Bruun rate of a cell before the nourishment factor
     double alluvialMean_ = 0.0;
     double alluvialAgriculture_ = 0.0;
     double alluvialRest_ = 0.0;

@@ -458,5 +458,27 @@ TEST(ErosionInputsTest, ReadsScenarioAndStrategy) {
     EXPECT_EQ(in.option, CoastalOption::kAdapt);
 }
 
+// The inputs hold the scenario's time functions at the ends of the decades, whatever the
+// sand-transport level.
+TEST(ErosionInputsTest, TimeFunctionsAtTheDecades) {
+    const planning::ScenarioParameters parameters;
+    const planning::Strategy strategy("T", "", nullptr);
+    for (double level : {-1.0, 0.0, 0.25, 0.5, 1.0, 2.0}) {
+        SCOPED_TRACE(level);
+        planning::Scenario scenario("S", "");
+        scenario.SetSandTransport(level);
+        const ErosionInputs in = MakeErosionInputs(scenario, strategy, parameters);
+        for (int i = 1; i <= kErosionDecades; ++i) {
+            const double t = 10.0 * i;
+            EXPECT_EQ(in.populationIncrease[i], scenario.PopulationIncrease(t));
+            EXPECT_EQ(in.waveDirection[i], scenario.WaveDirection(t, parameters));
+            for (int c = 1; c <= kErosionCells; ++c) {
+                EXPECT_EQ(in.waveHeightFactor[i][c], scenario.WaveHeightFactor(t, c, parameters));
+                EXPECT_EQ(in.grainSizeFactor[i][c], scenario.GrainSizeFactor(t, c, parameters));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
