@@ -1,0 +1,113 @@
+// Whole-case evaluation of the planning engine: one case with and without the
+// regulator (the daily hydrology simulation), and every pair of 100 scenarios and 100
+// strategies, on one or more jobs. Targets: 100,000 cases per second without the
+// regulator and 20,000 with it on one core; the 10,000 pairs in under 0.3 s of wall time
+// on two jobs, at least 1.8 times faster than on one.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "planning/data/planning_objects.h"
+#include "planning/engine/calculator.h"
+#include "planning/engine/model_values.h"
+#include "planning/engine/sweep.h"
+#include "planning/engine/year_file.h"
+
+namespace {
+
+engine::HydrologyYearFiles ShippedYearFiles() {
+    return engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data");
+}
+
+// The predefined state, optionally with 100 generated scenarios and 100 strategies.
+struct Fixture {
+    engine::ModelValues values;
+    planning::PlanningObjects objects;
+    std::unique_ptr<engine::Calculator> calculator;
+
+    explicit Fixture(bool generated, bool regulator = false) {
+        if (generated) {
+            AddPairs(regulator);
+        } else {
+            objects.BuildPredefined();
+        }
+        calculator = std::make_unique<engine::Calculator>(values, objects, ShippedYearFiles());
+    }
+
+    void AddPairs(bool regulator) {
+        const planning::ScenarioParameters& params = objects.ScenarioParams();
+        auto base = std::make_unique<planning::WaterQualityMeasures>(planning::kBaseMeasuresName);
+        (void)objects.AddMeasureSet(base);
+        for (int i = 0; i < 100; ++i) {
+            auto s = std::make_unique<planning::Scenario>("S" + std::to_string(i), "");
+            (void)s->SetPopulationGrowth(0.5 + 0.03 * i);
+            (void)s->SetShrimpPriceIncrease(0.1 * (i % 7));
+            s->SetClimateChange((i % 3) - 1.0, {}, params);
+            s->SetRainfall((i % 3) - 1.0);
+            s->SetSandTransport(0.5 * (i % 3));
+            (void)objects.AddScenario(s);
+        }
+        for (int j = 0; j < 100; ++j) {
+            auto t = std::make_unique<planning::Strategy>("T" + std::to_string(j), "",
+                                                          objects.BaseMeasures());
+            t->ApplyDefaultTrend();
+            t->SetMeasure(planning::kMeasureRegulator, regulator, 1.0);
+            t->SetMeasure(planning::kMeasureReservoir, j % 4 == 1, 10.0 * (j % 9));
+            t->SetMeasure(planning::kMeasureMangroveSanctuary, j % 2 == 1, 1.0);
+            t->SetMeasure(planning::kMeasureDiversionCanal, j % 3 == 2, 1.0);
+            t->SetCoastal(static_cast<std::uint8_t>(j % 3), 0.001);
+            t->SetShift(planning::kLandAgriculture, planning::kLandShrimp, 2.0 * j);
+            t->SetShift(planning::kLandShrimp, planning::kLandAgriculture, -2.0 * j);
+            (void)objects.AddStrategy(t);
+        }
+    }
+};
+
+void OneCase(benchmark::State& state, const char* strategyName) {
+    const Fixture f(false);
+    const planning::Scenario* scenario = f.objects.FindScenario("BAUCC0");
+    const planning::Strategy* strategy = f.objects.FindStrategy(strategyName);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.calculator->Evaluate(scenario, strategy, nullptr));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// AUTONOM: no regulator, hydrology from the tables.
+void BM_CaseWithoutRegulator(benchmark::State& state) {
+    OneCase(state, "AUTONOM");
+}
+BENCHMARK(BM_CaseWithoutRegulator);
+
+// EXAMPLE1 on the average-rainfall scenario: the daily simulation with both year files.
+void BM_CaseWithRegulator(benchmark::State& state) {
+    OneCase(state, "EXAMPLE1");
+}
+BENCHMARK(BM_CaseWithRegulator);
+
+// Args: regulator (0/1), jobs.
+void BM_AllPairs100x100(benchmark::State& state) {
+    const Fixture f(true, state.range(0) != 0);
+    engine::SweepOptions options;
+    options.jobs = static_cast<unsigned>(state.range(1));
+    std::size_t pairs = 0;
+    for (auto _ : state) {
+        const engine::SweepOutcome outcome =
+            engine::SweepAllPairs(f.objects, *f.calculator, options);
+        pairs = outcome.rows.size();
+        benchmark::DoNotOptimize(outcome.rows.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * pairs));
+}
+BENCHMARK(BM_AllPairs100x100)
+    ->ArgNames({"regulator", "jobs"})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
