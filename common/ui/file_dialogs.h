@@ -1,0 +1,29 @@
+// File and font choice. The native dialogs are used unless the dialog environment
+// turns them off (tests do, so a dialog can be driven offscreen).
+#pragma once
+
+#include <optional>
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+struct FileDialogRequest {
+    QString title;
+    QString filterName;  // e.g. "TERVIK definitions"
+    QString pattern;     // e.g. "*.TRV"
+    QString directory;   // empty: the current directory
+};
+
+// The chosen file name, or nullopt when cancelled or empty. Saving asks before an
+// existing file is replaced; opening requires an existing file.
+[[nodiscard]] std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogRequest& r);
+[[nodiscard]] std::optional<QString> AskOpenFileName(QWidget* parent, const FileDialogRequest& r);
+
+[[nodiscard]] std::optional<QFont> AskFont(QWidget* parent, const QFont& initial,
+                                           const QString& title);
+
+}  // namespace ui

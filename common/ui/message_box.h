@@ -1,0 +1,20 @@
+// The system's message boxes: text, caption, a button set and an icon; the answer.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class Icon { None, Stop, Question, Information, Exclamation };
+enum class Answer { Ok, Cancel, Yes, No };
+
+Answer ShowMessage(QWidget* parent, const QString& text, const QString& caption,
+                   Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+
+// Object name of every box, so tests can tell them from other modal windows.
+inline constexpr const char* kMessageBoxName = "ui_message_box";
+
+}  // namespace ui

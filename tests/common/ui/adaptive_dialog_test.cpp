@@ -1,0 +1,428 @@
+// The dialog layer driven offscreen: building from a layout, adaptation, binding and
+// validation, pictures, the grid wrapper, help, message boxes and the helpers.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "common/ui/adaptive_dialog.h"
+#include "common/ui/data_table.h"
+#include "common/ui/dialog_environment.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/help_text_dialog.h"
+#include "common/ui/help_viewer.h"
+#include "common/ui/message_box.h"
+#include "common/ui/resources.h"
+#include "common/ui/testing/dialog_testing.h"
+#include "common/ui/wait_cursor.h"
+
+using namespace ui;
+using namespace ui::testing;
+
+namespace {
+
+constexpr int kTestDialog = 9001;
+
+// A dialog binding one value of each kind.
+class BoundDialog : public AdaptiveDialog {
+  public:
+    BoundDialog() : AdaptiveDialog(kTestDialog) {
+        BindText(11, name);
+        BindReal(12, real);
+        BindInteger(13, whole);
+        BindRadioGroup({21, 22, 23}, choice);
+        BindCheck(24, checked);
+        TransferToControls();
+    }
+    std::string name = "abc";
+    double real = 2.5;
+    std::int16_t whole = 270;
+    std::int16_t choice = 22;
+    bool checked = true;
+};
+
+}  // namespace
+
+class DialogLayerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { UseTestEnvironment(); }
+
+    void fontsAreInstalled() { QVERIFY(QFontDatabase::families().contains("DejaVu Sans")); }
+
+    void buildsEveryControlKindByNumber() {
+        AdaptiveDialog d(kTestDialog);
+        QVERIFY2(d.HasLayout(), d.LayoutError().c_str());
+        QCOMPARE(d.windowTitle(), QString("Layer test"));
+        QCOMPARE(d.size(), QSize(400, 300));
+        QVERIFY(d.ControlAs<QLabel>(10));
+        QVERIFY(d.ControlAs<QLineEdit>(11));
+        QVERIFY(d.ControlAs<QLineEdit>(12));
+        QVERIFY(d.ControlAs<QPlainTextEdit>(14)->isReadOnly());
+        QVERIFY(d.ControlAs<QGroupBox>(20));
+        QVERIFY(d.ControlAs<QRadioButton>(21));
+        QVERIFY(d.ControlAs<QCheckBox>(24));
+        QVERIFY(d.ControlAs<QListWidget>(30));
+        QVERIFY(d.ControlAs<QComboBox>(31));
+        QVERIFY(d.Grid(32));
+        QCOMPARE(d.Grid(32)->ColumnCount(), 4);
+        QVERIFY(d.Control(33));
+        QVERIFY(d.ControlAs<QPushButton>(1)->isDefault());
+        QCOMPARE(d.ControlAs<QLineEdit>(11)->maxLength(), 6);
+        QCOMPARE(d.Control(12)->geometry(), QRect(110, 25, 80, 18));
+        QCOMPARE(d.Control(999), nullptr);
+        QCOMPARE(d.font().family(), QString("Arial"));
+        QCOMPARE(d.font().pointSize(), 9);
+    }
+
+    void missingLayoutGivesAnEmptyDialog() {
+        AdaptiveDialog d(12345);
+        QVERIFY(!d.HasLayout());
+        QVERIFY(QString::fromStdString(d.LayoutError()).contains("12345"));
+        QCOMPARE(d.Control(1), nullptr);
+    }
+
+    void adaptsToAnOtherScreen() {
+        DialogEnvironment env = Environment();
+        env.adapt = true;
+        env.screen = ScreenMetrics{800, 600, false};
+        SetEnvironment(env);
+        AdaptiveDialog d(kTestDialog);
+        QCOMPARE(d.size(), QSize(500, 375));
+        QCOMPARE(d.Control(12)->geometry(), QRect(137, 31, 100, 22));
+        QCOMPARE(d.Control(50)->geometry(),
+                 QRect(6, 312, 44, 40));  // picture button keeps its size
+        QCOMPARE(d.Grid(32)->ColumnWidth(0), 75);
+        QCOMPARE(d.font().pointSize(), 11);
+
+        env.variant = AdaptVariant::Ecology;
+        SetEnvironment(env);
+        AdaptiveDialog e(kTestDialog);
+        QCOMPARE(e.font().family(), QString("MS Sans Serif"));
+        QCOMPARE(e.font().pointSize(), 10);
+    }
+
+    void bindingMovesValuesBothWays() {
+        BoundDialog d;
+        QCOMPARE(d.ControlText(11), QString("abc"));
+        QCOMPARE(d.ControlText(12), QString("2.50"));
+        QCOMPARE(d.ControlText(13), QString("270"));
+        QVERIFY(d.IsChecked(22) && !d.IsChecked(21));
+        QVERIFY(d.IsChecked(24));
+        ShowAndWait(d);
+        Type(d, 11, "xyz");
+        Type(d, 12, "4.126");
+        Type(d, 13, "5");
+        Click(d, 23);
+        Click(d, 24);
+        QVERIFY(d.IsChecked(23) && !d.IsChecked(22));
+        QVERIFY(d.TransferFromControls());
+        QCOMPARE(d.name, std::string("xyz"));
+        QCOMPARE(d.real, 4.13);  // taken at the two decimals shown
+        QCOMPARE(d.whole, std::int16_t(5));
+        QCOMPARE(d.choice, std::int16_t(23));
+        QVERIFY(!d.checked);
+    }
+
+    void refusedValueShowsItsMessageAndKeepsTheFocus() {
+        struct Case {
+            int control;
+            QString text;
+            QString message;
+            QString caption;
+        };
+        const QList<Case> cases{
+            {12, "5.5", "Between 1 and 5%(=ok).", "Range caption"},
+            {12, "", "Between 1 and 5%(=ok).", "Range caption"},
+            {13, "361", "Enter a number from 0 to 360 degr.", "Illegal value"},
+            {11, "", "A name is required.", ""},
+            {11, "a/b", "A name is required.", ""},
+        };
+        for (const Case& c : cases) {
+            BoundDialog d;
+            ShowAndWait(d);
+            Type(d, c.control, c.text);
+            SeenMessage seen;
+            AnswerNextMessageBox(Answer::Ok, &seen);
+            Click(d, 1);
+            QVERIFY2(seen.shown, qPrintable(c.text));
+            QCOMPARE(seen.text, c.message);
+            QCOMPARE(seen.caption, c.caption);
+            QVERIFY(d.isVisible());  // still open
+            QCOMPARE(d.focusWidget(), d.Control(c.control));
+            QCOMPARE(d.real, 2.5);  // nothing moved
+            QCOMPARE(d.name, std::string("abc"));
+        }
+    }
+
+    void confirmAndCancel() {
+        BoundDialog d;
+        ShowAndWait(d);
+        Type(d, 12, "3");
+        Click(d, 1);
+        QCOMPARE(d.result(), kResultOk);
+        QCOMPARE(d.real, 3.0);
+
+        BoundDialog c;
+        ShowAndWait(c);
+        Type(c, 12, "4");
+        Click(c, 2);
+        QCOMPARE(c.result(), kResultCancel);
+        QCOMPARE(c.real, 2.5);
+    }
+
+    void rulesCanBeReplacedAtRunTime() {
+        BoundDialog d;
+        d.SetRange(12, 0, 100);
+        ShowAndWait(d);
+        Type(d, 12, "50");
+        QVERIFY(d.TransferFromControls());
+        QCOMPARE(d.real, 50.0);
+        QVERIFY(!d.SetExtension(12, "@RNG(1"));  // malformed: refused, rules kept
+        QVERIFY(d.SetExtension(12, "@RNG(0,1)@MBOX(Now 0 to 1:New)@DECP(1)"));
+        QCOMPARE(d.Rules(12).message->caption, std::string("New"));
+        SeenMessage seen;
+        AnswerNextMessageBox(Answer::Ok, &seen);
+        QVERIFY(!d.TransferFromControls());
+        QCOMPARE(seen.text, QString("Now 0 to 1"));
+    }
+
+    void picturesOnButtonsAndMissingPictures() {
+        AdaptiveDialog d(kTestDialog);
+        auto* withPicture = d.ControlAs<QPushButton>(50);
+        QVERIFY(!withPicture->icon().isNull());
+        QVERIFY(withPicture->text().isEmpty());
+        QCOMPARE(d.ControlText(50), QString("&Save"));
+        auto* missing = d.ControlAs<QPushButton>(51);
+        QVERIFY(missing->icon().isNull());
+        QCOMPARE(missing->text(), QString("&Missing"));
+        QVERIFY(!d.ControlAs<QLabel>(40)->pixmap().isNull());
+        QCOMPARE(d.ControlAs<QLabel>(41)->text(), QString("No picture"));
+        QVERIFY(LoadPicture("TEST_PICTURE").width() > 0);  // any letter case
+    }
+
+    void clicksAreNotified() {
+        AdaptiveDialog d(kTestDialog);
+        ShowAndWait(d);
+        QSignalSpy spy(&d, &AdaptiveDialog::Clicked);
+        Click(d, 50);
+        Click(d, 41);
+        Click(d, 21);
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.at(0).at(0).toInt(), 50);
+        QCOMPARE(spy.at(1).at(0).toInt(), 41);
+    }
+
+    void gridRecordsCellsAndColours() {
+        AdaptiveDialog d(kTestDialog);
+        DataTable* g = d.Grid(32);
+        QVERIFY(g->isColumnHidden(3));
+        const int row =
+            g->AppendRow({std::string("ABCDEFGH"), 1.234, std::int16_t(3), std::int16_t(9)});
+        QCOMPARE(row, 0);
+        QCOMPARE(g->CellText(0, 0), std::string("ABCDE"));  // width 6 with the terminator
+        QCOMPARE(g->CellText(0, 1), std::string("1.23"));
+        const GridRecord back = g->ReadRow(0);
+        QCOMPARE(std::get<double>(back[1]), 1.234);  // the value, not its text
+        QCOMPARE(std::get<std::int16_t>(back[2]), std::int16_t(3));
+        g->WriteCell(0, 2, 99.7);
+        QCOMPARE(std::get<std::int16_t>(g->ReadCell(0, 2)), std::int16_t(99));
+        g->AppendRow({std::string("B"), 0.5, std::int16_t(1), std::int16_t(0)});
+        g->AppendRow({std::string("A"), 0.5, std::int16_t(2), std::int16_t(0)});
+        g->SortByKeys();  // value first, then name
+        QCOMPARE(g->CellText(0, 0), std::string("A"));
+        QCOMPARE(g->CellText(1, 0), std::string("B"));
+        QCOMPARE(g->CellText(2, 0), std::string("ABCDE"));
+
+        const CellColours normal;
+        QCOMPARE(g->EffectiveColours(1, 1), normal);
+        QCOMPARE(normal.selectedBackground, QColor(0, 0, 127));
+        const CellColours red{Qt::red, Qt::white, Qt::darkRed, Qt::yellow};
+        const CellColours green{Qt::green, Qt::black, Qt::darkGreen, Qt::white};
+        g->SetColumnColours(1, red);
+        g->SetRowColours(1, green);
+        QCOMPARE(g->EffectiveColours(0, 1), red);
+        QCOMPARE(g->EffectiveColours(1, 1), green);  // the row before the column
+        g->SetCellColours(1, 1, red);
+        QCOMPARE(g->EffectiveColours(1, 1), red);
+        g->RestoreCellColours(1, 1);
+        QCOMPARE(g->EffectiveColours(1, 1), green);
+        g->DeleteRow(0);
+        QCOMPARE(g->RowCount(), 2);
+        QCOMPARE(g->EffectiveColours(0, 0), green);  // the row's colours moved with it
+        g->SetColumnFlags(3, 0);
+        QVERIFY(!g->isColumnHidden(3));
+        g->InsertColumnLike(1, 1, "Copy");
+        QCOMPARE(g->ColumnCount(), 5);
+        g->WriteCell(0, 1, 7.0);
+        QCOMPARE(g->CellText(0, 1), std::string("7.00"));
+        g->ClearRows();
+        QCOMPARE(g->RowCount(), 0);
+    }
+
+    void gridNotifications() {
+        AdaptiveDialog d(kTestDialog);
+        ShowAndWait(d);
+        DataTable* g = d.Grid(32);
+        g->AppendRow({std::string("A"), 1.0, std::int16_t(1), std::int16_t(0)});
+        g->AppendRow({std::string("B"), 2.0, std::int16_t(2), std::int16_t(0)});
+        QSignalSpy moved(g, &DataTable::PositionChanged);
+        QSignalSpy heads(g, &DataTable::ColumnHeadClicked);
+        QSignalSpy edits(g, &DataTable::EditStarting);
+        g->SetPosition(1, 1);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.last().at(0).toInt(), 1);
+        g->setFocus();
+        bool refuse = true;
+        connect(g, &DataTable::EditStarting, g, [&refuse](int, int, bool* allow) {
+            if (refuse)
+                *allow = false;
+        });
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(edits.count(), 1);
+        QVERIFY(!g->IsEditing());  // refused
+        refuse = false;
+        QTest::keyClick(g, Qt::Key_F2);
+        QVERIFY(g->IsEditing());
+        QTest::keyClicks(QApplication::focusWidget(), "8.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(g->CellNumber(1, 1), 8.5);
+        QHeaderView* header = g->horizontalHeader();
+        const QPoint head(header->sectionViewportPosition(2) + header->sectionSize(2) / 2,
+                          header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, head);
+        QCOMPARE(heads.count(), 1);
+        QCOMPARE(heads.last().at(0).toInt(), 2);
+    }
+
+    void gridRowSelection() {
+        AdaptiveDialog d(kTestDialog);
+        DataTable* g = d.Grid(32);
+        g->SetRowSelection(true);
+        g->AppendRow({std::string("A"), 1.0, std::int16_t(1), std::int16_t(0)});
+        g->AppendRow({std::string("B"), 2.0, std::int16_t(2), std::int16_t(0)});
+        QCOMPARE(g->SelectedRow(), -1);
+        g->SelectRow(1);
+        QCOMPARE(g->SelectedRow(), 1);
+        g->SelectRow(-1);
+        QCOMPARE(g->SelectedRow(), -1);
+    }
+
+    void helpViewerOpensTheContextOrSaysThereIsNone() {
+        AdaptiveDialog d(kTestDialog);
+        ShowAndWait(d);
+        Click(d, 40);  // @HELP(18)
+        HelpState state = CurrentHelp();
+        QVERIFY(state.open);
+        QCOMPARE(state.context, 18);
+        QVERIFY2(state.topicFound, "help/TRV-HLP.html beside the program has context 18");
+        QVERIFY(HelpBrowser()->toPlainText().contains("Specification of scenarios"));
+        Click(d, 998);  // @HELP(99999)
+        state = CurrentHelp();
+        QCOMPARE(state.context, 99999);
+        QVERIFY(!state.topicFound);
+        QVERIFY(HelpBrowser()->toPlainText().contains("No help for this topic"));
+        ShowHelp(&d, "NOFILE.HLP", 3);
+        QVERIFY(!CurrentHelp().topicFound);
+        CloseHelp("NOFILE.HLP");
+        QVERIFY(!CurrentHelp().open);
+    }
+
+    void helpAnchorsAreFoundByNumber() {
+        QVERIFY(PageHasAnchor("<h2><a id=\"18\">x</a>", "18"));
+        QVERIFY(PageHasAnchor("<A NAME=\"7\">", "7"));
+        QVERIFY(!PageHasAnchor("<a id=\"180\">", "18"));
+        QCOMPARE(HelpPageName("TRV-HLP.HLP"), QString("help/TRV-HLP.html"));
+    }
+
+    void helpTextIsCutAtTheBackslash() {
+        QCOMPARE(ShownHelpText("abc\\def"), QString("abc"));
+        QCOMPARE(ShownHelpText("no backslash"), QString("no backslash"));
+        QCOMPARE(ShownHelpText(QString(20000, 'x')).size(), 10000);
+        HelpTextDialog cut(9002, "abctext", nullptr);  // any letter case
+        QCOMPARE(cut.ControlText(HelpTextDialog::kTextControl), QString("abc"));
+        HelpTextDialog missing(9002, "NoSuchText", nullptr);
+        QCOMPARE(missing.ControlText(HelpTextDialog::kTextControl), QString());
+        HelpTextDialog plain(9002, "PLAIN", nullptr);
+        QCOMPARE(plain.ControlText(HelpTextDialog::kTextControl), QString("Line one\nLine two\n"));
+    }
+
+    void messageBoxesAnswerAndShowTheirTexts() {
+        struct Case {
+            Buttons buttons;
+            Answer answer;
+            QStringList labels;
+        };
+        const QList<Case> cases{
+            {Buttons::Ok, Answer::Ok, {"OK"}},
+            {Buttons::YesNo, Answer::No, {"Yes", "No"}},
+            {Buttons::YesNoCancel, Answer::Cancel, {"Yes", "No", "Cancel"}},
+            {Buttons::YesNoCancel, Answer::Yes, {"Yes", "No", "Cancel"}},
+        };
+        for (const Case& c : cases) {
+            SeenMessage seen;
+            AnswerNextMessageBox(c.answer, &seen);
+            QCOMPARE(ShowMessage(nullptr, "Text", "Caption", c.buttons, Icon::Question), c.answer);
+            QCOMPARE(seen.text, QString("Text"));
+            QCOMPARE(seen.caption, QString("Caption"));
+            for (const QString& label : c.labels)
+                QVERIFY(seen.buttons.contains(label));
+        }
+        std::vector<SeenMessage> seen;
+        AnswerMessageBoxes({Answer::Yes, Answer::No}, &seen);
+        QCOMPARE(ShowMessage(nullptr, "first", "", Buttons::YesNo), Answer::Yes);
+        QCOMPARE(ShowMessage(nullptr, "second", "", Buttons::YesNo), Answer::No);
+        QCOMPARE(seen[1].text, QString("second"));
+    }
+
+    void waitCursorIsRestored() {
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            WaitCursor wait;
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void fileAndFontDialogs() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("work.TRV");
+        FileDialogRequest request{"Save user selections", "TERVIK definitions", "*.TRV",
+                                  dir.path()};
+        OnNextModal([&](QWidget* w) { AcceptFileDialog(w, path); });
+        const auto chosen = AskSaveFileName(nullptr, request);
+        QVERIFY(chosen);
+        QCOMPARE(QFileInfo(*chosen).fileName(), QString("work.TRV"));
+        OnNextModal([](QWidget* w) { CancelModal(w); });
+        QVERIFY(!AskOpenFileName(nullptr, request));
+        OnNextModal([](QWidget* w) { CancelModal(w); });
+        QVERIFY(!AskFont(nullptr, QFont("Arial", 9), "Font"));
+    }
+
+    void rendersToPng() {
+        QTemporaryDir dir;
+        AdaptiveDialog d(kTestDialog);
+        const QString path = dir.filePath("dialog.png");
+        QVERIFY(RenderToPng(d, path));
+        QImage image(path);
+        QCOMPARE(image.size(), QSize(400, 300));
+        QVERIFY(!RenderToPng(d, dir.filePath("no/such/folder/x.png")));
+    }
+};
+
+QTEST_MAIN(DialogLayerTest)
+#include "adaptive_dialog_test.moc"

@@ -1,0 +1,108 @@
+// Extension keywords as structured rules, and the check of a field against them.
+#include <gtest/gtest.h>
+
+#include "common/ui/field_rules.h"
+
+namespace ui {
+namespace {
+
+TEST(FieldRulesParse, MessageWithParenthesesAndColonsSurvives) {
+    const auto parse = ParseFieldRules(
+        "@RNG(-4,4)@MBOX(Increase shrimp price is likely to be between -4%(=decrease) and "
+        "+4%/year.:Increase shrimp demand)@DECP(2)@MND");
+    ASSERT_EQ(parse.error, "");
+    const FieldRules& r = parse.rules;
+    ASSERT_TRUE(r.message);
+    EXPECT_EQ(r.message->text,
+              "Increase shrimp price is likely to be between -4%(=decrease) and +4%/year.");
+    EXPECT_EQ(r.message->caption, "Increase shrimp demand");
+    EXPECT_EQ(r.range->low, -4);
+    EXPECT_EQ(r.range->high, 4);
+    EXPECT_TRUE(r.mandatory);
+
+    // The caption follows the last colon; @MSG has none.
+    EXPECT_EQ(ParseFieldRules("@MBOX(a: b: c:Cap)").rules.message->text, "a: b: c");
+    EXPECT_EQ(ParseFieldRules("@MSG(Time: now)").rules.message->caption, "");
+}
+
+TEST(FieldRulesParse, EveryKeyword) {
+    const auto r = ParseFieldRules(
+                       "@LIMIT(12) @CHCI(Y, N,maybe) @EXCLUDE(\\,/) @BITMAP(save) @ICON(x) "
+                       "@DSL(Status text) @HELP(19) @READONLY @3D1 @out")
+                       .rules;
+    EXPECT_EQ(r.limit, 12);
+    EXPECT_EQ(r.choices, (std::vector<std::string>{"Y", "N", "maybe"}));
+    EXPECT_EQ(r.excluded, "\\/");
+    EXPECT_EQ(r.bitmap, "save");
+    EXPECT_EQ(r.icon, "x");
+    EXPECT_EQ(r.statusLine, "Status text");
+    EXPECT_EQ(r.helpContext, 19);
+    EXPECT_TRUE(r.readOnly);
+    EXPECT_EQ(r.appearance, (std::vector<std::string>{"3D1", "OUT"}));
+}
+
+TEST(CheckField, EachKeywordRefusesAndAccepts) {
+    struct Case {
+        const char* rules;
+        FieldType type;
+        const char* text;
+        bool ok;
+        double number;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"@RNG(1,5)@MBOX(Out:Cap)", FieldType::Real, "5.00", true, 5, ""},
+        {"@RNG(1,5)@MBOX(Out:Cap)", FieldType::Real, "1", true, 1, ""},
+        {"@RNG(1,5)@MBOX(Out:Cap)", FieldType::Real, "5.01", false, 0, "Out"},
+        {"@RNG(1,5)@MBOX(Out:Cap)", FieldType::Real, "0.99", false, 0, "Out"},
+        {"@RNG(1,5)@DECP(2)@MSG(Out)", FieldType::Real, "5.004", true, 5, ""},
+        {"@RNG(1,5)", FieldType::Real, "7", false, 0, "Enter a value from 1 to 5."},
+        {"@RNG(0,360)", FieldType::Integer, "360", true, 360, ""},
+        {"@RNG(0,360)", FieldType::Integer, "361", false, 0, "Enter a value from 0 to 360."},
+        {"", FieldType::Integer, "2.5", false, 0, "Enter a whole number."},
+        {"", FieldType::Integer, "40000", false, 0, "Enter a whole number."},
+        {"", FieldType::Integer, "-32768", true, -32768, ""},
+        {"", FieldType::Real, "abc", false, 0, "Enter a number."},
+        {"", FieldType::Real, " +2.5 ", true, 2.5, ""},
+        {"", FieldType::Real, "", true, 0, ""},
+        {"@MND@MSG(Required!)", FieldType::Text, "  ", false, 0, "Required!"},
+        {"@MND", FieldType::Real, "", false, 0, "A value is required."},
+        {"@MND", FieldType::Text, "x", true, 0, ""},
+        {"@LIMIT(3)", FieldType::Text, "abcd", false, 0, "Enter at most 3 characters."},
+        {"@LIMIT(3)", FieldType::Text, "abc", true, 0, ""},
+        {"@CHCI(Y,N)", FieldType::Text, "n", true, 0, ""},
+        {"@CHCI(Y,N)", FieldType::Text, "x", false, 0, "not one of the accepted"},
+        {"@EXCLUDE(/,*)@MSG(No slashes)", FieldType::Text, "a/b", false, 0, "No slashes"},
+        {"@EXCLUDE(/,*)", FieldType::Text, "ab", true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rules) + " | " + c.text);
+        const auto parse = ParseFieldRules(c.rules);
+        ASSERT_EQ(parse.error, "");
+        const FieldCheck check = CheckField(parse.rules, c.type, c.text);
+        EXPECT_EQ(check.ok, c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(check.number, c.number);
+        } else {
+            EXPECT_NE(check.refusal.text.find(c.message), std::string::npos) << check.refusal.text;
+        }
+    }
+}
+
+TEST(CheckField, RefusalCarriesTheCaption) {
+    const auto rules =
+        ParseFieldRules("@RNG(0,2)@MBOX(Enter a value from 0 to 2:Illegal value)").rules;
+    const FieldCheck check = CheckField(rules, FieldType::Real, "2.5");
+    EXPECT_FALSE(check.ok);
+    EXPECT_EQ(check.refusal.text, "Enter a value from 0 to 2");
+    EXPECT_EQ(check.refusal.caption, "Illegal value");
+}
+
+TEST(FormatFieldNumber, ShowsTheDecimals) {
+    EXPECT_EQ(FormatFieldNumber(ParseFieldRules("@DECP(2)").rules, FieldType::Real, 2.0), "2.00");
+    EXPECT_EQ(FormatFieldNumber(ParseFieldRules("").rules, FieldType::Real, 0.25), "0.25");
+    EXPECT_EQ(FormatFieldNumber(ParseFieldRules("").rules, FieldType::Integer, 290), "290");
+}
+
+}  // namespace
+}  // namespace ui
