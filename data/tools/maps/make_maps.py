@@ -215,7 +215,7 @@ class MapFile:
 
 CELLS = [  # (shore angle, drawn length) of erosion cells 1 to 10
     (345, 34), (340, 34), (320, 34), (300, 30), (270, 16),
-    (150, 72), (300, 72), (335, 68), (345, 30), (330, 30),
+    (150, 58), (300, 80), (335, 58), (345, 30), (330, 30),
 ]
 
 
@@ -231,15 +231,35 @@ def planning_coast(rng):
     # line of the morphology layer has its points.
     # The coast runs straight for a few units on either side of a middle, so that the coast
     # line there has the direction of its cell.
-    key = [south, corners[0]]
-    for a, c in zip(corners, corners[1:]):
+    # Sharp corners are cut by this much on either side (the bay head most).
+    cut = {3: 4.0, 4: 4.0, 5: 3.0, 6: 12.0, 7: 6.0}
+    key = [south]
+    corner_key = []
+    mid_key = []
+
+    def add_corner(k):
+        corner_key.append(len(key))
+        r = cut.get(k, 0.0)
+        if r == 0.0 or k == 0 or k == len(corners) - 1:
+            key.append(corners[k])
+            return
+        d_in = norm(sub(corners[k], corners[k - 1]))
+        d_out = norm(sub(corners[k + 1], corners[k]))
+        key.extend([sub(corners[k], mul(d_in, r)), add(corners[k], mul(d_out, r))])
+
+    add_corner(0)
+    for k in range(1, len(corners)):
+        a, c = corners[k - 1], corners[k]
         m = lerp(a, c, 0.5)
         d = norm(sub(c, a))
-        key += [sub(m, mul(d, 5.0)), m, add(m, mul(d, 5.0)), c]
+        key.append(sub(m, mul(d, 5.0)))
+        mid_key.append(len(key))
+        key += [m, add(m, mul(d, 5.0))]
+        add_corner(k)
     key.append(north)
     pts, index = fractal(key, rng, 0.16, 2.2, 3.5)
-    bidx = index[1:-1:4]  # cell corners B0 .. B10 on the detailed coast
-    mids = index[3:-1:4]  # cell middles 1 .. 10
+    bidx = [index[k] for k in corner_key]  # cell corners B0 .. B10 on the detailed coast
+    mids = [index[k] for k in mid_key]  # cell middles 1 .. 10
     return pts, bidx, corners, mids
 
 
@@ -292,7 +312,7 @@ def make_planning(out):
     junction_a = main[nearest_index(main, (118, 203))]
     junction_b = main[nearest_index(main, (92, 212))]
     trib1 = river([(44, 70), (58, 98), (66, 120)], rng)
-    trib1b = river([(74, 135), (90, 160), (106, 178), junction_a], rng)
+    trib1b = river([(74, 131), (90, 160), (106, 178), junction_a], rng)
     trib2 = river([(98, 243), (102, 228), junction_b], rng)
     trib3 = river([(58, 160), (74, 184), (84, 205), junction_b], rng, 0.18)
     north_i = cell_mid(10)
@@ -312,7 +332,7 @@ def make_planning(out):
     south_i, top_i = 0, n_coast - 1
     # The bay mouth runs from the cape tip (B5) to the west shore, three quarters along
     # cell 8, so that cells 6 to 8 all lie on the bay.
-    mouth_line_i = along(8, 0.62)
+    mouth_line_i = along(8, 0.7)
     east = (1.0, 0.0)
     off_s = sea_off(south_i, 36, east)
     off_b1 = sea_off(b[1], 36)
@@ -330,12 +350,12 @@ def make_planning(out):
                                                         coast[b[5]]]
     north2 = coast_slice(coast, b[9], top_i) + [off_top, sea_off(cell_mid(10), 30), off_b9]
     # River: the estuary, the last reach of the main river widening into the bay.
-    reach = main[nearest_index(main, (152, 192)):]
+    reach = main[nearest_index(main, (162, 186)):]
     left, right = [], []
     for k, p in enumerate(reach):
         j0, j1 = max(0, k - 2), min(len(reach) - 1, k + 2)
         n = right_normal(norm(sub(reach[j1], reach[j0])))
-        w = 1.5 + 3.0 * (k / max(1, len(reach) - 1)) ** 2
+        w = 1.2 + 2.6 * (k / max(1, len(reach) - 1)) ** 2
         left.append(add(p, mul(n, -w)))
         right.append(add(p, mul(n, w)))
     tip = add(reach[-1], mul(norm(sub(reach[-1], reach[-4])), 3.0))
@@ -371,7 +391,7 @@ def make_planning(out):
 
     # ---- towns (the port city on the bay's west shore first)
     towns = MapFile(PLAN, PLAN_W, PLAN_H)
-    places = [((118, 138), 7.0, 5.5), ((202, 168), 3.5, 3.0), ((232, 216), 3.5, 3.0),
+    places = [((109, 137), 6.5, 5.0), ((202, 168), 3.5, 3.0), ((232, 216), 3.5, 3.0),
               ((94, 74), 3.5, 3.0), ((80, 196), 3.0, 2.5), ((128, 196), 3.0, 2.5),
               ((84, 30), 3.0, 2.5), ((170, 208), 3.0, 2.5), ((56, 110), 2.5, 2.0)]
     for k, (c, rx, ry) in enumerate(places, start=1):
