@@ -424,7 +424,7 @@ def make_ecology(out):
     def line(a, c, rough=0.07):
         return fractal([a, c], rng, rough, 3.0)[0]
 
-    outer = fractal([coast[west], (70, 46), coast[north]], rng, 0.05, 3.0)[0]
+    outer = thin(smooth_curve([coast[west], (70, 46), coast[north]], 3), 3.0)
     d_ab = line(coast[ab], j1)
     d_bd = line(coast[bd], j1)
     d_dc = line(coast[dc], j1)
