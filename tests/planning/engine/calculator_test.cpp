@@ -7,6 +7,7 @@
 #include <string>
 
 #include "planning/data/planning_objects.h"
+#include "planning/data/user_selections_file.h"
 #include "planning/engine/model_values.h"
 #include "planning/engine/year_file.h"
 
@@ -138,6 +139,45 @@ TEST_F(CalculatorTest, ConcentrationsBeforeAnyCalculation) {
     Concentrations late{};
     calculator.GetConcentrations(c, late);
     EXPECT_EQ(early, late);
+}
+
+// Items 7-15 of the user-selections file are not the engine's business here.
+class NoMca : public planning::McaSection {
+  public:
+    void Store(core::StreamWriter&) const override {}
+    bool Parse(core::StreamReader&, const planning::PlanningObjects&) override { return true; }
+    void CommitParsed() override {}
+    void ResetToBuiltIn() override {}
+};
+
+TEST_F(CalculatorTest, LoadedCaseKeepsItsResultsUntilCalculated) {
+    for (planning::Case& c : objects.Cases().Items())
+        (void)c.GetResults();
+    // Stored results that the engine would not give, to see when they are replaced.
+    planning::Case& base = CaseNamed("BASE");
+    planning::CaseResults marked = base.StoredResults();
+    marked[0] = -1.0;
+    marked[41] = 7.0;
+    base.SetResults(marked);
+    NoMca mca;
+    const std::vector<std::uint8_t> bytes = planning::WriteUserSelections(objects, mca, false);
+
+    planning::PlanningObjects loaded;
+    loaded.SetCalculator(&calculator);
+    ASSERT_TRUE(planning::ParseUserSelections(bytes, loaded, mca, false));
+    loaded.ClearAllCalculated();
+    planning::Case* c = loaded.FindCase("BASE");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Evaluation(), nullptr);
+    EXPECT_EQ(c->StoredResults(), marked);
+
+    c->SetCalculator(&calculator);
+    EXPECT_NE(c->Result(0), -1.0);  // the first read calculates
+    EXPECT_NE(c->Evaluation(), nullptr);
+    EXPECT_EQ(c->StoredResults()[41], 0.0);
+    const planning::CaseResults fresh =
+        calculator.Evaluate(c->ScenarioRef(), c->StrategyRef(), c->Measures());
+    ExpectSameResults(c->StoredResults(), fresh);
 }
 
 // Result values that follow directly from the strategy, on a case of the base scenario.
