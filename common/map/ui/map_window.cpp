@@ -12,11 +12,11 @@
 
 namespace maps {
 
-namespace {
-
 QColor ToQColor(const MapColour& c) {
     return QColor(c.r, c.g, c.b);
 }
+
+namespace {
 
 std::optional<Qt::BrushStyle> HatchPattern(std::int16_t style) {
     switch (style) {

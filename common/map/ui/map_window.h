@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,9 @@
 #include "common/map/map_view.h"
 
 namespace maps {
+
+// A map colour as Qt's colour (legend boxes of the hosting dialogs use the layer colours).
+[[nodiscard]] QColor ToQColor(const MapColour& c);
 
 class MapWindow : public QAbstractScrollArea {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include "common/map/ui/map_window.h"
 
 using maps::MapWindow;
+using maps::ToQColor;
 
 namespace {
 
@@ -40,10 +41,6 @@ QColor Pixel(const QImage& image, MapWindow& w, double mapX, double mapY) {
     const double y = origin.y() + mapY * scale + 0.5 - w.View().yPos * maps::kScrollUnit;
     const qreal r = image.devicePixelRatio();
     return image.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r));
-}
-
-QColor ToQColor(const maps::MapColour& c) {
-    return QColor(c.r, c.g, c.b);
 }
 
 // The point of a ring farthest inside it (on a one-unit grid), where a probe of its fill
