@@ -43,8 +43,11 @@ Calculator::~Calculator() = default;
 
 CaseEvaluator& Calculator::EvaluatorOf(planning::Case& c) {
     auto& slot = c.Evaluation();
-    if (auto* mine = dynamic_cast<CaseEvaluator*>(slot.get()))
-        return *mine;
+    // An evaluator made by another calculator reads that calculator's values and year
+    // files, which may be gone: it is replaced.
+    auto* existing = dynamic_cast<CaseEvaluator*>(slot.get());
+    if (existing != nullptr && &existing->Context() == &context_)
+        return *existing;
     auto evaluator = std::make_unique<CaseEvaluator>(context_, ScenarioOrBase(c.ScenarioRef()),
                                                      StrategyOrBase(c.StrategyRef()),
                                                      MeasuresOrBase(c.Measures()));

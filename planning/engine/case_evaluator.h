@@ -80,6 +80,7 @@ class CaseEvaluator : public planning::CaseEvaluation {
     void GetConcentrations(Concentrations& out);
 
     [[nodiscard]] Stage CurrentStage() const { return stage_; }
+    [[nodiscard]] const EvaluationContext& Context() const { return context_; }
     [[nodiscard]] const planning::Scenario& ScenarioOf() const { return *scenario_; }
     [[nodiscard]] const planning::Strategy& StrategyOf() const { return *strategy_; }
     [[nodiscard]] const planning::WaterQualityMeasures& MeasuresOf() const { return *measures_; }

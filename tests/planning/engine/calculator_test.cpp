@@ -110,6 +110,21 @@ TEST_F(CalculatorTest, RefreshAfterModelValueChangeMatchesAFreshCase) {
     EXPECT_FALSE(CaseNamed("BASE").Calculated());
 }
 
+TEST_F(CalculatorTest, EvaluatorOfAnotherCalculatorIsReplaced) {
+    planning::Case& c = CaseNamed("EX1/CC0");
+    {
+        Calculator earlier(values, objects, ShippedYearFiles());
+        c.SetCalculator(&earlier);
+        (void)c.GetResults();
+    }
+    c.SetCalculator(&calculator);
+    c.ClearCalculated();
+    (void)c.GetResults();
+    auto* evaluator = dynamic_cast<CaseEvaluator*>(c.Evaluation().get());
+    ASSERT_NE(evaluator, nullptr);
+    EXPECT_EQ(&evaluator->Context(), &calculator.Context());
+}
+
 TEST_F(CalculatorTest, CaseAndPairEvaluationAgree) {
     for (planning::Case& c : objects.Cases().Items()) {
         SCOPED_TRACE(c.Name());
