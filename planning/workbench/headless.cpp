@@ -148,6 +148,10 @@ int EvaluateCases(Session& s, const HeadlessOptions& o) {
 
     std::string csv = CsvHeader();
     for (planning::Case& c : s.objects.Cases().Items()) {
+        if (InterruptGuard::Interrupted()) {
+            Complain("interrupted; no results were written");
+            return kExitInterrupted;
+        }
         AppendCsvRow(csv, c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
     }
     if (o.save) {
@@ -178,7 +182,6 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
     std::vector<std::string> lines;  // each row's CSV line, formatted by its worker
     bool complete = false;
     {
-        const InterruptGuard guard;
         engine::SweepOptions options;
         options.jobs = o.jobs.value_or(engine::DefaultJobs());
         options.stop = stop.get_token();
@@ -213,6 +216,10 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
 }
 
 int RunEvaluate(const HeadlessOptions& o) {
+    // Ctrl-C from here on only sets a flag: the sweep stops at the next pairs, the case
+    // evaluation at the next case, and an output being written is finished (a file is
+    // renamed into place only when complete), so nothing is left half-written.
+    const InterruptGuard guard;
     Session session;
     if (const auto failed = OpenSession(session, o.input))
         return *failed;

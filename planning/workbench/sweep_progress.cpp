@@ -50,6 +50,8 @@ InterruptGuard::InterruptGuard() {
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
+    // Writes in progress go on after the flag is set.
+    action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, &previousAction);
 }
 

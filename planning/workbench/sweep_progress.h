@@ -22,7 +22,7 @@ class SweepProgress {
     std::chrono::steady_clock::time_point start_;
 };
 
-// Ctrl-C while a sweep runs: the handler only sets a flag that the sweep polls.
+// Ctrl-C during a headless run: the handler only sets a flag that the run polls.
 class InterruptGuard {
   public:
     InterruptGuard();   // installs the handler
