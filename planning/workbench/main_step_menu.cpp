@@ -1,0 +1,104 @@
+#include "planning/workbench/main_step_menu.h"
+
+#include "common/ui/file_dialogs.h"
+#include "common/ui/help_viewer.h"
+#include "common/ui/message_box.h"
+#include "common/ui/resources.h"
+#include "common/ui/wait_cursor.h"
+#include "planning/data/user_selections_file.h"
+#include "planning/workbench/scenario_list_dialog.h"
+#include "planning/workbench/workbench_texts.h"
+
+namespace workbench {
+
+namespace {
+const ui::FileDialogRequest kSaveRequest{"Save user selections", "TERVIK definitions", "*.TRV", {}};
+const ui::FileDialogRequest kLoadRequest{"Load user selections", "TERVIK definitions", "*.TRV", {}};
+}  // namespace
+
+MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
+    setWindowFlags(Qt::Window);
+    setModal(false);
+    setWindowIcon(QIcon(ui::LoadPicture("logo")));
+}
+
+MainStepMenu::~MainStepMenu() {
+    ui::CloseHelp(kHelpFile);
+}
+
+void MainStepMenu::OnClicked(int id) {
+    switch (id) {
+        case 104: {
+            ScenarioListDialog dialog(state_, this);
+            dialog.Run();
+            break;
+        }
+        case 101:
+        case 102:
+        case 103:
+        case 105:
+        case 106:
+        case 107:
+        case 118:
+        case 998:
+            StepNotAvailable();
+            break;
+        case 108:
+            SaveUserSelections();
+            break;
+        case 109:
+            LoadUserSelections();
+            break;
+        case 110:
+            if (CanClose())
+                CloseWith(ui::kResultOk);
+            break;
+        default:
+            break;  // the arrows and the sponsor picture
+    }
+}
+
+void MainStepMenu::StepNotAvailable() {
+    ui::ShowMessage(this, Text(kTextStepNotAvailable), Text(kCaptionInformation), ui::Buttons::Ok,
+                    ui::Icon::Information);
+}
+
+void MainStepMenu::SaveUserSelections() {
+    const auto name = ui::AskSaveFileName(this, kSaveRequest);
+    if (!name)
+        return;
+    core::IoStatus status;
+    {
+        ui::WaitCursor wait;
+        status = planning::SaveUserSelections(name->toStdString(), state_.objects, state_.mca,
+                                              state_.settings.modelDefinition);
+    }
+    if (!status) {
+        ui::ShowMessage(this, Text(kTextSaveFailed).arg(QString::fromStdString(status.message)),
+                        Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
+    }
+}
+
+void MainStepMenu::LoadUserSelections() {
+    const auto name = ui::AskOpenFileName(this, kLoadRequest);
+    if (!name)
+        return;
+    core::IoStatus status;
+    {
+        ui::WaitCursor wait;
+        status = planning::LoadUserSelections(name->toStdString(), state_.objects, state_.mca,
+                                              state_.settings.modelDefinition);
+    }
+    if (!status) {
+        ui::ShowMessage(this, Text(kTextLoadFailed).arg(QString::fromStdString(status.message)),
+                        Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
+    }
+}
+
+bool MainStepMenu::CanClose() {
+    return ui::ShowMessage(this, Text(kTextExitQuestion), Text(kCaptionExit), ui::Buttons::YesNo,
+                           ui::Icon::Question) == ui::Answer::Yes;
+}
+
+}  // namespace workbench

@@ -1,0 +1,32 @@
+// The main window (dialog 1100): the seven planning steps, save and load of the user
+// selections, information and the confirmed exit. Every step runs modally; steps
+// whose dialogs are not built yet say so in an information box.
+#pragma once
+
+#include "common/ui/adaptive_dialog.h"
+#include "planning/workbench/workbench_state.h"
+
+namespace workbench {
+
+class MainStepMenu : public ui::AdaptiveDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDialogId = 1100;
+
+    explicit MainStepMenu(WorkbenchState& state, QWidget* parent = nullptr);
+    ~MainStepMenu() override;
+
+    void SaveUserSelections();
+    void LoadUserSelections();
+
+  protected:
+    void OnClicked(int id) override;
+    bool CanClose() override;
+
+  private:
+    void StepNotAvailable();
+    WorkbenchState& state_;
+};
+
+}  // namespace workbench

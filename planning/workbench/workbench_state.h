@@ -1,0 +1,20 @@
+// What the window program's dialogs work on: the planning objects, the MCA section of
+// the user-selections file and the settings. Non-owning; the program owns them.
+#pragma once
+
+#include "planning/data/mca_section.h"
+#include "planning/data/planning_objects.h"
+#include "planning/workbench/program_settings.h"
+
+namespace workbench {
+
+inline constexpr const char* kHelpFile = "TRV-HLP.HLP";
+inline constexpr int kHelpTextDialog = 3800;
+
+struct WorkbenchState {
+    planning::PlanningObjects& objects;
+    planning::McaSection& mca;
+    ProgramSettings settings;
+};
+
+}  // namespace workbench

@@ -1,0 +1,27 @@
+// The program's fixed texts, from its string table resource (each text once).
+#pragma once
+
+#include <QString>
+
+namespace workbench {
+
+enum TextId : int {
+    kTextPleaseEnterName = 30,
+    kTextNameExists = 31,
+    kCaptionInformation = 40,
+    kCaptionWarning = 41,
+    kCaptionErrorMessage = 42,
+    kTextNewObjective = 50,
+    kTextNewScenario = 51,
+    kTextNewStrategy = 52,
+    kTextStepNotAvailable = 60,
+    kTextSaveFailed = 61,  // %1: the reason
+    kTextLoadFailed = 62,  // %1: the reason
+    kTextExitQuestion = 70,
+    kCaptionExit = 71,
+};
+
+// The text of a number; empty when the table has none.
+QString Text(int id);
+
+}  // namespace workbench

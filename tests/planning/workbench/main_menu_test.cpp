@@ -1,0 +1,285 @@
+// The main window: step buttons, the exit question, save and load of the user
+// selections through the file dialogs, the settings file, and the screenshots.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/core/file_io.h"
+#include "common/ui/data_table.h"
+#include "common/ui/help_text_dialog.h"
+#include "planning/data/user_selections_file.h"
+#include "planning/workbench/climate_values_dialog.h"
+#include "planning/workbench/define_scenario_dialog.h"
+#include "planning/workbench/main_step_menu.h"
+#include "planning/workbench/program_settings.h"
+#include "planning/workbench/sand_transport_values_dialog.h"
+#include "planning/workbench/save_scenario_dialog.h"
+#include "planning/workbench/scenario_list_dialog.h"
+#include "planning/workbench/tectonic_values_dialog.h"
+#include "tests/planning/workbench/gui_test_support.h"
+
+using namespace ui::testing;
+using workbench::testing::Fixture;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Answers the next file dialog with a name, or cancels it.
+void ChooseFile(const QString& name) {
+    OnNextModal([name](QWidget* w) {
+        if (name.isEmpty()) {
+            CancelModal(w);
+        } else {
+            AcceptFileDialog(w, name);
+        }
+    });
+}
+
+}  // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void stepsWithoutTheirDialogsSaySo() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        QCOMPARE(menu.windowTitle(), QString("TERVIK-ZOD: Special Area Management Varnek"));
+        for (const int id : {101, 102, 103, 105, 106, 107, 118, 998}) {
+            SeenMessage seen;
+            AnswerNextMessageBox(ui::Answer::Ok, &seen);
+            Click(menu, id);
+            QVERIFY2(seen.shown, qPrintable(QString::number(id)));
+            QCOMPARE(seen.text, QString("This step is not available yet."));
+            QCOMPARE(seen.caption, QString("Information"));
+            QVERIFY(menu.isVisible());
+            QVERIFY(menu.Control(id)->isEnabled());
+        }
+    }
+
+    void stepFourOpensTheScenarioTable() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        for (int round = 0; round < 2; ++round) {  // the step stays usable
+            bool opened = false;
+            OnNextModal([&](QWidget* w) {
+                auto* list = qobject_cast<workbench::ScenarioListDialog*>(w);
+                opened = list != nullptr;
+                if (list)
+                    Click(*list, 1);
+            });
+            Click(menu, 104);
+            QVERIFY(opened);
+            QVERIFY(menu.isVisible());
+        }
+    }
+
+    void noAtTheExitQuestionKeepsTheProgramRunning() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        SeenMessage seen;
+        AnswerNextMessageBox(ui::Answer::No, &seen);
+        Click(menu, 110);
+        QCOMPARE(seen.text, QString("Do you really want to exit TERVIK?"));
+        QCOMPARE(seen.caption, QString("TERVIK"));
+        QVERIFY(seen.buttons.contains("Yes") && seen.buttons.contains("No"));
+        QVERIFY(menu.isVisible());
+        AnswerNextMessageBox(ui::Answer::No, &seen);
+        menu.close();  // the window's close command asks too
+        QVERIFY(menu.isVisible());
+        AnswerNextMessageBox(ui::Answer::Yes, &seen);
+        Click(menu, 110);
+        QVERIFY(!menu.isVisible());
+    }
+
+    void cancelledSaveWritesNothing() {
+        Fixture f;
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        ChooseFile({});
+        Click(menu, 108);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void saveAndLoadRoundTrip() {
+        Fixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("work.TRV");
+        auto mine = std::make_unique<planning::Scenario>("MINE", "");
+        QVERIFY(f.objects.AddScenario(mine));
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        ChooseFile(path);
+        Click(menu, 108);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(QFile(path).size() > 516);
+
+        QVERIFY(f.objects.RemoveScenario("MINE"));
+        ChooseFile(path);
+        Click(menu, 109);
+        QVERIFY(f.objects.FindScenario("MINE"));
+        for (const planning::Case& c : f.objects.Cases().Items())
+            QVERIFY(!c.Calculated());
+    }
+
+    void failedSaveReportsItAndKeepsTheEarlierFile() {
+        Fixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("earlier.TRV");
+        WriteAll(path, "earlier contents");
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        core::SetWriteHookForTesting([](std::size_t written) { return written < 100; });
+        SeenMessage seen;
+        bool askedToReplace = false;
+        OnNextModal([&](QWidget* w) {
+            // The file exists: confirm replacing it; then the save fails.
+            OnNextModal([&](QWidget* ask) {
+                auto* box = qobject_cast<QMessageBox*>(ask);
+                askedToReplace = box != nullptr;
+                AnswerNextMessageBox(ui::Answer::Ok, &seen);
+                if (box)
+                    box->button(QMessageBox::Yes)->click();
+            });
+            AcceptFileDialog(w, path);
+        });
+        Click(menu, 108);
+        core::SetWriteHookForTesting({});
+        QVERIFY(askedToReplace);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.caption, QString("Error Message"));
+        QVERIFY(seen.text.contains("could not be saved"));
+        QCOMPARE(ReadAll(path), QByteArray("earlier contents"));
+    }
+
+    void saveToAPlaceThatCannotBeWrittenReportsIt() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        SeenMessage seen;
+        OnNextModal([&](QWidget* w) {
+            AnswerNextMessageBox(ui::Answer::Ok, &seen);
+            AcceptFileDialog(w, "/proc/kavra-test.TRV");
+        });
+        Click(menu, 108);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.caption, QString("Error Message"));
+        QVERIFY(!QFile::exists("/proc/kavra-test.TRV"));
+    }
+
+    void loadingADamagedFileKeepsTheCurrentObjects() {
+        Fixture f;
+        QTemporaryDir dir;
+        const QString good = dir.filePath("good.TRV");
+        QVERIFY(planning::SaveUserSelections(good.toStdString(), f.objects, f.mca, false));
+        QByteArray bytes = ReadAll(good);
+        const QString damaged = dir.filePath("damaged.TRV");
+        WriteAll(damaged, bytes.mid(1));  // first byte missing
+        const QString truncated = dir.filePath("truncated.TRV");
+        WriteAll(truncated, bytes.left(bytes.size() / 2));
+
+        auto mine = std::make_unique<planning::Scenario>("CURRENT", "");
+        QVERIFY(f.objects.AddScenario(mine));
+        const int scenarios = f.objects.Scenarios().Count();
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        for (const QString& path : {damaged, truncated}) {
+            SeenMessage seen;
+            OnNextModal([&](QWidget* w) {
+                AnswerNextMessageBox(ui::Answer::Ok, &seen);
+                AcceptFileDialog(w, path);
+            });
+            Click(menu, 109);
+            QVERIFY(seen.shown);
+            QCOMPARE(seen.caption, QString("Error Message"));
+            QVERIFY(seen.text.contains("current work is kept"));
+            QVERIFY(f.objects.FindScenario("CURRENT"));
+            QCOMPARE(f.objects.Scenarios().Count(), scenarios);
+        }
+        ChooseFile({});  // a cancelled load changes nothing either
+        Click(menu, 109);
+        QVERIFY(f.objects.FindScenario("CURRENT"));
+    }
+
+    void settingsFile() {
+        struct Case {
+            const char* text;
+            ui::OsVersion version;
+            bool adapt;
+            bool define;
+        };
+        const QList<Case> cases{
+            {nullptr, {3, 10}, true, false},  // no file: the defaults
+            {"[Screen]\nAdapt=0\n", {3, 10}, false, false},
+            {"[screen]\nadapt=2\n", {3, 10}, false, false},
+            {"[Screen]\nAdapt=1\n[MODEL]\nDefine=1\n", {3, 10}, true, true},
+            {"[Screen]\nAdapt=1\n", {3, 11}, true, false},
+            {"[Screen]\nAdapt=1\n", {3, 12}, false, false},  // forced off above 3.11
+            {"[MODEL]\nDefine=2\n", {10, 0}, false, false},
+            {"[model]\nDEFINE=1\n", {10, 0}, false, true},
+        };
+        QTemporaryDir dir;
+        for (const Case& c : cases) {
+            const QString path = dir.filePath("kavratrv.INI");
+            QFile::remove(path);
+            if (c.text)
+                WriteAll(path, c.text);
+            const auto s = workbench::ReadProgramSettings(path.toStdString(), c.version);
+            QCOMPARE(s.adapt, c.adapt);
+            QCOMPARE(s.modelDefinition, c.define);
+        }
+        QCOMPARE(workbench::SettingsPath().filename().string(), std::string("kavratrv.INI"));
+    }
+
+    // Renders the main window and the scenario dialogs offscreen, into
+    // KAVRA_SCREENSHOT_DIR when it is set (docs/screenshots holds the main window and
+    // "Define scenario").
+    void screenshots() {
+        Fixture f;
+        QTemporaryDir dir;
+        const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR")
+                                   : dir.path();
+        QDir().mkpath(folder);
+        workbench::MainStepMenu menu(f.state);
+        QVERIFY(RenderToPng(menu, folder + "/main_window.png"));
+        QCOMPARE(QImage(folder + "/main_window.png").size(), QSize(460, 400));
+        workbench::DefineScenarioDialog define(f.state, *f.objects.FindScenario("BAUCC2"));
+        QVERIFY(RenderToPng(define, folder + "/define_scenario.png"));
+        workbench::ScenarioListDialog list(f.state);
+        list.Grid(103)->SelectRow(1);
+        QVERIFY(RenderToPng(list, folder + "/scenarios.png"));
+        workbench::SaveScenarioDialog save(f.objects);
+        QVERIFY(RenderToPng(save, folder + "/save_scenario.png"));
+        workbench::ClimateValuesDialog climate(f.objects);
+        QVERIFY(RenderToPng(climate, folder + "/climate_values.png"));
+        workbench::TectonicValuesDialog tectonic(f.objects);
+        QVERIFY(RenderToPng(tectonic, folder + "/tectonic_values.png"));
+        workbench::SandTransportValuesDialog sand(f.objects);
+        QVERIFY(RenderToPng(sand, folder + "/sand_transport_values.png"));
+        ui::HelpTextDialog help(workbench::kHelpTextDialog, "SaveScen");
+        QVERIFY(RenderToPng(help, folder + "/help_text.png"));
+    }
+};
+
+QTEST_MAIN(MainMenuTest)
+#include "main_menu_test.moc"

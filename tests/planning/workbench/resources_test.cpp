@@ -1,0 +1,101 @@
+// Every dialog resource of the program parses and holds the controls the code uses;
+// grids, pictures, texts and help contexts named by the resources exist.
+#include <QFile>
+#include <QTest>
+
+#include "common/core/file_io.h"
+#include "common/ui/help_viewer.h"
+#include "common/ui/resources.h"
+#include "planning/workbench/workbench_texts.h"
+
+namespace {
+
+struct Required {
+    int dialog;
+    QList<int> controls;
+};
+
+// The control numbers the program's code and the help refer to, per dialog.
+const QList<Required> kRequired{
+    {1100, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+            998, 118, 111, 112, 113, 114, 115, 116, 117, 121}},
+    {1500, {103, 101, 102, 1, 998, 104, 105, 106, 117, 107, 108}},
+    {400, {109, 112, 114, 115, 116, 118, 119, 120, 122, 123, 124, 126, 127,
+           128, 129, 130, 131, 106, 1,   998, 107, 110, 113, 117, 121, 125}},
+    {1300, {101, 1, 2, 998}},
+    {4500, {102, 104, 106, 107, 1, 2}},
+    {4600, {104, 105, 106, 107, 1, 2}},
+    {4700, {104, 105, 106, 107, 108, 109, 1, 2}},
+    {3800, {101, 1}},
+};
+
+}  // namespace
+
+class ResourcesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyLayoutParses() {
+        const QList<int> numbers = ui::DialogLayoutNumbers();
+        QVERIFY(numbers.size() >= kRequired.size());
+        for (const int n : numbers) {
+            std::string error;
+            QVERIFY2(ui::LoadDialogLayout(n, error), error.c_str());
+        }
+    }
+
+    void layoutsHoldEveryControlTheCodeUses() {
+        for (const Required& r : kRequired) {
+            std::string error;
+            const auto layout = ui::LoadDialogLayout(r.dialog, error);
+            QVERIFY2(layout, error.c_str());
+            for (const int id : r.controls) {
+                QVERIFY2(layout->Find(id),
+                         qPrintable(QString("dialog %1 lacks control %2").arg(r.dialog).arg(id)));
+            }
+        }
+    }
+
+    void namedGridsPicturesAndHelpContextsExist() {
+        const auto help = core::FindDataFile(ui::HelpPageName("TRV-HLP.HLP").toStdString());
+        QVERIFY2(help, "the help page is beside the program");
+        QFile page(QString::fromStdString(help->string()));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        for (const int n : ui::DialogLayoutNumbers()) {
+            std::string error;
+            const auto layout = ui::LoadDialogLayout(n, error);
+            for (const ui::ControlLayout& c : layout->controls) {
+                const QString where = QString("dialog %1, control %2").arg(n).arg(c.id);
+                if (c.kind == ui::ControlKind::Grid)
+                    QVERIFY2(ui::LoadGridConfig(c.text, error), qPrintable(where));
+                if (!c.rules.bitmap.empty()) {
+                    QVERIFY2(!ui::LoadPicture(QString::fromStdString(c.rules.bitmap)).isNull(),
+                             qPrintable(where + " picture " + c.rules.bitmap.c_str()));
+                }
+                if (c.rules.helpContext) {
+                    QVERIFY2(ui::PageHasAnchor(html, ui::HelpAnchor(*c.rules.helpContext)),
+                             qPrintable(where + " help context"));
+                }
+            }
+        }
+    }
+
+    void namedTextsAndStringTable() {
+        for (const char* name : {"SaveScen", "SaveStrat", "SaveCase", "mcastep4"})
+            QVERIFY2(ui::LoadNamedText(name), name);
+        using namespace workbench;
+        QCOMPARE(Text(kTextPleaseEnterName), QString("Please enter a name."));
+        QCOMPARE(Text(kTextNameExists),
+                 QString("This name exists already. Please try another name."));
+        QCOMPARE(Text(kCaptionErrorMessage), QString("Error Message"));
+        QCOMPARE(Text(kTextExitQuestion), QString("Do you really want to exit TERVIK?"));
+        for (const int id : {kCaptionInformation, kCaptionWarning, kTextNewObjective,
+                             kTextNewScenario, kTextNewStrategy, kTextStepNotAvailable,
+                             kTextSaveFailed, kTextLoadFailed, kCaptionExit})
+            QVERIFY(!Text(id).isEmpty());
+    }
+};
+
+QTEST_MAIN(ResourcesTest)
+#include "resources_test.moc"
