@@ -120,7 +120,18 @@ TEST(SweepInterrupt, LeavesNoOutput) {
         ProgramPath(), {"--evaluate", "BIG.TRV", "--all-pairs", "--jobs", "1", "--out", "BIG.csv"},
         dir, dir / "out.txt", dir / "err.txt");
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // Wait until the sweep runs: its worker thread is the process's second thread.
+    const fs::path tasks = fs::path("/proc") / std::to_string(pid) / "task";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        std::error_code ec;
+        const auto threads =
+            std::distance(fs::directory_iterator(tasks, ec), fs::directory_iterator());
+        if (ec || threads >= 2 || std::chrono::steady_clock::now() > deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     kill(pid, SIGINT);
     const int status = WaitForProgram(pid);
     EXPECT_EQ(status, 130);
