@@ -101,6 +101,12 @@ TEST_F(SweepCommand, OutFileHoldsTheTable) {
     EXPECT_EQ(toFile.out, "");
     EXPECT_TRUE(ReadWholeFile(dir_ / "PAIRS.csv") == toStdout.out);
 
+    // The options also take their value after "=".
+    const ProgramRun joined =
+        RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--jobs=2", "--out=P2.csv"}, dir_);
+    ASSERT_EQ(joined.status, 0) << joined.err;
+    EXPECT_TRUE(ReadWholeFile(dir_ / "P2.csv") == toStdout.out);
+
     const ProgramRun failed =
         RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--out", "NO/SUCH/DIR/P.csv"}, dir_);
     EXPECT_EQ(failed.status, 1);
