@@ -205,13 +205,29 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
         return kExitInterrupted;
     }
 
+    if (!o.out) {
+        // Straight to standard output, row by row, without a second copy of the table.
+        bool written = WriteStandardOutput(CsvHeader());
+        for (const std::string& line : lines) {
+            if (!written)
+                break;
+            written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+        }
+        if (!written || std::fflush(stdout) != 0) {
+            Complain("the results could not be written to standard output");
+            return kExitOutputFailed;
+        }
+        return kExitOk;
+    }
     std::string csv = CsvHeader();
     std::size_t bytes = csv.size();
     for (const std::string& line : lines)
         bytes += line.size();
     csv.reserve(bytes);
-    for (const std::string& line : lines)
+    for (std::string& line : lines) {
         csv += line;
+        std::string().swap(line);
+    }
     return Deliver(csv, o.out);
 }
 
