@@ -42,8 +42,11 @@ const CaseResults& Case::GetResults() {
 }
 
 void Case::Refresh() {
+    const bool wasCalculated = calculated_;
     evaluation_.reset();
     calculated_ = false;
+    if (wasCalculated)
+        EnsureCalculated();
 }
 
 void Case::Store(core::StreamWriter& w) const {

@@ -87,7 +87,8 @@ class Case : public core::NamedObject {
     void SetResults(const CaseResults& results) { results_ = results; }
     // Results are recomputed on the next read; the evaluator is kept.
     void ClearCalculated() { calculated_ = false; }
-    // Discards the evaluator and clears the flag.
+    // After the model values changed: discards the evaluator, so that every stage sees
+    // the new values, and recalculates at once when the case was calculated.
     void Refresh();
 
     void Store(core::StreamWriter& w) const;

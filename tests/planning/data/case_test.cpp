@@ -69,12 +69,29 @@ TEST_F(CaseFixture, ResultsAreCalculatedOnceOnFirstRead) {
     c.ClearCalculated();
     EXPECT_EQ(c.Result(0), 200.0);
     EXPECT_EQ(calculator.created, 1) << "ClearCalculated keeps the evaluator";
+}
 
+TEST_F(CaseFixture, RefreshRecalculatesACalculatedCaseAtOnce) {
+    c.SetCalculator(&calculator);
     c.Refresh();
-    EXPECT_EQ(calculator.destroyed, 1) << "Refresh discards the evaluator";
-    EXPECT_FALSE(c.Calculated());
-    EXPECT_EQ(c.Result(0), 300.0);
+    EXPECT_FALSE(c.Calculated()) << "a case not calculated is not calculated by Refresh";
+    EXPECT_EQ(calculator.calls, 0);
+
+    (void)c.GetResults();
+    c.Refresh();
+    EXPECT_EQ(calculator.destroyed, 1) << "the evaluator is discarded";
     EXPECT_EQ(calculator.created, 2);
+    EXPECT_TRUE(c.Calculated());
+    EXPECT_EQ(calculator.calls, 2) << "recalculated at once";
+    EXPECT_EQ(c.StoredResults()[0], 200.0);
+    EXPECT_EQ(c.Result(0), 200.0);
+    EXPECT_EQ(calculator.calls, 2);
+
+    c.ClearCalculated();
+    c.Refresh();
+    EXPECT_EQ(calculator.destroyed, 2) << "new model values reach every stage on the next read";
+    EXPECT_FALSE(c.Calculated());
+    EXPECT_EQ(calculator.calls, 2);
 }
 
 TEST_F(CaseFixture, StoreAndLoadKeepTheNamesUnbound) {

@@ -154,7 +154,8 @@ TEST_F(Predefined, ClearAndRefreshAll) {
         EXPECT_FALSE(c.Calculated());
     p.BaseCase()->GetResults();
     p.RefreshAllCases();
-    EXPECT_FALSE(p.BaseCase()->Calculated());
+    for (const Case& c : p.Cases().Items())
+        EXPECT_EQ(c.Calculated(), &c == p.BaseCase()) << "only the calculated one: " << c.Name();
 }
 
 TEST_F(Predefined, SavingAnEditedStrategyAddsOrReusesItsMeasureSet) {
