@@ -10,10 +10,13 @@ shift || true
 dir="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKAVRA_FUZZ=ON -DKAVRA_SANITIZE=ON -DKAVRA_BUILD_UI=OFF -DKAVRA_BENCH=OFF >/dev/null
-cmake --build "$dir"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  mapfile -t targets < <(cd "$dir/bin" && ls fuzz_* | sort)
+  # Only the fuzz targets and what they link are built.
+  cmake --build "$dir" --target kavra_fuzzers
+  mapfile -t targets < <(sed -n 's/^kavra_fuzzer(\([a-z_]*\) .*/\1/p' "$root/fuzz/CMakeLists.txt" | sort)
+else
+  cmake --build "$dir" --target "${targets[@]}"
 fi
 mkdir -p "$dir/findings"
 status=0

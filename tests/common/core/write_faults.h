@@ -1,0 +1,163 @@
+// Fault injection for the tests of the writers: a save into a folder that cannot be
+// written, onto a full file system, and a write that fails after its first chunk. The
+// earlier file is saved there first; after the failed save it must be unchanged, no
+// temporary file may be left, and the caller must have been told.
+//
+// The read-only folder and the full disk are small tmpfs mounts when this process may
+// mount one (root); without that the read-only folder is a folder without write
+// permission, which only applies when access() says so, and the full disk is skipped.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/core/file_io.h"
+
+namespace write_faults {
+
+enum class Fault { kReadOnlyFolder, kFullDisk, kFailsHalfway };
+inline constexpr Fault kAllFaults[] = {Fault::kReadOnlyFolder, Fault::kFullDisk,
+                                       Fault::kFailsHalfway};
+
+inline const char* FaultName(Fault f) {
+    switch (f) {
+        case Fault::kReadOnlyFolder:
+            return "ReadOnlyFolder";
+        case Fault::kFullDisk:
+            return "FullDisk";
+        case Fault::kFailsHalfway:
+            return "FailsHalfway";
+    }
+    return "?";
+}
+
+// What a save told its caller.
+struct SaveOutcome {
+    bool ok = false;
+    std::string message;
+};
+using Save = std::function<SaveOutcome(const std::filesystem::path&)>;
+
+inline SaveOutcome Outcome(const core::IoStatus& s) {
+    return {s.ok, s.message};
+}
+
+namespace detail {
+
+inline constexpr const char* kFiller = "filler";
+
+class Folder {
+  public:
+    explicit Folder(bool mounted) {
+        std::string t = (std::filesystem::temp_directory_path() / "kavra-faults-XXXXXX").string();
+        if (::mkdtemp(t.data()) == nullptr)
+            return;
+        path_ = t;
+        mounted_ = mounted && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~Folder() {
+        core::SetWriteHookForTesting({});
+        if (path_.empty())
+            return;
+        std::error_code ec;
+        if (mounted_)
+            ::umount2(path_.c_str(), MNT_DETACH);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+    [[nodiscard]] bool Mounted() const { return mounted_; }
+
+    // Remounts the tmpfs read-only.
+    [[nodiscard]] bool MakeReadOnly() const {
+        return mounted_ &&
+               ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
+
+    // Writes a filler file until the file system has no room left.
+    [[nodiscard]] bool Fill() const {
+        const int fd = ::open((path_ / kFiller).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        const std::vector<char> block(4096, 'f');
+        for (std::size_t n : {block.size(), std::size_t{1}}) {
+            while (::write(fd, block.data(), n) == static_cast<ssize_t>(n)) {
+            }
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+  private:
+    std::filesystem::path path_;
+    bool mounted_ = false;
+};
+
+inline std::vector<std::uint8_t> Slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace detail
+
+// Saves with `saveEarlier` into a fresh folder, puts `fault` in place, saves again with
+// `saveLater` and checks the failure, the earlier file and the folder. Skips the test
+// when this machine cannot provide the fault.
+inline void ExpectFailedSaveKeepsEarlierFile(Fault fault, const std::string& fileName,
+                                             const Save& saveEarlier, const Save& saveLater) {
+    SCOPED_TRACE(FaultName(fault));
+    detail::Folder folder(fault != Fault::kFailsHalfway);
+    ASSERT_FALSE(folder.Path().empty());
+    if (fault == Fault::kFullDisk && !folder.Mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const std::filesystem::path file = folder.Path() / fileName;
+    const SaveOutcome first = saveEarlier(file);
+    ASSERT_TRUE(first.ok) << first.message;
+    const std::vector<std::uint8_t> earlier = detail::Slurp(file);
+    ASSERT_FALSE(earlier.empty());
+
+    switch (fault) {
+        case Fault::kReadOnlyFolder:
+            if (!folder.MakeReadOnly()) {
+                std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read |
+                                                                std::filesystem::perms::owner_exec);
+                if (::access(folder.Path().c_str(), W_OK) == 0)
+                    GTEST_SKIP() << "folder permissions do not apply to this user";
+            }
+            break;
+        case Fault::kFullDisk:
+            ASSERT_TRUE(folder.Fill());
+            break;
+        case Fault::kFailsHalfway:
+            core::SetWriteHookForTesting([](std::size_t written) { return written == 0; });
+            break;
+    }
+    const SaveOutcome later = saveLater(file);
+    core::SetWriteHookForTesting({});
+
+    EXPECT_FALSE(later.ok) << "the failure reaches the caller";
+    EXPECT_FALSE(later.message.empty()) << "with a message";
+    EXPECT_EQ(detail::Slurp(file), earlier) << "the earlier file survives";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == fileName || name == detail::kFiller) << "left behind: " << name;
+    }
+}
+
+}  // namespace write_faults
