@@ -257,6 +257,25 @@ void AdaptiveDialog::ShowControl(int id, bool shown) {
         w->setVisible(shown);
 }
 
+void AdaptiveDialog::PaintControl(int id, const QColor& text, const QColor& background) {
+    QWidget* w = Control(id);
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(role, background);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QRect AdaptiveDialog::ControlRect(int id) const {
+    const QWidget* w = Control(id);
+    return w ? w->geometry() : QRect();
+}
+
 bool AdaptiveDialog::IsChecked(int id) const {
     const auto* b = ControlAs<QAbstractButton>(id);
     return b && b->isChecked();

@@ -16,7 +16,9 @@
 #include <variant>
 #include <vector>
 
+#include <QColor>
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 #include "common/ui/adaptation.h"
@@ -55,6 +57,11 @@ class AdaptiveDialog : public QDialog {
     void SetControlText(int id, const QString& text);
     void EnableControl(int id, bool enabled);
     void ShowControl(int id, bool shown);
+    // Paints a control in one colour pair (text and background).
+    void PaintControl(int id, const QColor& text, const QColor& background);
+    // The control's rectangle on the dialog (after adaptation); empty when unknown.
+    [[nodiscard]] QRect ControlRect(int id) const;
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
     [[nodiscard]] bool IsChecked(int id) const;
     void SetChecked(int id, bool checked);
 

@@ -85,6 +85,13 @@ class DialogLayerTest : public QObject {
         QCOMPARE(d.ControlAs<QLineEdit>(11)->maxLength(), 6);
         QCOMPARE(d.Control(12)->geometry(), QRect(110, 25, 80, 18));
         QCOMPARE(d.Control(999), nullptr);
+        QCOMPARE(d.ControlRect(12), QRect(110, 25, 80, 18));
+        QCOMPARE(d.ControlRect(999), QRect());
+        d.PaintControl(10, Qt::white, Qt::red);
+        QCOMPARE(d.Control(10)->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(d.Control(10)->palette().color(QPalette::WindowText), QColor(Qt::white));
+        d.SetCaption("Other");
+        QCOMPARE(d.windowTitle(), QString("Other"));
         QCOMPARE(d.font().family(), QString("Arial"));
         QCOMPARE(d.font().pointSize(), 9);
     }

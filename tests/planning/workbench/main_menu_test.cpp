@@ -10,6 +10,7 @@
 
 #include "common/core/file_io.h"
 #include "common/ui/data_table.h"
+#include "common/ui/dialog_environment.h"
 #include "common/ui/help_text_dialog.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/workbench/climate_values_dialog.h"
@@ -278,6 +279,14 @@ class MainMenuTest : public QObject {
         QVERIFY(RenderToPng(sand, folder + "/sand_transport_values.png"));
         ui::HelpTextDialog help(workbench::kHelpTextDialog, "SaveScen");
         QVERIFY(RenderToPng(help, folder + "/help_text.png"));
+        // Adapted to a 1024 x 768 screen with large fonts.
+        ui::DialogEnvironment env = ui::Environment();
+        env.adapt = true;
+        env.screen = ui::ScreenMetrics{1024, 768, true};
+        ui::SetEnvironment(env);
+        workbench::DefineScenarioDialog large(f.state, *f.objects.FindScenario("BAUCC2"));
+        QVERIFY(RenderToPng(large, folder + "/define_scenario_1024_large.png"));
+        QCOMPARE(large.size(), QSize(450 * 32 / 28, 318 * 32 / 28));
     }
 };
 

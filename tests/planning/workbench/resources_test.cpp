@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "common/core/file_io.h"
+#include "common/ui/adaptive_dialog.h"
+#include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
 #include "planning/workbench/workbench_texts.h"
@@ -76,6 +78,39 @@ class ResourcesTest : public QObject {
                 if (c.rules.helpContext) {
                     QVERIFY2(ui::PageHasAnchor(html, ui::HelpAnchor(*c.rules.helpContext)),
                              qPrintable(where + " help context"));
+                }
+            }
+        }
+    }
+
+    // Every dialog built at each screen: the size follows the factors and every control
+    // stays inside the dialog.
+    void everyDialogAdapts() {
+        struct Screen {
+            const char* name;
+            ui::ScreenMetrics metrics;
+            bool adapt;
+            int num, den;
+        };
+        const QList<Screen> screens{
+            {"640x480", {640, 480, false}, true, 20, 20},
+            {"800x600", {800, 600, false}, true, 25, 20},
+            {"1024x768 large fonts", {1024, 768, true}, true, 32, 28},
+            {"modern screen, version rule", {1920, 1080, false}, false, 1, 1}};
+        for (const Screen& screen : screens) {
+            ui::DialogEnvironment env;
+            env.adapt = screen.adapt;
+            env.screen = screen.metrics;
+            ui::SetEnvironment(env);
+            for (const int n : ui::DialogLayoutNumbers()) {
+                ui::AdaptiveDialog d(n);
+                const QString where = QString("%1, dialog %2").arg(screen.name).arg(n);
+                QVERIFY2(d.HasLayout(), qPrintable(where));
+                QCOMPARE(d.width(), d.Layout().width * screen.num / screen.den);
+                QCOMPARE(d.height(), d.Layout().height * screen.num / screen.den);
+                for (const ui::ControlLayout& c : d.Layout().controls) {
+                    QVERIFY2(d.rect().contains(d.ControlRect(c.id)),
+                             qPrintable(where + QString(", control %1").arg(c.id)));
                 }
             }
         }
