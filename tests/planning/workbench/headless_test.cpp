@@ -50,7 +50,8 @@ fs::path LonelyProgram(const fs::path& dir) {
 }
 
 TEST(HeadlessHelp, DescribesTheModes) {
-    const fs::path dir = FreshDirectory("help");
+    const ScratchDirectory scratch("help");
+    const fs::path& dir = scratch.path;
     const ProgramRun run = RunProgram({"--help"}, dir);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
@@ -60,7 +61,8 @@ TEST(HeadlessHelp, DescribesTheModes) {
 }
 
 TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
-    const fs::path dir = FreshDirectory("usage");
+    const ScratchDirectory scratch("usage");
+    const fs::path& dir = scratch.path;
     const std::vector<std::vector<std::string>> calls = {
         {"--evaluate", "--bogus"},
         {"--evaluate", "a.TRV", "b.TRV"},
@@ -91,7 +93,8 @@ TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
 //   (cd /tmp && <build>/bin/kavratrv --evaluate) >
 //   tests/planning/workbench/golden/predefined_cases.csv
 TEST(HeadlessEvaluate, PredefinedCasesMatchTheGoldenFile) {
-    const fs::path dir = FreshDirectory("golden");
+    const ScratchDirectory scratch("golden");
+    const fs::path& dir = scratch.path;
     const ProgramRun run = RunProgram({"--evaluate"}, dir);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -120,7 +123,8 @@ TEST(HeadlessEvaluate, PredefinedCasesMatchTheGoldenFile) {
 }
 
 TEST(HeadlessEvaluate, DamagedOrMissingFilesEndWithStatus2) {
-    const fs::path dir = FreshDirectory("damaged");
+    const ScratchDirectory scratch("damaged");
+    const fs::path& dir = scratch.path;
     planning::PlanningObjects objects;
     objects.BuildPredefined();
     ASSERT_TRUE(SaveObjects(objects, dir / "GOOD.TRV"));
@@ -151,7 +155,8 @@ TEST(HeadlessEvaluate, DamagedOrMissingFilesEndWithStatus2) {
 }
 
 TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
-    const fs::path dir = FreshDirectory("save");
+    const ScratchDirectory scratch("save");
+    const fs::path& dir = scratch.path;
     const ProgramRun first = RunProgram({"--evaluate", "--save", "OUT.TRV"}, dir);
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_TRUE(fs::exists(dir / "OUT.TRV"));
@@ -188,7 +193,8 @@ TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
 }
 
 TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {
-    const fs::path dir = FreshDirectory("years");
+    const ScratchDirectory scratch("years");
+    const fs::path& dir = scratch.path;
     const fs::path program = LonelyProgram(dir);
 
     // The predefined cases include strategies with the regulator.
@@ -222,7 +228,8 @@ TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {
 }
 
 TEST(HeadlessEvaluate, DamagedModelValuesEndWithStatus2) {
-    const fs::path dir = FreshDirectory("values");
+    const ScratchDirectory scratch("values");
+    const fs::path& dir = scratch.path;
     const fs::path program = LonelyProgram(dir);
     for (const char* year : {"hyd1989.txt", "hyd1988.txt"}) {
         fs::copy_file(fs::path(KAVRA_OUTPUT_DIR) / year, dir / year);

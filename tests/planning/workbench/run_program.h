@@ -39,6 +39,19 @@ inline std::filesystem::path FreshDirectory(const std::string& name) {
     return dir;
 }
 
+// A fresh directory that is removed with everything in it when the test ends.
+struct ScratchDirectory {
+    explicit ScratchDirectory(const std::string& name) : path(FreshDirectory(name)) {}
+    ~ScratchDirectory() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    std::filesystem::path path;
+};
+
 // Starts the program in `workDir` and returns the child's id; its output goes to the
 // two files.
 inline pid_t StartProgram(const std::filesystem::path& program,

@@ -116,7 +116,8 @@ TEST_F(SweepCommand, OutFileHoldsTheTable) {
 // Ctrl-C stops the sweep; the output file is not written, not even in part, and no
 // temporary file is left behind.
 TEST(SweepInterrupt, LeavesNoOutput) {
-    const fs::path dir = FreshDirectory("interrupt");
+    const ScratchDirectory scratch("interrupt");
+    const fs::path& dir = scratch.path;
     planning::PlanningObjects objects;
     objects.BuildPredefined();
     AddGeneratedObjects(objects, 400, 300, 1000);
@@ -147,7 +148,6 @@ TEST(SweepInterrupt, LeavesNoOutput) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name == "BIG.TRV" || name == "out.txt" || name == "err.txt") << name;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
