@@ -1,5 +1,7 @@
 // Fault injection for the tests of the writers: a save into a folder that cannot be
-// written, onto a full file system, and a write that fails after its first chunk. The
+// written, onto a full file system, and a write that fails after its first chunk (in
+// process, through the write hook; for a writer run as another program, a file system
+// that fills up after one page of the new file). The
 // earlier file is saved there first; after the failed save it must be unchanged, no
 // temporary file may be left, and the caller must have been told.
 //
@@ -27,9 +29,14 @@
 
 namespace write_faults {
 
-enum class Fault { kReadOnlyFolder, kFullDisk, kFailsHalfway };
+enum class Fault { kReadOnlyFolder, kFullDisk, kFailsHalfway, kDiskFillsHalfway };
+// The faults of a writer in this process, and of a writer run as another program (whose
+// output must be longer than one page).
 inline constexpr Fault kAllFaults[] = {Fault::kReadOnlyFolder, Fault::kFullDisk,
                                        Fault::kFailsHalfway};
+inline constexpr Fault kProgramFaults[] = {Fault::kReadOnlyFolder, Fault::kFullDisk,
+                                           Fault::kDiskFillsHalfway};
+inline constexpr std::size_t kRoomLeft = 4096;
 
 inline const char* FaultName(Fault f) {
     switch (f) {
@@ -39,6 +46,8 @@ inline const char* FaultName(Fault f) {
             return "FullDisk";
         case Fault::kFailsHalfway:
             return "FailsHalfway";
+        case Fault::kDiskFillsHalfway:
+            return "DiskFillsHalfway";
     }
     return "?";
 }
@@ -89,8 +98,9 @@ class Folder {
                ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
     }
 
-    // Writes a filler file until the file system has no room left.
-    [[nodiscard]] bool Fill() const {
+    // Writes a filler file until the file system has no room left, then frees `room`
+    // bytes of it.
+    [[nodiscard]] bool Fill(std::size_t room) const {
         const int fd = ::open((path_ / kFiller).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0)
             return false;
@@ -99,7 +109,12 @@ class Folder {
             while (::write(fd, block.data(), n) == static_cast<ssize_t>(n)) {
             }
         }
-        const bool full = errno == ENOSPC;
+        bool full = errno == ENOSPC;
+        if (full && room > 0) {
+            const off_t size = ::lseek(fd, 0, SEEK_END);
+            full = size >= static_cast<off_t>(room) &&
+                   ::ftruncate(fd, size - static_cast<off_t>(room)) == 0;
+        }
         ::close(fd);
         return full;
     }
@@ -124,7 +139,7 @@ inline void ExpectFailedSaveKeepsEarlierFile(Fault fault, const std::string& fil
     SCOPED_TRACE(FaultName(fault));
     detail::Folder folder(fault != Fault::kFailsHalfway);
     ASSERT_FALSE(folder.Path().empty());
-    if (fault == Fault::kFullDisk && !folder.Mounted())
+    if ((fault == Fault::kFullDisk || fault == Fault::kDiskFillsHalfway) && !folder.Mounted())
         GTEST_SKIP() << "cannot mount a small tmpfs here";
     const std::filesystem::path file = folder.Path() / fileName;
     const SaveOutcome first = saveEarlier(file);
@@ -142,7 +157,10 @@ inline void ExpectFailedSaveKeepsEarlierFile(Fault fault, const std::string& fil
             }
             break;
         case Fault::kFullDisk:
-            ASSERT_TRUE(folder.Fill());
+            ASSERT_TRUE(folder.Fill(0));
+            break;
+        case Fault::kDiskFillsHalfway:
+            ASSERT_TRUE(folder.Fill(kRoomLeft));
             break;
         case Fault::kFailsHalfway:
             core::SetWriteHookForTesting([](std::size_t written) { return written == 0; });
