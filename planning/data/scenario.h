@@ -43,7 +43,7 @@ using ClimateDerivedValues = std::array<double, 5>;
 class Scenario : public core::NamedObject {
   public:
     static constexpr std::uint16_t kTypeId = kScenarioTypeId;
-    // Smallest record: three absent texts, the flag, two absent labels, 11 reals.
+    // Smallest record: two absent texts, the flag, two absent labels, 11 reals.
     static constexpr std::size_t kMinRecordBytes = 2 + 2 + 1 + 2 + 2 + 11 * 8;
 
     // New scenario: growth 2 %, shrimp price 0 %, no climate change, average rainfall,
