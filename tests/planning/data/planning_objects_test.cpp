@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,123 @@ TEST_F(Predefined, ObjectSettings) {
     EXPECT_EQ(p.FindScenario("SHRMPCC0")->ShrimpPriceIncrease(), 2.0);
     EXPECT_EQ(p.FindScenario("CC0WET")->RainfallLabel(), "Wet");
     EXPECT_EQ(p.FindScenario("CC0DRY")->RainfallLabel(), "Dry");
+}
+
+TEST_F(Predefined, EveryObjectHoldsItsDocumentedValues) {
+    struct ScenarioRow {
+        const char* name;
+        double shrimpPrice;
+        double climate;
+        const char* climateLabel;
+        double rainfall;
+        const char* rainfallLabel;
+    };
+    const ScenarioRow scenarios[] = {
+        {"BAUCC0", 0.0, -1.0, "No change", 0.0, "Average"},
+        {"BAUCC2", 0.0, 1.0, "High change", 0.0, "Average"},
+        {"SHRMPCC0", 2.0, -1.0, "No change", 0.0, "Average"},
+        {"CC0WET", 0.0, -1.0, "No change", 1.0, "Wet"},
+        {"CC0DRY", 0.0, -1.0, "No change", -1.0, "Dry"},
+    };
+    for (const ScenarioRow& row : scenarios) {
+        SCOPED_TRACE(row.name);
+        const Scenario* s = p.FindScenario(row.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Description(), "");
+        EXPECT_EQ(s->PopulationGrowth(), 2.0);
+        EXPECT_EQ(s->ShrimpPriceIncrease(), row.shrimpPrice);
+        EXPECT_EQ(s->ClimateChange(), row.climate);
+        EXPECT_EQ(s->ClimateLabel(), row.climateLabel);
+        EXPECT_EQ(s->Rainfall(), row.rainfall);
+        EXPECT_EQ(s->RainfallLabel(), row.rainfallLabel);
+        EXPECT_EQ(s->TectonicLift(), 0.0);
+        EXPECT_EQ(s->TectonicLabel(), "None");
+        EXPECT_EQ(s->SandTransport(), 0.0);
+        EXPECT_EQ(s->SandTransportLabel(), "No change");
+    }
+
+    struct StrategyRow {
+        const char* name;
+        const char* description;
+        std::uint8_t coastal;
+        const char* measureSet;
+        std::array<double, kMeasureSlotCount> measures;  // Value of each slot; 0 = inactive
+    };
+    const StrategyRow strategies[] = {
+        {"AUTONOM", "No measures", kCoastalRetreat, "~{Base}", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"EXAMPLE1",
+         "Example set 1 of strategies",
+         kCoastalAdapt,
+         "~{High}",
+         {1, 0, 0, 80, 1, 1, 0, 0}},
+        {"EXAMPLE2",
+         "Example set 2 of strategies",
+         kCoastalRetreat,
+         "~{Low}",
+         {0, 1, 1, 0, 1, 0, 0, 0}},
+    };
+    for (const StrategyRow& row : strategies) {
+        SCOPED_TRACE(row.name);
+        const Strategy* s = p.FindStrategy(row.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Description(), row.description);
+        EXPECT_EQ(s->Coastal(), (CoastalProtection{row.name, row.coastal, 0.001}));
+        EXPECT_EQ(s->WaterQuality(), p.FindMeasureSet(row.measureSet));
+        for (int slot = 0; slot < kMeasureSlotCount; ++slot) {
+            const double value = row.measures[static_cast<std::size_t>(slot)];
+            EXPECT_EQ(s->GetMeasure(slot), (MeasureSwitch{value != 0.0, value})) << slot;
+        }
+        EXPECT_EQ(s->IrrigatedWet(), 20.0);
+        EXPECT_EQ(s->IrrigatedDry(), 2.0);
+        EXPECT_EQ(s->DredgingPeriod(), 0);
+        EXPECT_EQ(s->Economic(), EconomicMeasures{});
+    }
+    // The land-use shifts: the default trend with the strategy's own conversions.
+    LandUseTable ex1 = kDefaultLandUseTrend;
+    ex1[kLandShrimp][kLandMangrove] = 20;
+    ex1[kLandMangrove][kLandShrimp] = -20;
+    ex1[kLandResidential][kLandMangrove] = ex1[kLandMangrove][kLandResidential] = 0;
+    EXPECT_EQ(p.FindStrategy("EXAMPLE1")->LandUseShift(), ex1);
+    LandUseTable ex2 = kDefaultLandUseTrend;
+    ex2[kLandAgriculture][kLandShrimp] = 200;
+    ex2[kLandShrimp][kLandAgriculture] = -200;
+    EXPECT_EQ(p.FindStrategy("EXAMPLE2")->LandUseShift(), ex2);
+
+    struct SetRow {
+        const char* name;
+        double shrimpShare;
+        std::int16_t municipal;
+        std::int16_t drain;
+    };
+    for (const SetRow& row : {SetRow{"~{Base}", 0, 0, 0}, SetRow{"~{Low}", 0, 0, 2},
+                              SetRow{"~{High}", 0.05, 1, 0}, SetRow{"~{User}", 0, 0, 0}}) {
+        SCOPED_TRACE(row.name);
+        const WaterQualityMeasures* m = p.FindMeasureSet(row.name);
+        ASSERT_NE(m, nullptr);
+        for (int sector = 0; sector < kSectorCount; ++sector) {
+            EXPECT_EQ(m->SectorShare(sector), sector == kSectorShrimpFarming ? row.shrimpShare : 0)
+                << sector;
+        }
+        EXPECT_EQ(m->TreatmentLevel(kMunicipalTreatment), row.municipal);
+        EXPECT_EQ(m->TreatmentLevel(kTreatmentOption), 1);
+        EXPECT_EQ(m->TreatmentLevel(kCollectorDrain), row.drain);
+    }
+
+    // Cases: name, scenario, strategy.
+    const char* const cases[][3] = {
+        {"BASE", "BAUCC0", "AUTONOM"},         {"AUT/CC2", "BAUCC2", "AUTONOM"},
+        {"EX1/CC0", "BAUCC0", "EXAMPLE1"},     {"EX1/CC2", "BAUCC2", "EXAMPLE1"},
+        {"EX2/CC0", "BAUCC0", "EXAMPLE2"},     {"AUT/SHRMP", "SHRMPCC0", "AUTONOM"},
+        {"EX2/SHRMP", "SHRMPCC0", "EXAMPLE2"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row[0]);
+        const Case* c = p.FindCase(row[0]);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->ScenarioRef(), p.FindScenario(row[1]));
+        EXPECT_EQ(c->StrategyRef(), p.FindStrategy(row[2]));
+        EXPECT_EQ(c->StoredResults(), CaseResults{});
+    }
 }
 
 TEST_F(Predefined, OnlyShrimpScenarioIsRemovableAndTakesItsCases) {

@@ -46,6 +46,15 @@ TEST(Strategy, MeasureSwitchesAndShifts) {
 TEST(Strategy, DefaultTrendNetChangesAndAreas) {
     Strategy s("S", "", nullptr);
     s.ApplyDefaultTrend();
+    // km2 [from][to]: Agriculture, Shrimp, Residential, Mangrove, Swamps, Abandoned.
+    const double trend[kLandUseCount][kLandUseCount] = {
+        {0, 20, 50, 0, -10, 30}, {-20, 0, 0, -10, 0, 0}, {-50, 0, 0, -10, -20, 0},
+        {0, 10, 10, 0, 0, 0},    {10, 0, 20, 0, 0, 0},   {-30, 0, 0, 0, 0, 0},
+    };
+    for (int from = 0; from < kLandUseCount; ++from) {
+        for (int to = 0; to < kLandUseCount; ++to)
+            EXPECT_EQ(s.GetShift(from, to), trend[from][to]) << from << " to " << to;
+    }
     const double net[kLandUseCount] = {-90, 30, 80, -20, -30, 30};
     for (int c = 0; c < kLandUseCount; ++c) {
         SCOPED_TRACE(c);

@@ -176,6 +176,38 @@ TEST_F(UserSelectionsFile, LayoutHasTheDocumentedBlocks) {
     EXPECT_EQ(saved[layout.measureSets - 1], 0) << "Duplicates byte";
 }
 
+TEST(UserSelectionsBlocks, ThePredefinedBuildWritesTheDefaultParameterBlocks) {
+    PlanningObjects p;
+    p.ScenarioParams().TectonicHigh = 9.0;
+    p.CalibrationParams().ActiveHeight = 9.0;
+    p.BuildPredefined();
+    FakeMcaSection mca;
+    const Bytes bytes = WriteUserSelections(p, mca, false);
+
+    // Item 1: ScenarioParameters.
+    core::StreamReader r(bytes);
+    for (const double v : {0.2, 0.8, 0.3, 1.0})
+        EXPECT_EQ(r.Real(), v);
+    EXPECT_EQ(r.Int16(), 290);
+    EXPECT_EQ(r.Int16(), 320);
+    // WaveHeight current, moderate, high; GrainSize current, moderate, high; cell 1 first.
+    const double tables[] = {1.0, 1.2, 1.4, 1.0, 1.2, 1.2};
+    for (int t = 0; t < 6; ++t) {
+        for (int cell = 1; cell <= 10; ++cell)
+            EXPECT_EQ(r.Real(), tables[t]) << "table " << t << " cell " << cell;
+    }
+    EXPECT_EQ(r.Position(), 516u);
+
+    // Item 4: CalibrationParameters.
+    const std::size_t at = LayoutOf(p).calibration;
+    core::StreamReader c(std::span<const std::uint8_t>(bytes).subspan(at, 144));
+    for (const double v : {0.5, 0.015, 10.0, 0.1, 0.4, 0.4, 0.4, 0.3, 1.7, 1.3, 1.9, 0.7, -0.6,
+                           -2.0, -4.0, -3.0, 0.7, 1.3}) {
+        EXPECT_EQ(c.Real(), v) << "at byte " << at + c.Position();
+    }
+    EXPECT_TRUE(c.Ok() && c.AtEnd());
+}
+
 TEST_F(UserSelectionsFile, SaveLoadSaveGivesIdenticalBytes) {
     PlanningObjects parsed;
     FakeMcaSection other;
