@@ -21,15 +21,15 @@
 //     9    1608     392   sector discharge distribution (7 x 7)       sectorDischarge
 //    10    2000      56   population discharge distribution (7)       populationDischarge
 //    11    2056     280   dilution, areas A-E x locations (5 x 7)     dilution
-//    12    2336     448   environmental-measure distribution (7 x 8)
-//    investments.environmentalDistribution 13    2784     336   public-works distribution (7 x 6)
-//    investments.publicWorksDistribution 14    3120      56   economic-measure distribution (7)
-//    investments.economicDistribution 15    3176      56   land-use development distribution (7)
-//    investments.landUseDistribution 16    3232      64   environmental-measure costs (8)
-//    investments.environmentalCosts 17    3296      48   public-works costs (6)
-//    investments.publicWorksCosts 18    3344       8   economic-measure cost ("New.res.area")
-//    investments.economicCost 19    3352       8   land-use development cost ("Land use dev.")
-//    investments.landUseCost
+//    12    2336     448   environmental-measure distribution (7 x 8)  environmentalDistribution
+//    13    2784     336   public-works distribution (7 x 6)           publicWorksDistribution
+//    14    3120      56   economic-measure distribution (7)           economicDistribution
+//    15    3176      56   land-use development distribution (7)       landUseDistribution
+//    16    3232      64   environmental-measure costs (8)             environmentalCosts
+//    17    3296      48   public-works costs (6)                      publicWorksCosts
+//    18    3344       8   economic-measure cost ("New.res.area")      economicCost
+//    19    3352       8   land-use development cost ("Land use dev.") landUseCost
+// Blocks 12-19 are the members of `investments` (InvestmentTables).
 #pragma once
 
 #include <array>
