@@ -105,6 +105,108 @@ TEST(ModelValuesFile, BlocksSitAtTheirOffsets) {
     EXPECT_EQ(RealAt(bytes, 2056 + (4 * 7 + 0) * 8), 0.017);  // E, River
 }
 
+// Every built-in value, block by block in file order, as the tables of the model give
+// them: the file written from the defaults holds exactly these 420 doubles.
+TEST(ModelValuesFile, DefaultsHoldEveryTableValueInFileOrder) {
+    const std::vector<double> technical = {
+        0.219,  0,     0,     0.033, 0,     0,     0.005,  // Agriculture
+        0,      0,     0,     0.099, 0,     0,     0.005,  // Shrimp farming
+        0,      0,     0,     0.033, 0,     0,     0,      // Fisheries
+        0.073,  0.072, 0.045, 0.02,  0.07,  0.069, 0,      // General Industry
+        0.044,  0.048, 0.067, 0.025, 0.053, 0.052, 0,      // Port and Transport
+        0.0545, 0.036, 0.034, 0.02,  0.106, 0.103, 0,      // Building and Construction
+        0.11,   0.144, 0.134, 0.05,  0.211, 0.206, 0.01,   // Retail and Services
+    };
+    const std::vector<double> primary = {
+        0.21875, 0.3171, 0.2702, 0.2821, 0.28, 0.1813, 0.5264,  // Household Income
+        0.09375, 0.1359, 0.1158, 0.1209, 0.12, 0.0777, 0.2256,  // Other Income
+        0.187,   0.247,  0.334,  0.317,  0.16, 0.311,  0.228,   // Imports
+    };
+    struct Block {
+        int block;
+        std::vector<double> values;
+    };
+    const Block blocks[] = {
+        {1, technical},
+        {2, technical},
+        {3, primary},
+        {4, primary},
+        {5, {1956, 481, 410, 171, 575, 2600, 4393}},
+        {6, {115, 230, 961, 8172, 137, 2185, 171, 1197, 105, 314, 1891, 0, 3295, 2197}},
+        {7,
+         {
+             0.02, 0.002, 0.02, 0,    0.002,  // Agriculture
+             0.08, 0.002, 0.04, 0,    0.001,  // Shrimp farming
+             0,    0,     0,    0.03, 0.003,  // Fisheries
+             0,    0.001, 0.02, 0,    0.004,  // General Industry
+             0.01, 0,     0,    0.02, 0,      // Port and Transport
+             0.01, 0,     0,    0,    0,      // Building and Construction
+             0.01, 0,     0.02, 0,    0.001,  // Retail and Services
+         }},
+        {8, {0.5, 0.05, 1, 1, 0.01}},
+        {9,
+         {
+             1,   0,    0,    0, 0,   0,   0,    // Agriculture
+             0.1, 0.25, 0.25, 0, 0,   0.2, 0.2,  // Shrimp farming
+             0,   0,    0,    0, 1,   0,   0,    // Fisheries
+             0,   0,    0,    0, 1,   0,   0,    // General Industry
+             0.3, 0,    0,    0, 0.7, 0,   0,    // Port and Transport
+             0.3, 0,    0,    0, 0.7, 0,   0,    // Building and Construction
+             0.3, 0,    0,    0, 0.7, 0,   0,    // Retail and Services
+         }},
+        {10, {0.5, 0, 0, 0, 0.5, 0, 0}},
+        {11,
+         {
+             0.05,  0,      0,    0,     0.025, 0, 0,  // A
+             0,     0.03,   0.02, 0.01,  0,     0, 0,  // B
+             0,     0.015,  0.03, 0.02,  0,     0, 0,  // C
+             0.02,  0.005,  0.01, 0.03,  0.005, 0, 0,  // D
+             0.017, 0.0025, 0.05, 0.015, 0.015, 0, 0,  // E
+         }},
+        {12,
+         {
+             0,   0,   0,   0,   0,   0,   0,   0,  // Agriculture
+             0,   0,   0,   0,   0,   0,   0,   0,  // Shrimp farming
+             0,   0,   0,   0,   0,   0,   0,   0,  // Fisheries
+             0.7, 0.9, 0.7, 0,   0.2, 0.6, 0.7, 0,  // General Industry
+             0,   0,   0,   0,   0,   0,   0,   0,  // Port and Transport
+             0.2, 0,   0.1, 0.7, 0.6, 0.3, 0.2, 0,  // Building and Construction
+             0.1, 0.1, 0.2, 0.3, 0.2, 0.1, 0.1, 1,  // Retail and Services
+         }},
+        {13,
+         {
+             0,   0,   0,    0,   0,   0,    // Agriculture
+             0,   0,   0,    0,   0,   0,    // Shrimp farming
+             0,   0,   0,    0,   0,   0,    // Fisheries
+             0.2, 0.3, 0.2,  0,   0,   0.1,  // General Industry
+             0.1, 0.1, 0.05, 0.8, 0.8, 0.3,  // Port and Transport
+             0.6, 0.5, 0.7,  0,   0,   0.4,  // Building and Construction
+             0.1, 0.1, 0.05, 0.2, 0.2, 0.2,  // Retail and Services
+         }},
+        {14, {0, 0, 0, 0.1, 0.2, 0.4, 0.3}},
+        {15, {0, 0, 0, 0.2, 0, 0.5, 0.3}},
+        {16, {0, 0, 0, 1800, 3900, 900, 3000, 100}},
+        {17, {2200, 5600, 5.5, 0, 500, 3700}},
+        {18, {700}},
+        {19, {0}},
+    };
+    const auto bytes = ModelValuesBytes(ModelValues{});
+    ASSERT_EQ(bytes.size(), ModelValues::kFileBytes);
+    std::size_t offset = 0;
+    std::size_t count = 0;
+    for (const Block& b : blocks) {
+        SCOPED_TRACE("block " + std::to_string(b.block));
+        ASSERT_EQ(ModelValues::kBlockOffset[static_cast<std::size_t>(b.block - 1)], offset);
+        for (std::size_t k = 0; k < b.values.size(); ++k) {
+            EXPECT_EQ(RealAt(bytes, offset), b.values[k]) << "value " << k;
+            offset += 8;
+        }
+        count += b.values.size();
+    }
+    EXPECT_EQ(count, 420u);
+    EXPECT_EQ(offset, ModelValues::kFileBytes);
+}
+
 TEST(ModelValuesFile, EditedValuesRoundTrip) {
     TempDir dir;
     const fs::path file = dir.Path() / "EDITED.VAL";
