@@ -335,6 +335,36 @@ void AdaptiveDialog::BindInteger(int id, std::int16_t& value) {
 void AdaptiveDialog::BindCheck(int id, bool& value) {
     fields_.push_back({id, &value});
 }
+void AdaptiveDialog::BindIndex(int id, std::int16_t& index) {
+    fields_.push_back({id, &index, true});
+}
+
+void AdaptiveDialog::SetItems(int id, const QStringList& items) {
+    if (auto* list = ControlAs<QListWidget>(id)) {
+        list->clear();
+        list->addItems(items);
+    } else if (auto* combo = ControlAs<QComboBox>(id)) {
+        combo->clear();
+        combo->addItems(items);
+    }
+}
+
+int AdaptiveDialog::SelectedIndex(int id) const {
+    if (const auto* list = ControlAs<QListWidget>(id))
+        return list->currentRow();
+    if (const auto* combo = ControlAs<QComboBox>(id))
+        return combo->currentIndex();
+    return -1;
+}
+
+void AdaptiveDialog::SelectIndex(int id, int index) {
+    if (auto* list = ControlAs<QListWidget>(id)) {
+        list->setCurrentRow(index);
+    } else if (auto* combo = ControlAs<QComboBox>(id)) {
+        combo->setCurrentIndex(index);
+    }
+}
+
 void AdaptiveDialog::BindRadioGroup(const std::vector<int>& ids, std::int16_t& checkedId) {
     radios_.push_back({ids, &checkedId});
 }
@@ -354,7 +384,9 @@ void AdaptiveDialog::WriteNumberField(int id, double value) {
 
 void AdaptiveDialog::TransferToControls() {
     for (const FieldBinding& f : fields_) {
-        if (auto* const* s = std::get_if<std::string*>(&f.target)) {
+        if (f.index) {
+            SelectIndex(f.id, *std::get<std::int16_t*>(f.target));
+        } else if (auto* const* s = std::get_if<std::string*>(&f.target)) {
             SetControlText(f.id, QString::fromStdString(**s));
         } else if (auto* const* d = std::get_if<double*>(&f.target)) {
             WriteNumberField(f.id, **d);
@@ -394,7 +426,7 @@ std::optional<double> AdaptiveDialog::ReadNumberField(int id) {
 bool AdaptiveDialog::TransferFromControls() {
     std::vector<FieldCheck> checks;
     for (const FieldBinding& f : fields_) {
-        if (std::holds_alternative<bool*>(f.target)) {
+        if (f.index || std::holds_alternative<bool*>(f.target)) {
             checks.emplace_back();
             continue;
         }
@@ -405,7 +437,9 @@ bool AdaptiveDialog::TransferFromControls() {
     }
     for (std::size_t k = 0; k < fields_.size(); ++k) {
         const FieldBinding& f = fields_[k];
-        if (auto* const* s = std::get_if<std::string*>(&f.target)) {
+        if (f.index) {
+            *std::get<std::int16_t*>(f.target) = static_cast<std::int16_t>(SelectedIndex(f.id));
+        } else if (auto* const* s = std::get_if<std::string*>(&f.target)) {
             **s = checks[k].text;
         } else if (auto* const* d = std::get_if<double*>(&f.target)) {
             **d = checks[k].number;

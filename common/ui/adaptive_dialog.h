@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "common/ui/adaptation.h"
 #include "common/ui/dialog_layout.h"
@@ -77,6 +78,12 @@ class AdaptiveDialog : public QDialog {
     void BindReal(int id, double& value);
     void BindInteger(int id, std::int16_t& value);
     void BindCheck(int id, bool& value);
+    // The entries of a list or combo box, and its selected entry (-1 for none).
+    void SetItems(int id, const QStringList& items);
+    [[nodiscard]] int SelectedIndex(int id) const;
+    void SelectIndex(int id, int index);
+    // A list or combo box: the value is the index of the selected entry.
+    void BindIndex(int id, std::int16_t& index);
     // The value holds the number of the checked radio of the group.
     void BindRadioGroup(const std::vector<int>& ids, std::int16_t& checkedId);
 
@@ -112,6 +119,7 @@ class AdaptiveDialog : public QDialog {
     struct FieldBinding {
         int id = 0;
         std::variant<std::string*, double*, std::int16_t*, bool*> target;
+        bool index = false;  // an int16 holding the selected entry of a list or combo
     };
     struct RadioBinding {
         std::vector<int> ids;

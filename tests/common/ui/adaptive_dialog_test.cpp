@@ -45,6 +45,8 @@ class BoundDialog : public AdaptiveDialog {
         BindInteger(13, whole);
         BindRadioGroup({21, 22, 23}, choice);
         BindCheck(24, checked);
+        SetItems(31, {"first", "second", "third"});
+        BindIndex(31, entry);
         TransferToControls();
     }
     std::string name = "abc";
@@ -52,6 +54,7 @@ class BoundDialog : public AdaptiveDialog {
     std::int16_t whole = 270;
     std::int16_t choice = 22;
     bool checked = true;
+    std::int16_t entry = 1;
 };
 
 }  // namespace
@@ -130,7 +133,9 @@ class DialogLayerTest : public QObject {
         QCOMPARE(d.ControlText(13), QString("270"));
         QVERIFY(d.IsChecked(22) && !d.IsChecked(21));
         QVERIFY(d.IsChecked(24));
+        QCOMPARE(d.ControlText(31), QString("second"));
         ShowAndWait(d);
+        d.SelectIndex(31, 2);
         Type(d, 11, "xyz");
         Type(d, 12, "4.126");
         Type(d, 13, "5");
@@ -143,6 +148,7 @@ class DialogLayerTest : public QObject {
         QCOMPARE(d.whole, std::int16_t(5));
         QCOMPARE(d.choice, std::int16_t(23));
         QVERIFY(!d.checked);
+        QCOMPARE(d.entry, std::int16_t(2));
     }
 
     void refusedValueShowsItsMessageAndKeepsTheFocus() {

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 #include "common/core/file_io.h"
 #include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
@@ -113,11 +115,13 @@ class MainMenuTest : public QObject {
     void cancelledSaveWritesNothing() {
         Fixture f;
         QTemporaryDir dir;
+        const QString before = QDir::currentPath();
         QDir::setCurrent(dir.path());
         workbench::MainStepMenu menu(f.state);
         ShowAndWait(menu);
         ChooseFile({});
         Click(menu, 108);
+        QDir::setCurrent(before);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
 
@@ -185,6 +189,34 @@ class MainMenuTest : public QObject {
         QVERIFY(seen.shown);
         QCOMPARE(seen.caption, QString("Error Message"));
         QVERIFY(!QFile::exists("/proc/kavra-test.TRV"));
+    }
+
+    void saveIntoAReadOnlyFolderReportsIt() {
+        if (geteuid() == 0)
+            QSKIP("the super-user may write into read-only folders");
+        Fixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("locked/earlier.TRV");
+        QVERIFY(QDir().mkpath(dir.filePath("locked")));
+        WriteAll(path, "earlier contents");
+        QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        SeenMessage seen;
+        OnNextModal([&](QWidget* w) {
+            OnNextModal([&](QWidget* ask) {
+                AnswerNextMessageBox(ui::Answer::Ok, &seen);
+                if (auto* box = qobject_cast<QMessageBox*>(ask))
+                    box->button(QMessageBox::Yes)->click();
+            });
+            AcceptFileDialog(w, path);
+        });
+        Click(menu, 108);
+        QFile::setPermissions(dir.filePath("locked"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.caption, QString("Error Message"));
+        QCOMPARE(ReadAll(path), QByteArray("earlier contents"));
     }
 
     void loadingADamagedFileKeepsTheCurrentObjects() {
