@@ -120,7 +120,8 @@ std::unique_ptr<EcoCase> EcoCase::Load(core::StreamReader& r, const EcoStreamOpt
     const std::string scenarioName = r.Text();
     const std::string strategyName = r.Text();
     GetReals(r, c->criteria_);
-    const bool computed = ReadFlag(r, "case Computed flag");
+    // Any non-zero Computed byte means the result blocks follow.
+    const bool computed = r.Byte() != 0;
     const bool predefined = ReadFlag(r, "case Predefined flag");
     if (!r.Ok())
         return nullptr;

@@ -5,7 +5,8 @@
 //   Name, Description            texts
 //   scenario name, strategy name texts (the bound objects' names)
 //   Criteria                     13 reals, 104 bytes
-//   Computed, Predefined         1 byte each (0/1)
+//   Computed                     1 byte (non-zero: the result blocks follow)
+//   Predefined                   1 byte (0/1)
 //   only when Computed != 0, 3640 bytes:
 //     ActivityFactors [7][5]     280
 //     SectorGRP [6]               48

@@ -4,10 +4,11 @@
 // 2007 cases; the records are laid out in eco_scenario.h, eco_strategy.h, eco_case.h.
 //
 // Reading is bounded and typed: a wrong collection or item type id, a bad header, a
-// flag other than 0/1, a species trend above 2, a text or block past the end, an empty,
-// repeated or out-of-order name, or a case naming an unknown scenario or strategy makes
-// the file damaged. A load parses into fresh definitions and replaces the caller's only
-// when the whole file was read; what to do on failure is the caller's choice.
+// Predefined or Active flag other than 0/1, a species trend above 2, a text or block past
+// the end, an empty, repeated or out-of-order name, or a case naming an unknown scenario
+// or strategy makes the file damaged. A load parses into fresh definitions and replaces
+// the caller's only when the whole file was read; what to do on failure is the caller's
+// choice.
 #pragma once
 
 #include <cstdint>

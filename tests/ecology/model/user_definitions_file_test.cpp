@@ -231,6 +231,30 @@ TEST_F(UserDefinitionsTest, RecalcStillReadsTheResultBlocks) {
     }
 }
 
+// The result blocks follow whenever the stored Computed byte is non-zero.
+TEST_F(UserDefinitionsTest, AnyNonZeroComputedByteIsFollowedByTheResultBlocks) {
+    EcoCase* last = d.FindCase("SLRRETR");  // the last case: its blocks end the items
+    d.EnsureComputed(*last);
+    const Bytes computed = EncodeUserDefinitions(d, {});
+    const std::size_t computedAt = computed.size() - 1 - kCaseResultBytes - 2;
+    ASSERT_EQ(computed[computedAt], 1);
+    for (const std::uint8_t stored : {1, 2, 0x80, 0xFF}) {
+        for (const bool recalc : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "Computed byte " << int(stored) << " recalc " << recalc);
+            Bytes b = computed;
+            b[computedAt] = stored;
+            EcoDefinitions back;
+            std::string error;
+            ASSERT_TRUE(DecodeUserDefinitions(b, {.recalc = recalc}, back, error)) << error;
+            const EcoCase* c = back.FindCase("SLRRETR");
+            ASSERT_NE(c, nullptr);
+            EXPECT_FALSE(c->IsComputed());
+            EXPECT_EQ(c->Results().SectorJobs, last->Results().SectorJobs);
+        }
+    }
+}
+
 TEST_F(UserDefinitionsTest, EveryTruncationIsRejectedAndLeavesTheDefinitionsAlone) {
     d.EnsureComputed(*d.FindCase("HIGHCOM"));
     const Bytes full = EncodeUserDefinitions(d, {});
