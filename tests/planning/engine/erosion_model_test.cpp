@@ -75,6 +75,42 @@ TEST(ErosionModelTest, DefaultCalibrationReproducesCurrentRates) {
     EXPECT_NEAR(m.Loss100(), 10.0 * m.Loss10(), 1e-9);
 }
 
+// A high change of sand transport with the default parameters: waves turn from 270 to
+// 320 degrees and grow to 1.4 times their height, the grain size to 1.2 times, over 100
+// years. The sandy rates of decades 1, 5 and 10 (cross-shore 1 plus the longshore part of
+// the changed wave climate), worked out independently; tolerance 1e-12.
+TEST(ErosionModelTest, ChangedWaveClimate) {
+    ErosionInputs in;
+    for (int i = 1; i <= kErosionDecades; ++i) {
+        in.waveDirection[i] = 270.0 + 5.0 * i;
+        in.waveHeightFactor[i].fill(1.0 + 0.04 * i);
+        in.grainSizeFactor[i].fill(1.0 + 0.02 * i);
+    }
+    struct Row {
+        int decade;
+        std::array<double, 7> rates;  // cells 1, 2, 3, 4, 5, 9, 10
+    };
+    const Row rows[] = {
+        {1,
+         {1.6708931456029799, 1.2746048758819231, 1.6528158594489004, 0.3734305496129382,
+          -0.84094864762872135, 0.73306759968195723, 1.2580441754980742}},
+        {5,
+         {1.2616907464800582, 1.0417852062879454, 0.19407617136351507, -0.9586257656740671,
+          -1.2727149791866135, 1.0000000000000002, 0.9515936799610788}},
+        {10,
+         {0.27641683291839858, 0.57702318489341309, -1.76269630511057, -1.6516223226267901,
+          -0.032085938032011985, 1.4900000000000004, 0.43235659396722292}},
+    };
+    const ErosionModel m = RunBase(in);
+    for (const Row& row : rows) {
+        SCOPED_TRACE("decade " + std::to_string(row.decade));
+        for (std::size_t k = 0; k < kSandyCells.size(); ++k) {
+            SCOPED_TRACE(kSandyCells[k]);
+            EXPECT_NEAR(m.Rate(kSandyCells[k], row.decade), row.rates[k], 1e-12);
+        }
+    }
+}
+
 TEST(ErosionModelTest, NourishedCellHoldsWhileProtected) {
     ErosionInputs in;
     in.seaLevelRise = 0.01;

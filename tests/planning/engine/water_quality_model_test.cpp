@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -100,6 +101,45 @@ TEST(WaterQualityModelTest, OnSiteTreatmentAndNewResidentialArea) {
                         values.sectorEmission[i][p] * kOutputs[i] * factor);
             ExpectClose(m.AfterOnSiteTreatment()[i][p],
                         (1.0 - r.onSite[i][p]) * m.EmissionTable()[i][p]);
+        }
+    }
+}
+
+// Every location but the River (replaced by area A) adds the local concentrations of its
+// linked neighbours, decayed over the sum of the two distance factors (River 1, the Gulf
+// and Cape R. 40, Bay and North 20). The collector drain gives every location a load.
+TEST(WaterQualityModelTest, ExchangeOverTheLinks) {
+    const ModelValues values;
+    WaterQualityFlags flags;
+    flags.collectorDrain = true;
+    const WaterQualityModel m = Computed(values, {}, flags);
+    struct Neighbour {
+        int location;
+        double distance;  // D[j] + D[l]
+    };
+    struct Row {
+        int location;
+        std::vector<Neighbour> neighbours;
+    };
+    const Row rows[] = {
+        {kGulfS, {{kGulfM, 80}}},
+        {kGulfM, {{kGulfS, 80}, {kCapeR, 80}}},
+        {kCapeR, {{kGulfM, 80}, {kBay, 60}, {kNorth1, 60}}},
+        {kBay, {{kRiver, 21}, {kCapeR, 60}, {kNorth1, 40}}},
+        {kNorth1, {{kCapeR, 60}, {kBay, 40}, {kNorth2, 40}}},
+        {kNorth2, {{kNorth1, 40}}},
+    };
+    const auto& local = m.LocalConcentrations();
+    for (int j = 0; j < kLocations; ++j)
+        ASSERT_GT(local[j][kTss], 0.0) << kLocationLabels[j];
+    for (const Row& row : rows) {
+        SCOPED_TRACE(kLocationLabels[row.location]);
+        for (int p = 0; p < kPollutants; ++p) {
+            SCOPED_TRACE(p);
+            double expected = local[row.location][p];
+            for (const Neighbour& n : row.neighbours)
+                expected += local[n.location][p] * Decay(p, n.distance * 1000.0);
+            ExpectClose(m.Concentration(row.location, p), expected);
         }
     }
 }
