@@ -127,6 +127,11 @@ std::optional<HydrologyYearFile> HydrologyYearFile::Parse(std::string_view text,
                     " numbers instead of four.";
             return std::nullopt;
         }
+        if (std::fabs(numbers[2]) > kMaxDailyValue || std::fabs(numbers[3]) > kMaxDailyValue) {
+            error = "The hydrology year file " + Quoted(name) + " is malformed: line " +
+                    std::to_string(lineNumber) + " holds an inflow or rainfall out of range.";
+            return std::nullopt;
+        }
         file.inflow_[static_cast<std::size_t>(dataLines)] = numbers[2];
         file.rainfall_[static_cast<std::size_t>(dataLines)] = numbers[3];
         ++dataLines;

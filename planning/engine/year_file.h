@@ -4,8 +4,9 @@
 // Text form: two header lines (skipped), then 366 data lines of four numbers separated by
 // blanks: two ignored values, the river inflow of the day (10^6 m3) and the rainfall of
 // the day (mm). Blank lines are skipped; lines after the 366th data line are ignored.
-// Fewer than 366 data lines, a line without exactly four numbers, a non-number or a
-// non-finite value make the file malformed.
+// Fewer than 366 data lines, a line without exactly four numbers, a non-number, a
+// non-finite value, or an inflow or rainfall beyond +-kMaxDailyValue make the file
+// malformed (the bound keeps every result of the daily model finite).
 //
 // A file is parsed once (per calculator) and shared read-only by every evaluation. Parsing
 // also prepares the case-independent daily drivers of the simulation for each of the three
@@ -24,6 +25,8 @@
 namespace engine {
 
 inline constexpr int kDaysPerYear = 366;
+// Largest magnitude of a day's inflow (10^6 m3) or rainfall (mm) a year file may hold.
+inline constexpr double kMaxDailyValue = 1e6;
 
 // Month 1..12 of day d (1..366) of the model year.
 int MonthOfDay(int day);

@@ -149,6 +149,8 @@ TEST(YearFile, MalformedTextIsRejectedWithTheFileName) {
         {"nan", replaceLine(200, "198 7 nan 1.0")},
         {"infinity", replaceLine(368, "366 12 1.0 inf")},
         {"overflow", replaceLine(50, "48 2 1e999 1.0")},
+        {"inflow out of range", replaceLine(50, "48 2 -1.7e308 1.0")},
+        {"rainfall out of range", replaceLine(60, "58 2 1.0 1000001")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +160,39 @@ TEST(YearFile, MalformedTextIsRejectedWithTheFileName) {
     }
     std::string error;
     EXPECT_TRUE(HydrologyYearFile::Parse(good + "trailing text is ignored\n", "x", error));
+}
+
+// The largest inflows and rainfalls a year file may hold keep every result finite, also
+// when the salinity balance of the basin runs away.
+TEST(YearFile, ValuesAtTheBoundKeepTheResultsFinite) {
+    const double b = kMaxDailyValue;
+    struct Case {
+        const char* what;
+        double inflow, rain;
+    };
+    const Case cases[] = {{"flood", b, b},
+                          {"flood without rain", b, 0},
+                          {"negative inflow", -b, 0},
+                          {"negative rain", 1, -b},
+                          {"both negative", -b, -b}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const auto year =
+            HydrologyYearFile::Parse(YearText(Constant(c.inflow), Constant(c.rain)), "x", error);
+        ASSERT_TRUE(year) << error;
+        for (bool salt : {false, true}) {
+            for (double climate : {-1.0, 0.0, 1.0}) {
+                HydrologyInputs in = RegulatorCase();
+                in.saltIntake = salt;
+                in.climateChange = climate;
+                const YearResults r = SimulateYear(*year, in);
+                EXPECT_TRUE(std::isfinite(r.agriculturalProduction)) << salt << " " << climate;
+                EXPECT_TRUE(std::isfinite(r.swampCondition)) << salt << " " << climate;
+                EXPECT_TRUE(std::isfinite(r.shrimpProduction)) << salt << " " << climate;
+            }
+        }
+    }
 }
 
 TEST(YearFiles, EachMissingOrMalformedFileIsReportedOnceByName) {
