@@ -143,6 +143,9 @@ TEST(FloodsTest, ProtectionValueTable) {
     const Row rows[] = {
         {"protect, A <= 0.001: only water", CoastalOption::kProtect, 0.0, 0.0, 0.0, 2856, false,
          120},
+        // The slot-7 addition does not depend on A: 45 x 0.5 / 100 with A = 10^-3.395.
+        {"protect, A <= 0.001, slot 7", CoastalOption::kProtect, 0.5, 0.0, 0.0, 2856, true,
+         0.225 + 120},
         {"protect, high", CoastalOption::kProtect, 1.0, 80.0, 15.0, 2856, false,
          std::log10(a / 0.001) + 120},
         {"protect, slot 7", CoastalOption::kProtect, 1.0, 80.0, 15.0, 2856, true,
