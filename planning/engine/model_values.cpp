@@ -191,7 +191,12 @@ bool ParseModelValues(std::span<const std::uint8_t> bytes, ModelValues& values) 
 ModelValuesFileStatus LoadModelValues(ModelValues& values, const std::filesystem::path& path) {
     using Kind = ModelValuesFileStatus::Kind;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const bool present = std::filesystem::exists(path, ec);
+    if (ec) {
+        return {Kind::kFailed, "The model values file " + FileText(path) + " could not be read (" +
+                                   ec.message() + "); the model values in force are kept."};
+    }
+    if (!present) {
         values.TakeWorkingCopies();
         return {Kind::kMissing, {}};
     }

@@ -280,6 +280,13 @@ TEST(ModelValuesFile, UnreadablePathIsReportedWithItsName) {
     EXPECT_TRUE(status.Failed());
     EXPECT_NE(status.message.find("ADIR.VAL"), std::string::npos);
     EXPECT_EQ(v, ModelValues{});
+
+    // A path whose state cannot be found out is not taken for a missing file.
+    const fs::path unknowable = dir.Path() / (std::string(300, 'x') + ".VAL");
+    const auto unknown = LoadModelValues(v, unknowable);
+    EXPECT_TRUE(unknown.Failed());
+    EXPECT_NE(unknown.message.find(".VAL"), std::string::npos);
+    EXPECT_EQ(v, ModelValues{});
 }
 
 TEST(ModelValuesFile, LongerFileIsReadFromItsFirst3360Bytes) {
