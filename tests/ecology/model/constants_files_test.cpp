@@ -102,6 +102,64 @@ TEST(ConstantsFiles, DefaultsSaveToTheDocumentedLayout) {
     EXPECT_EQ(DoubleAt(r, 880), 8.11);
 }
 
+// Every default in file order, row by row as the tables list them.
+TEST(ConstantsFiles, EveryDefaultInFileOrder) {
+    // clang-format off
+    const double model[] = {
+        // MeasureEffect[15][5] (measure 10 has 0.2 in area A)
+        0, 1, 0, 1.5, 1.5,     0, 0, 0, 0, 0,     0, 0, 0, 2, 2,     1, 1, 1, 0.8, 1.2,
+        0.8, 0.8, 0.8, 0.8, 0.8,     0.9, 0.9, 0.9, 0.9, 0.9,     0.95, 0, 0, 0, 0,
+        0.3, 0.3, 0.3, 0.3, 0.3,     1, 0.5, 0.5, 1.5, 1.5,     0, 0, 0, 0, 0,
+        0.2, 0, 0, 0, 0,     0, 0, 0, 0, 0,     0, 0, 0, 0, 0,     0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0,
+        // Growth
+        1.1, 0.9, 0.9, 1.1, 1.1, 1.2,
+        // HYF, EYF, TYF, TBF, TWFv, TWFo, FLC, HLC, ELC, TLC
+        1200, 4.8, 150, 0.15, 0.03, 0.03, 30.3, 12.5, 6.25, 16.6,
+        // BaseYield
+        6.6, 6.6, 6.6, 6.6, 6.6,
+        // TCC, EPT, G, DOLP, A, HCRIT, CRC, SAFLEV, CCAT
+        10, 500, 1.1, 40000, -1.1, 3.2, 9000, 0.001, 0.9,
+        // CRT, CHa, CPRM, CPT
+        7.5, 25, 60, 2000,
+        // MeasureCost
+        3, 1, 1, 15, 4, 1.5, 110, 10, 2, 1, 120, 1, 1, 1, 1,
+    };
+    const double ram[] = {
+        // SpeciesAbundance[4][5]
+        100, 2000, 1000, 150, 1500,     5000, 7000, 4000, 10000, 9000,
+        10000, 13000, 4000, 300, 900,     10000, 10000, 10000, 7000, 7000,
+        // BaseIntensity[10][5]
+        0.015, 0.015, 0.00225, 0.00225, 0.00225,     0.3, 0.3, 0.45, 0.45, 0.45,
+        0.1, 0.24, 0.15, 0.09, 0.09,     0, 0.08, 0.05, 0.03, 0.03,
+        0, 0.006, 0.00375, 0.00225, 0.00225,     0.015, 0.006, 0, 0, 0,
+        0.05, 0.025, 0.012, 0, 0,     0.09, 0.05, 0.025, 0, 0,
+        0.03, 0.01, 0.005, 0, 0,     0.01, 0.005, 0.003, 0, 0,
+        // SurvivalRelation: Minimum, Survival
+        0.01, 0.2,     0.01, 0.3,     0.01, 0.6,     0.01, 0.0,     0.01, 0.2,     0.01, 0.0,
+        // ReproductionRelation: Minimum, Slope, EC50
+        0.01, 1.51, 0.5,     0.01, 1.51, 0.72,     0.01, 1.51, 4.4,
+        // PopulationParameters: repro, c_young, c_adult, t_young, t_adult
+        0.368, 0.7502, 0.9015, 4.17, 26.43,     5.13, 0.3162, 0.9048, 3.41, 45.09,
+        1508.64, 0.0103, 0.9032, 2.08, 24.13,     12.26, 0.3198, 0.6024, 2.78, 8.11,
+    };
+    // clang-format on
+    static_assert(std::size(model) == EcoModelConstants::kValueCount);
+    static_assert(std::size(ram) == RamConstants::kValueCount);
+
+    TempDir d;
+    ASSERT_TRUE(ecology::WriteModelConstants(d.path / "defaults.KVB", EcoModelConstants{}));
+    ASSERT_TRUE(ecology::WriteRamConstants(d.path / "defaults.RAM", RamConstants{}));
+    const std::vector<std::uint8_t> k = Slurp(d.path / "defaults.KVB");
+    const std::vector<std::uint8_t> r = Slurp(d.path / "defaults.RAM");
+    ASSERT_EQ(k.size(), 8 * std::size(model));
+    ASSERT_EQ(r.size(), 8 * std::size(ram));
+    for (std::size_t i = 0; i < std::size(model); ++i)
+        EXPECT_EQ(DoubleAt(k, 8 * i), model[i]) << "model constant " << i;
+    for (std::size_t i = 0; i < std::size(ram); ++i)
+        EXPECT_EQ(DoubleAt(r, 8 * i), ram[i]) << "RAM constant " << i;
+}
+
 TEST(ConstantsFiles, RoundTripReplacesEveryValue) {
     TempDir d;
     const EcoModelConstants model = ShiftedModel();

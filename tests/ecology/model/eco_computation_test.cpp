@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -101,6 +103,134 @@ TEST_F(EcoComputationTest, WorkedResultsOfThePredefinedCases) {
         for (const auto& [i, expected] : w.criteria)
             EXPECT_NEAR(got[static_cast<std::size_t>(i)], expected, kSixDecimals)
                 << "criterion " << i;
+    }
+}
+
+// All thirteen criteria, evaluated independently from the formulas in double precision,
+// for every predefined case and for cases that reach the branches the predefined ones
+// miss: a positive species trend, water-quality violations, Flood below SAFLEV with no
+// land loss, and a dike that need not be raised.
+struct AllCriteria {
+    const char* what;
+    const char* scenario;
+    const char* strategy;
+    std::function<void(EcoScenario&, EcoModelConstants&, RamConstants&)> change;
+    EcoCriteria expected;
+};
+
+TEST_F(EcoComputationTest, EveryCriterionOfThePredefinedAndBranchCases) {
+    const auto same = [](EcoScenario&, EcoModelConstants&, RamConstants&) {};
+    const AllCriteria table[] = {
+        {"BASEBASE",
+         "BASE",
+         "BASE",
+         same,
+         {1712.5201429539536, 22651.971178203275, 0, 0, 2.4191224546505379, 0, 0.60362904643552673,
+          0.68334840160560417, 0.58781146894016145, 0.691025041845163, 47.147273245058564,
+          424323.76394711115, 3.75}},
+        {"HIGHBASE",
+         "SCENHIGH",
+         "BASE",
+         same,
+         {2083.3988683245543, 27557.291162094585, 0, 0, 2.9431768707636281, 0, 0.5681675117585312,
+          0.66141248182677315, 0.55451164421583665, 0.66961394145089126, 47.147364838689171,
+          424324.22191526421, 3.75}},
+        {"HIGHCOM",
+         "SCENHIGH",
+         "STRATCOM",
+         same,
+         {2093.8350852605035, 27681.401813367167, 53.219088622027243, 127, 1.2579057310660986, 0,
+          0.63593345493542475, 0.69739598650291024, 0.55229237244386575, 0.73311135493467183,
+          47.147416730610587, 424324.48137487133, 3.75}},
+        {"HIGHECOP",
+         "SCENHIGH",
+         "ECONPROT",
+         same,
+         {2172.7898272611305, 28523.226849883464, 88.698481036712067, 1.5, 2.8139399805856042, 0,
+          0.52745451950888089, 0.65632709951307922, 0.59170705325592476, 0.68688987210167696,
+          44.000592717552301, 396002.96358776151, 1111.1433257904218}},
+        {"HIGHECOR",
+         "SCENHIGH",
+         "ECONRETR",
+         same,
+         {2147.3041250893943, 28370.565545022197, 88.698481036712067, 1.5, 2.8139399805856042, 0,
+          0.56677208063798856, 0.67132822482401699, 0.59170705325592476, 0.68688987210167696, 0, 0,
+          6.4196807727871308}},
+        {"HIGHENVG",
+         "SCENHIGH",
+         "ENVGOV",
+         same,
+         {2118.108125196497, 27946.366360269883, 55.638138104846661, 128.5, 1.1286688408880747, 0,
+          0.66305280749115292, 0.71463930984362023, 0.58235564295515874, 0.7383733359925666,
+          47.147468489064337, 424324.74016714003, 3.75}},
+        {"HIGHPRIV",
+         "SCENHIGH",
+         "ENVPRIV",
+         same,
+         {2085.4125487555593, 27283.78616005724, 70.15243500176318, 1.5, 2.2174620259178019, 0,
+          0.7116238180884894, 0.74847283336275439, 0.66504186113430208, 0.69707255314997718,
+          47.147417166298318, 424324.48355330998, 3.75}},
+        {"HIGHTOUR",
+         "SCENHIGH",
+         "STRATTOUR",
+         same,
+         {2301.5877587128157, 30985.882138707791, 44.349240518356034, 127, 1.2579057310660986, 0,
+          0.62806337326317263, 0.69505466019937745, 0.55160375083452062, 0.73173726061860411,
+          44.000917073207283, 396004.58536603645, 1111.1433257904218}},
+        {"SLRRETR",
+         "SCENSLR",
+         "ECONRETR",
+         same,
+         {1765.9649331648791, 23335.673107100094, 72.905060277139512, 1.5, 2.3128971488918166, 0,
+          0.60229040995266792, 0.69201393057131755, 0.62090816588964959, 0.70517532924580828, 0, 0,
+          27.993050369032126}},
+        {"positive trend: SCENLOW with STRATTOUR",
+         "SCENLOW",
+         "STRATTOUR",
+         same,
+         {1648.4000097838734, 22253.418534449534, 31.386634305370475, 127, 0.89023908211596259, 0,
+          1.0067022589311616, 1.0830894812776457, 0.91018338579458102, 1.1280643474900884,
+          44.000688086466077, 396003.44043233036, 1111.1433257904218}},
+        {"five violations: shipping TBT and industry PCB tripled",
+         "BASE",
+         "ENVGOV",
+         [](EcoScenario&, EcoModelConstants&, RamConstants& r) {
+             for (double& v : r.BaseIntensity[1])
+                 v *= 3;
+             for (double& v : r.BaseIntensity[7])
+                 v *= 3;
+         },
+         {1740.4567339736689, 22953.044641870147, 45.731355992023872, 128.5, 0.92770100362616625, 5,
+          0.62277364017244652, 0.72821405302128039, 0.58956947811857652, 0.71214764448264878,
+          47.147358560715254, 424324.19052539463, 3.75}},
+        {"Flood below SAFLEV, no land loss: slr 0.1 with retreat",
+         "SCENSLR",
+         "ECONRETR",
+         [](EcoScenario& s, EcoModelConstants&, RamConstants&) { s.SetSeaLevelRise(0.1); },
+         {1765.9649331648791, 23335.673107100094, 72.905060277139512, 1.5, 2.3128971488918166, 0,
+          0.60229040995266792, 0.69201393057131755, 0.62090816588964959, 0.70517532924580828,
+          17.118177103834892, 154062.8310381677, 0.81792324295776653}},
+        {"no dike raise: HCRIT 10 with protect",
+         "BASE",
+         "ECONPROT",
+         [](EcoScenario&, EcoModelConstants& m, RamConstants&) { m.HCRIT = 10; },
+         {1786.9710053202202, 23462.119514757516, 72.905060277139512, 1.5, 2.3128971488918166, 0,
+          0.56684108411428702, 0.67917027065278013, 0.62090816588964959, 0.70517532924580828,
+          1.561196273676095e-06, 0.014050697018891382, 1003.75}},
+    };
+    for (const AllCriteria& row : table) {
+        SCOPED_TRACE(row.what);
+        model = EcoModelConstants{};
+        ram = RamConstants{};
+        EcoScenario s = *d.FindScenario(row.scenario);
+        row.change(s, model, ram);
+        const auto c = Run(s, *d.FindStrategy(row.strategy));
+        ASSERT_TRUE(c);
+        for (std::size_t i = 0; i < row.expected.size(); ++i) {
+            EXPECT_NEAR(c->Criteria()[i], row.expected[i],
+                        1e-12 * std::max(1.0, std::fabs(row.expected[i])))
+                << "criterion " << i;
+        }
     }
 }
 

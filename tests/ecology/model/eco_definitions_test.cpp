@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,107 @@ TEST_F(PredefinedSet, ObjectsCarryTheirValues) {
     const EcoCase* retr = d.FindCase("SLRRETR");
     EXPECT_EQ(retr->ScenarioName(), "SCENSLR");
     EXPECT_EQ(retr->StrategyName(), "ECONRETR");
+}
+
+TEST_F(PredefinedSet, EveryObjectCarriesItsDefinition) {
+    struct ScenarioRow {
+        const char* name;
+        const char* description;
+        double economy;
+        SpeciesTrend trend;
+        double pollution;
+        double slr;
+    };
+    const ScenarioRow scenarios[] = {
+        {"BASE", "BASE: assumed realistic scenario (expected average)", 0.01,
+         SpeciesTrend::Negative, -0.01, 0.5},
+        {"SCENHIGH", "SCENHIGH: economic growth higher than expected average", 0.03,
+         SpeciesTrend::Negative, -0.01, 0.5},
+        {"SCENLOW",
+         "SCENLOW: economic growth lower than expected average with less environmental "
+         "pressure",
+         -0.005, SpeciesTrend::Positive, -0.015, 0.5},
+        {"SCENSLR", "SCENSLR: assumed realistic scenario with assumption of extreme sea level rise",
+         0.01, SpeciesTrend::Negative, -0.01, 1.0},
+    };
+    for (const ScenarioRow& row : scenarios) {
+        SCOPED_TRACE(row.name);
+        const EcoScenario* s = d.FindScenario(row.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Name(), row.name);
+        EXPECT_EQ(s->Description(), row.description);
+        EXPECT_EQ(s->Economy(), row.economy);
+        EXPECT_EQ(s->SpeciesTrend(), row.trend);
+        EXPECT_EQ(s->Pollution(), row.pollution);
+        EXPECT_EQ(s->SeaLevelRise(), row.slr);
+        EXPECT_TRUE(s->IsPredefined());
+    }
+
+    struct StrategyRow {
+        const char* name;
+        const char* description;
+        std::map<int, double> active;
+    };
+    const StrategyRow strategies[] = {
+        {"BASE",
+         "BASE: strategy without measures and accommodation to sea level rise",
+         {{1, 365}, {13, 1}}},
+        {"STRATCOM",
+         "STRATCOM: strategy to compensate economic growth higher than expected average",
+         {{0, 1}, {1, 365}, {4, 1}, {6, 1}, {7, 1}, {10, 0.3}, {11, 0.1}, {13, 1}}},
+        {"STRATTOUR",
+         "STRATTOUR: strategy to stimulate the tourism sector",
+         {{0, 1}, {1, 365}, {4, 1}, {6, 1}, {7, 1}, {10, 0.25}, {11, 1}, {14, 1}}},
+        {"ECONRETR",
+         "ECONRETR: economic development and retreat to sea level rise",
+         {{1, 300}, {5, 1}, {9, 0.5}, {10, 0.5}, {11, 0.3}, {12, 1}}},
+        {"ECONPROT",
+         "ECONPROT: economic development and protect to sea level rise",
+         {{1, 300}, {5, 1}, {9, 0.5}, {10, 0.5}, {11, 0.3}, {14, 1}}},
+        {"ENVGOV",
+         "ENVGOV: environmental protection measures on governments account",
+         {{0, 1}, {1, 300}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {10, 0.3}, {11, 0.2}, {13, 1}}},
+        {"ENVPRIV",
+         "ENVPRIV: environmental protection measures on private sectors account",
+         {{1, 200}, {2, 1}, {3, 1}, {5, 1}, {8, 1}, {10, 0.25}, {11, 0.1}, {13, 1}}},
+    };
+    for (const StrategyRow& row : strategies) {
+        SCOPED_TRACE(row.name);
+        const EcoStrategy* t = d.FindStrategy(row.name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Name(), row.name);
+        EXPECT_EQ(t->Description(), row.description);
+        EXPECT_TRUE(t->IsPredefined());
+        for (int i = 0; i < kMeasureCount; ++i) {
+            const auto it = row.active.find(i);
+            const EcoMeasure m = t->GetMeasure(i);
+            EXPECT_EQ(m.active, it != row.active.end()) << "measure " << i;
+            EXPECT_EQ(m.value, it != row.active.end() ? it->second : 0.0) << "measure " << i;
+        }
+    }
+
+    struct CaseRow {
+        const char* name;
+        const char* scenario;
+        const char* strategy;
+    };
+    const CaseRow cases[] = {
+        {"BASEBASE", "BASE", "BASE"},         {"HIGHBASE", "SCENHIGH", "BASE"},
+        {"HIGHCOM", "SCENHIGH", "STRATCOM"},  {"HIGHTOUR", "SCENHIGH", "STRATTOUR"},
+        {"HIGHECOR", "SCENHIGH", "ECONRETR"}, {"HIGHECOP", "SCENHIGH", "ECONPROT"},
+        {"HIGHENVG", "SCENHIGH", "ENVGOV"},   {"HIGHPRIV", "SCENHIGH", "ENVPRIV"},
+        {"SLRRETR", "SCENSLR", "ECONRETR"},
+    };
+    for (const CaseRow& row : cases) {
+        SCOPED_TRACE(row.name);
+        const EcoCase* c = d.FindCase(row.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Scenario(), d.FindScenario(row.scenario));
+        EXPECT_EQ(c->Strategy(), d.FindStrategy(row.strategy));
+        EXPECT_EQ(c->Criteria(), EcoCriteria{});
+        EXPECT_EQ(d.FindCaseFor(row.scenario, row.strategy), c);
+    }
+    EXPECT_EQ(d.CurrentCase(), nullptr);
 }
 
 TEST_F(PredefinedSet, LookupsIgnoreLetterCase) {
