@@ -299,6 +299,58 @@ TEST_F(FinalDemandTest, SingularInputOutputMatrixGivesZeroOutputsAndAMessage) {
         EXPECT_EQ(x, 0.0);
 }
 
+// A case with population growth, a higher shrimp price, the new residential area, every
+// annual investment and both treatment items at level 2, worked through with the default
+// model values independently of this code.
+TEST_F(FinalDemandTest, WorkedCase) {
+    FinalDemandInputs in;
+    in.population = 1036.2;
+    in.shrimpPrice = 180;
+    in.exportMultiplier = 3;
+    for (int k = 0; k < 12; ++k)
+        in.annualInvestment[static_cast<std::size_t>(k)] = 10.0 * (k + 1) + 0.37;
+    in.agriculturalProduction = 2444.83;
+    in.shrimpProduction = 9166.5;
+    FinalDemandModel model(values_);
+    model.Build(in);
+    const auto costs = values_.TreatmentCosts(2, 2);
+    ASSERT_TRUE(model.Solve(kDefaultTechnical, costs));
+    EXPECT_NEAR(model.Determinant(), 0.62745261787181905, 1e-15);
+
+    struct Row {
+        double local, investment, exports, output;
+    };
+    const Row rows[] = {
+        {2384.4790588235296, 115, 60.350941176470315, 3749.9239973036838},
+        {586.36729411764713, 961, 10413.432705882353, 12823.016903771002},
+        {499.81411764705888, 167.0110588235294, 2663.6435294117646, 3577.1468368207652},
+        {208.4590588235294, 327.19905882352947, 4377.6402352941177, 7475.0948769215756},
+        {700.9588235294118, 263.46367647058827, 382.78447058823531, 5510.1732440795895},
+        {3169.5529411764705, 2621.1642352941176, 0, 9689.9887365910454},
+        {5355.3254117647057, 4231.1123235294108, 8034.8167058823528, 24436.502191153038},
+    };
+    for (int i = 0; i < kSectors; ++i) {
+        SCOPED_TRACE(kSectorLabels[i]);
+        const Row& e = rows[i];
+        EXPECT_NEAR(model.FinalDemand()[i].localConsumption, e.local, 1e-9);
+        EXPECT_NEAR(model.FinalDemand()[i].investment, e.investment, 1e-9);
+        EXPECT_NEAR(model.FinalDemand()[i].exports, e.exports, 1e-9);
+        EXPECT_NEAR(model.Outputs()[i], e.output, 1e-9);
+    }
+
+    EconomyAccounts accounts(model.Outputs());
+    accounts.SelectInvestmentVariant(0);
+    accounts.AddMeasureCosts({0.01, 0.05, 0, 0.1, 0.02, 0, 0.03}, costs);
+    accounts.Compute({kDefaultTechnical, kDefaultPrimaryInput});
+    EXPECT_NEAR(accounts.HouseholdIncome(), 24124.762094393715, 1e-8);
+    EXPECT_NEAR(accounts.OtherIncome(), 10339.183754740163, 1e-8);
+    EXPECT_NEAR(accounts.Imports(), 16899.629797924943, 1e-8);
+    EXPECT_NEAR(accounts.EnvironmentalCost(), 9169.4581034699277, 1e-8);
+    EXPECT_NEAR(accounts.RegionalIncome(), 25294.487745663944, 1e-8);
+    EXPECT_NEAR(accounts.Employment(0), 418.96129005798514, 1e-10);
+    EXPECT_NEAR(accounts.Employment(1), 48.571629720271403, 1e-10);
+}
+
 TEST(EconomyAccounts, InvestmentDistributionVariantByLevel) {
     struct Case {
         int level;

@@ -361,6 +361,53 @@ TEST(DailyHydrology, HandComputedYears) {
     EXPECT_NEAR(ample.shrimpProduction, (110 - 13) * 630000.0 * 150 / 1e6, 1e-9);
 }
 
+// A year with a wet season and a dry season, worked through day by day independently of
+// this code: the cases pass through every branch of the level and salt
+// balance (spill, reservoir release, release exhausted with the withdrawal cut below the
+// lowest level, salt intake, zones reduced and stopped by salinity).
+TEST(DailyHydrology, WorkedYear) {
+    Series inflow{};
+    Series rain{};
+    for (int d = 1; d <= kDaysPerYear; ++d) {
+        const int m = MonthOfDay(d);
+        const bool wet = m == 1 || m >= 9;
+        const auto k = static_cast<std::size_t>(d - 1);
+        inflow[k] = wet ? 4.0 + (d % 7) * 0.25 : 0.04 + (d % 5) * 0.01;
+        rain[k] = wet ? (d * 37) % 23 : (d * 11) % 3;
+    }
+    const auto year = HydrologyYearFile::FromSeries("worked", inflow, rain);
+    struct Case {
+        double fw, fd, climate, volume;
+        bool salt, reservoir;
+        double agriculture, shrimp;
+        int days;
+        double swamp;
+    };
+    const Case cases[] = {
+        {0.2, 0.02, -1, 0, false, false, 3116.4577500672003, 9166.5, 0, 19.301847595058792},
+        {0.2, 0.02, 0, 0, true, false, 3111.6544497561608, 8221.5, 0, 19.31616387130466},
+        {0.6, 0.3, 1, 80, false, true, 3547.2229797312048, 6331.5, 0, 29.044390527764889},
+        {0.6, 0.3, -1, 0, true, false, 3824.563094478151, 9166.5, 232, 20.712869921449261},
+        {0.0, 0.0, 0.5, 0, false, false, 2609.0869875840003, 9166.5, 0, 11.40854184188785},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fw) + " / " + std::to_string(c.fd) + " / " +
+                     std::to_string(c.climate));
+        HydrologyInputs in = RegulatorCase();
+        in.irrigatedWet = c.fw;
+        in.irrigatedDry = c.fd;
+        in.climateChange = c.climate;
+        in.saltIntake = c.salt;
+        in.reservoir = c.reservoir;
+        in.reservoirVolume = c.volume;
+        const YearResults r = SimulateYear(year, in);
+        EXPECT_NEAR(r.agriculturalProduction, c.agriculture, 1e-9 * c.agriculture);
+        EXPECT_NEAR(r.shrimpProduction, c.shrimp, 1e-9 * c.shrimp);
+        EXPECT_EQ(r.shortageDays, c.days);
+        EXPECT_NEAR(r.swampCondition, c.swamp, 1e-9 * c.swamp);
+    }
+}
+
 // Released water and salt intake belong to the day that set them: on a day whose level
 // stays above the lowest level no water is released and no salt taken in.
 TEST_F(ShippedYears, ReleaseAndSaltIntakeOnlyOnShortageDays) {
