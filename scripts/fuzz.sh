@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 # Without targets, every target runs. Inputs found on the way are kept in
-# build-fuzz/corpus/<target>; crashes are written to build-fuzz/findings/.
+# build-fuzz/corpus/<target>; crashes are written to build-fuzz/findings/. A target's
+# dictionary, fuzz/dict/<target>.dict, is used when there is one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
@@ -24,9 +25,11 @@ for t in "${targets[@]}"; do
   mkdir -p "$dir/corpus/$t"
   seeds="$root/fuzz/corpus/$t"
   [ -d "$seeds" ] || seeds=""
+  dict="$root/fuzz/dict/$t.dict"
+  if [ -f "$dict" ]; then dict="-dict=$dict"; else dict=""; fi
   echo "== $t (${seconds}s)"
   if ! "$dir/bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$dir/findings/$t-" -print_final_stats=1 \
+      -artifact_prefix="$dir/findings/$t-" -print_final_stats=1 $dict \
       "$dir/corpus/$t" $seeds 2>"$dir/findings/$t.log"; then
     echo "FINDING in $t (see $dir/findings/$t.log)"
     tail -n 30 "$dir/findings/$t.log"
