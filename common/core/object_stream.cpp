@@ -1,6 +1,7 @@
 #include "object_stream.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace core {
@@ -79,6 +80,17 @@ double StreamReader::Real() {
         bits = (bits << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
     pos_ += 8;
     return std::bit_cast<double>(bits);
+}
+
+double StreamReader::FiniteReal() {
+    const std::size_t at = pos_;
+    const double v = Real();
+    if (Ok() && !std::isfinite(v)) {
+        pos_ = at;
+        Fail("a number that is not finite");
+        return 0.0;
+    }
+    return v;
 }
 
 std::string StreamReader::Text() {

@@ -63,6 +63,8 @@ class StreamReader {
     std::int16_t Int16();
     std::uint16_t UInt16();
     double Real();
+    // A real that must be finite (a NaN or infinity fails the read and yields 0).
+    double FiniteReal();
     std::string Text();
     // Reads n raw bytes (n checked against what remains).
     std::vector<std::uint8_t> Raw(std::size_t n);

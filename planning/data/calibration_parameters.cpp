@@ -17,10 +17,10 @@ CalibrationParameters CalibrationParameters::Load(core::StreamReader& r) {
     for (double* v :
          {&p.MarineShare, &p.AverageSlope, &p.ActiveHeight, &p.AlluvialAgricultureShare,
           &p.DiversionFactor, &p.RegulatorFactor, &p.ReservoirFactor, &p.GroundwaterSubsidence}) {
-        *v = r.Real();
+        *v = r.FiniteReal();
     }
     for (double& v : p.CurrentErosionRate)
-        v = r.Real();
+        v = r.FiniteReal();
     return p;
 }
 

@@ -174,14 +174,14 @@ std::unique_ptr<Scenario> Scenario::Load(core::StreamReader& r) {
     s->predefined_ = r.Byte() != 0;
     s->climateLabel_ = r.Text();
     s->rainfallLabel_ = r.Text();
-    s->populationGrowth_ = r.Real();
-    s->shrimpPriceIncrease_ = r.Real();
-    s->climateChange_ = r.Real();
-    s->rainfall_ = r.Real();
+    s->populationGrowth_ = r.FiniteReal();
+    s->shrimpPriceIncrease_ = r.FiniteReal();
+    s->climateChange_ = r.FiniteReal();
+    s->rainfall_ = r.FiniteReal();
     for (double& v : s->climateDerived_)
-        v = r.Real();
-    const double tectonic = r.Real();
-    const double sand = r.Real();
+        v = r.FiniteReal();
+    const double tectonic = r.FiniteReal();
+    const double sand = r.FiniteReal();
     if (!r.Ok())
         return nullptr;
     s->SetTectonicLift(tectonic);

@@ -11,7 +11,7 @@ void PutTable(core::StreamWriter& w, const CellTable& t) {
 
 void GetTable(core::StreamReader& r, CellTable& t) {
     for (double& v : t)
-        v = r.Real();
+        v = r.FiniteReal();
 }
 
 }  // namespace
@@ -33,10 +33,10 @@ void ScenarioParameters::Store(core::StreamWriter& w) const {
 
 ScenarioParameters ScenarioParameters::Load(core::StreamReader& r) {
     ScenarioParameters p;
-    p.TectonicModerate = r.Real();
-    p.TectonicHigh = r.Real();
-    p.SeaLevelLow = r.Real();
-    p.SeaLevelHigh = r.Real();
+    p.TectonicModerate = r.FiniteReal();
+    p.TectonicHigh = r.FiniteReal();
+    p.SeaLevelLow = r.FiniteReal();
+    p.SeaLevelHigh = r.FiniteReal();
     p.WaveDirectionModerate = r.Int16();
     p.WaveDirectionHigh = r.Int16();
     GetTable(r, p.WaveHeightCurrent);

@@ -28,7 +28,7 @@ CoastalProtection CoastalProtection::Load(core::StreamReader& r) {
     CoastalProtection c;
     c.Name = r.Text();
     c.Option = r.Byte();
-    c.Parameter = r.Real();
+    c.Parameter = r.FiniteReal();
     if (r.Ok() && c.Option > kCoastalRetreat)
         r.Fail("coastal protection option " + std::to_string(c.Option) + " out of range");
     return c;
@@ -167,14 +167,14 @@ std::unique_ptr<Strategy> Strategy::Load(core::StreamReader& r) {
     s->predefined_ = r.Byte() != 0;
     for (MeasureSwitch& m : s->measures_) {
         m.Active = r.Byte() != 0;
-        m.Value = r.Real();
+        m.Value = r.FiniteReal();
     }
     for (auto& row : s->landUseShift_) {
         for (double& v : row)
-            v = r.Real();
+            v = r.FiniteReal();
     }
-    s->irrigatedDry_ = r.Real();
-    s->irrigatedWet_ = r.Real();
+    s->irrigatedDry_ = r.FiniteReal();
+    s->irrigatedWet_ = r.FiniteReal();
     if (!r.ExpectTypeId(CoastalProtection::kTypeId))
         return nullptr;
     s->coastal_ = CoastalProtection::Load(r);

@@ -67,7 +67,7 @@ void OnSiteTreatment::SetValue(double share) {
 std::unique_ptr<OnSiteTreatment> OnSiteTreatment::Load(core::StreamReader& r,
                                                        std::uint8_t expectedSector) {
     r.Int16();  // the level is always 0; the share decides
-    const double share = r.Real();
+    const double share = r.FiniteReal();
     const std::uint8_t sector = r.Byte();
     if (!r.Ok())
         return nullptr;

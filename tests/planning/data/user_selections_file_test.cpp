@@ -383,6 +383,17 @@ TEST_F(UserSelectionsFile, DamagedFilesAreRejectedAndChangeNothing) {
     with("MCA alternative without its case", "alternative", [&](Bytes& b) {
         b[layout.mca + 4] = 'X';  // "MyCase" becomes "XyCase"
     });
+    // Numbers that would spread NaN or infinity through every result.
+    auto putNaN = [](Bytes& b, std::size_t at) {
+        const std::uint8_t nan[8] = {0, 0, 0, 0, 0, 0, 0xF8, 0x7F};
+        std::copy(std::begin(nan), std::end(nan), b.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    with("NaN in the scenario parameters", "not finite", [&](Bytes& b) { putNaN(b, 0); });
+    with("NaN population growth", "not finite", [&](Bytes& b) {
+        const Scenario& s = *objects.Scenarios().First();
+        putNaN(b, layout.scenarios + 10 + 2 + s.Name().size() + 2 + s.Description().size() + 1 + 2 +
+                      s.ClimateLabel().size() + 2 + s.RainfallLabel().size());
+    });
     with("empty scenario collection", "without a scenario", [&](Bytes& b) {
         core::StreamWriter w;
         objects.ScenarioParams().Store(w);
