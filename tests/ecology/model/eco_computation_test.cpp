@@ -120,6 +120,16 @@ struct AllCriteria {
 
 TEST_F(EcoComputationTest, EveryCriterionOfThePredefinedAndBranchCases) {
     const auto same = [](EcoScenario&, EcoModelConstants&, RamConstants&) {};
+    // Several defaults coincide (TWFv and TWFo, growth factors of different sectors);
+    // scaled apart, a constant read in the wrong place shows.
+    const auto distinct = [](EcoScenario&, EcoModelConstants& m, RamConstants& r) {
+        for (std::size_t i = 0; i < EcoModelConstants::kValueCount; ++i)
+            *m.Slot(i) *= 1.0 + static_cast<double>(i + 1) / 1000.0;
+        for (std::size_t c = 0; c < core::kRamIntensityCodes; ++c) {
+            for (std::size_t a = 0; a < kAreaCount; ++a)
+                r.BaseIntensity[c][a] *= 1.0 + static_cast<double>(5 * c + a + 1) / 500.0;
+        }
+    };
     const AllCriteria table[] = {
         {"BASEBASE",
          "BASE",
@@ -217,6 +227,40 @@ TEST_F(EcoComputationTest, EveryCriterionOfThePredefinedAndBranchCases) {
          {1786.9710053202202, 23462.119514757516, 72.905060277139512, 1.5, 2.3128971488918166, 0,
           0.56684108411428702, 0.67917027065278013, 0.62090816588964959, 0.70517532924580828,
           1.561196273676095e-06, 0.014050697018891382, 1003.75}},
+        {"distinct constants: HIGHPRIV",
+         "SCENHIGH",
+         "ENVPRIV",
+         distinct,
+         {2441.0151395119829, 34795.272003571612, 84.515233280369358, 1.6724999999999999,
+          2.4362571590867055, 0, 0.69733087238254443, 0.74126191345746451, 0.64970239921006023,
+          0.6857250530716299, 11.496738416291626, 114127.64308805412, 4.1512500000000001}},
+        {"distinct constants, six violations: HIGHENVG",
+         "SCENHIGH",
+         "ENVGOV",
+         [&](EcoScenario& s, EcoModelConstants& m, RamConstants& r) {
+             distinct(s, m, r);
+             for (double& v : r.BaseIntensity[1])
+                 v *= 3;
+             for (double& v : r.BaseIntensity[7])
+                 v *= 3;
+         },
+         {2478.64360453888, 35610.068941085621, 67.229652330839386, 143.38849999999999,
+          1.2813306829407247, 6, 0.56137067747076463, 0.70571797080017395, 0.53058247636559597,
+          0.6740912726510585, 11.496749572860018, 114127.71027882196, 4.1512500000000001}},
+        {"distinct constants: SCENLOW with STRATTOUR",
+         "SCENLOW",
+         "STRATTOUR",
+         distinct,
+         {1926.8484671110471, 28346.415606822138, 37.930119825354112, 141.71599999999998,
+          1.009862766664823, 0, 0.98812145446769206, 1.0707869925237594, 0.88343932896686206,
+          1.1171694158896894, 11.496774033578314, 114127.8575942317, 1199.429299506291}},
+        {"distinct constants: SLRRETR",
+         "SCENSLR",
+         "ECONRETR",
+         distinct,
+         {2062.6146819365531, 29690.692738967002, 88.104307243717557, 1.6724999999999999,
+          2.5202451325167368, 0, 0.58181554425621751, 0.68044471114778049, 0.60430488035301033,
+          0.69635496661988405, 46.357953492135707, 460193.63662255672, 24.479884077432793}},
     };
     for (const AllCriteria& row : table) {
         SCOPED_TRACE(row.what);
