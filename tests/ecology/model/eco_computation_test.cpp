@@ -278,6 +278,18 @@ TEST_F(EcoComputationTest, EveryCriterionOfThePredefinedAndBranchCases) {
     }
 }
 
+// The RAM call gets the ten-year horizon: the expected distribution of the guillemot in
+// "BASEBASE", evaluated independently.
+TEST_F(EcoComputationTest, ExpectedDistributionOverTenYears) {
+    const auto c = Run(*d.FindScenario("BASE"), *d.FindStrategy("BASE"));
+    ASSERT_TRUE(c);
+    const double expected[kAreaCount] = {0.011273056492309501, 0.23300163720739681,
+                                         0.14688858729830004, 0.022883013721560472,
+                                         0.22883013721560469};
+    for (std::size_t a = 0; a < kAreaCount; ++a)
+        EXPECT_NEAR(c->Results().Ram.ExpectedDistribution[0][a], expected[a], 1e-15) << a;
+}
+
 TEST_F(EcoComputationTest, FloodFrequencyAtTheTwoSeaLevels) {
     EXPECT_NEAR(FloodFrequency(model, 0.5), 0.00107152, 5e-9);
     EXPECT_NEAR(FloodFrequency(model, 1.0), 0.00380189, 5e-9);

@@ -262,6 +262,15 @@ TEST(EcoStrategy, InactiveMeasureReadsZero) {
     EXPECT_FALSE(m.active);
     EXPECT_EQ(m.value, 0);
     EXPECT_EQ(s.MeasureValue(kFishingSeason), 0);
+    // The stored value is 0 as well: the record holds Active 0 and Value 0.
+    core::StreamWriter w;
+    s.Store(w);
+    const std::vector<std::uint8_t> bytes = w.Bytes();
+    const std::size_t fishingSeason = 2 + 1 + 2 + 0 + 1 + 9 * kFishingSeason;
+    ASSERT_EQ(bytes.size(), 2 + 1 + 2 + 1 + 135u);
+    EXPECT_EQ(bytes[fishingSeason], 0);
+    for (std::size_t i = 1; i <= 8; ++i)
+        EXPECT_EQ(bytes[fishingSeason + i], 0) << "value byte " << i;
     s.SetMeasure(15, true, 1);  // out of range: ignored
     EXPECT_FALSE(s.GetMeasure(15).active);
     EXPECT_FALSE(s.GetMeasure(-1).active);

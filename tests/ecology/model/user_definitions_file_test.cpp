@@ -193,15 +193,22 @@ TEST_F(UserDefinitionsTest, SaveLoadSaveGivesIdenticalBytesAndUncomputedCases) {
 TEST_F(UserDefinitionsTest, DefineMarksStoredObjectsPredefinedAndLoadedOnesEditable) {
     auto mine = std::make_unique<EcoStrategy>("MINE", "");
     ASSERT_TRUE(d.AddStrategy(mine));
+    auto myScenario = std::make_unique<EcoScenario>("MINE", "");
+    ASSERT_TRUE(d.AddScenario(myScenario));
+    auto myCase = d.CreateCase("MYCASE", "", "MINE", "MINE");
+    ASSERT_TRUE(d.AddCase(myCase));
     const Bytes plain = EncodeUserDefinitions(d, {});
     const Bytes defined = EncodeUserDefinitions(d, {.define = true});
     EXPECT_EQ(plain.size(), defined.size());
     EXPECT_NE(plain, defined);
+    EXPECT_FALSE(d.FindStrategy("MINE")->IsPredefined());  // only the file is marked
 
     EcoDefinitions back;
     std::string error;
     ASSERT_TRUE(DecodeUserDefinitions(defined, {}, back, error)) << error;
+    EXPECT_TRUE(back.FindScenario("MINE")->IsPredefined());
     EXPECT_TRUE(back.FindStrategy("MINE")->IsPredefined());
+    EXPECT_TRUE(back.FindCase("MYCASE")->IsPredefined());
 
     ASSERT_TRUE(DecodeUserDefinitions(defined, {.define = true}, back, error)) << error;
     for (const EcoScenario& s : back.Scenarios().Items())
@@ -211,7 +218,7 @@ TEST_F(UserDefinitionsTest, DefineMarksStoredObjectsPredefinedAndLoadedOnesEdita
     for (const EcoCase& c : back.Cases().Items())
         EXPECT_FALSE(c.IsPredefined());
     EXPECT_TRUE(back.RemoveScenario(back.FindScenario("SCENHIGH")));
-    EXPECT_EQ(back.Cases().Count(), 2);
+    EXPECT_EQ(back.Cases().Count(), 3);
 }
 
 TEST_F(UserDefinitionsTest, RecalcStillReadsTheResultBlocks) {
