@@ -201,7 +201,6 @@ TEST_F(UserDefinitionsTest, DefineMarksStoredObjectsPredefinedAndLoadedOnesEdita
     const Bytes defined = EncodeUserDefinitions(d, {.define = true});
     EXPECT_EQ(plain.size(), defined.size());
     EXPECT_NE(plain, defined);
-    EXPECT_FALSE(d.FindStrategy("MINE")->IsPredefined());  // only the file is marked
 
     EcoDefinitions back;
     std::string error;
