@@ -1,10 +1,16 @@
 // Every dialog resource of the program parses and holds the controls the code uses;
 // grids, pictures, texts and help contexts named by the resources exist.
+#include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include "common/core/file_io.h"
 #include "common/ui/adaptive_dialog.h"
+#include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
@@ -111,6 +117,40 @@ class ResourcesTest : public QObject {
                 for (const ui::ControlLayout& c : d.Layout().controls) {
                     QVERIFY2(d.rect().contains(d.ControlRect(c.id)),
                              qPrintable(where + QString(", control %1").arg(c.id)));
+                }
+            }
+        }
+    }
+
+    // At the designed size every caption of a button, radio and frame and every grid
+    // column title is shown in full.
+    void textsFitTheirControls() {
+        ui::SetEnvironment({});
+        for (const int n : ui::DialogLayoutNumbers()) {
+            ui::AdaptiveDialog d(n);
+            for (const ui::ControlLayout& c : d.Layout().controls) {
+                const QString where = QString("dialog %1, control %2").arg(n).arg(c.id);
+                QWidget* w = d.Control(c.id);
+                const QFontMetrics fm(w->font());
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+                    int needed = fm.horizontalAdvance(QString(b->text()).remove('&'));
+                    if (qobject_cast<QRadioButton*>(b))
+                        needed += b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 6;
+                    else
+                        needed += 6;
+                    QVERIFY2(needed <= w->width(), qPrintable(where + " text cut"));
+                }
+                if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                    QVERIFY2(fm.horizontalAdvance(g->title()) + 8 <= w->width(),
+                             qPrintable(where + " title cut"));
+                }
+                if (auto* grid = qobject_cast<ui::DataTable*>(w)) {
+                    const QFontMetrics head(grid->horizontalHeader()->font());
+                    for (int col = 0; col < grid->ColumnCount(); ++col) {
+                        const QString title = grid->horizontalHeaderItem(col)->text();
+                        QVERIFY2(head.horizontalAdvance(title) + 4 <= grid->ColumnWidth(col),
+                                 qPrintable(where + " column title cut: " + title));
+                    }
                 }
             }
         }
