@@ -17,8 +17,15 @@
 namespace biobench {
 namespace {
 
+// Names read from a file may hold control characters; the message stays one plain line.
 void Report(const std::string& message) {
-    std::fprintf(stderr, "kavrabio: %s\n", message.c_str());
+    std::string line = message;
+    for (char& c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F)
+            c = '?';
+    }
+    std::fprintf(stderr, "kavrabio: %s\n", line.c_str());
 }
 
 // Writes to standard output; false when that fails (a closed pipe, a full disk).

@@ -1,6 +1,7 @@
 // kavrabio --help and --evaluate, run as a subprocess.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -119,6 +120,21 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
     WriteBytes(garbage, {'n', 'o', 't', ' ', 'a', ' ', 'f', 'i', 'l', 'e'});
     const auto folder = dir / "folder.KAV";
     std::filesystem::create_directories(folder);
+    // A case naming an unknown scenario, both names with control characters.
+    ecology::EcoDefinitions odd;
+    odd.CreatePredefinedSet();
+    auto lineBreak = std::make_unique<ecology::EcoScenario>("NL\nSC", "");
+    ASSERT_TRUE(odd.AddScenario(lineBreak));
+    auto escape = odd.CreateCase("CASE\x1b[2J", "", "NL\nSC", "BASE");
+    ASSERT_TRUE(odd.AddCase(escape));
+    auto oddBytes = ecology::EncodeUserDefinitions(odd, {});
+    const std::string scenarioName = "NL\nSC";
+    const auto at =
+        std::search(oddBytes.begin(), oddBytes.end(), scenarioName.begin(), scenarioName.end());
+    ASSERT_NE(at, oddBytes.end());
+    at[4] = 'D';  // the scenario item only: the case now names an unknown scenario
+    const auto control = dir / "control.KAV";
+    WriteBytes(control, oddBytes);
 
     struct Case {
         const char* what;
@@ -129,6 +145,7 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
         {"truncated file", {"--evaluate", truncated.string()}},
         {"garbage", {"--evaluate", garbage.string()}},
         {"a folder", {"--evaluate", folder.string()}},
+        {"names with control characters", {"--evaluate", control.string()}},
         {"unknown option", {"--evaluate", "--fast"}},
         {"two files", {"--evaluate", "a.KAV", "b.KAV"}},
         {"jobs without all-pairs", {"--evaluate", "--jobs", "2"}},
@@ -144,6 +161,7 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
         EXPECT_EQ(run.err.rfind("kavrabio: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
     }
 }
 
