@@ -182,6 +182,22 @@ class DialogLayerTest : public QObject {
         }
     }
 
+    // Tab leaves a grid for the next control; the arrow keys move between the cells.
+    void tabLeavesAGrid() {
+        BoundDialog d;
+        ShowAndWait(d);
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        DataTable* grid = d.Grid(32);
+        grid->AppendRow({std::string("a"), 1.0, std::int16_t(1), std::int16_t(0)});
+        grid->AppendRow({std::string("b"), 2.0, std::int16_t(2), std::int16_t(0)});
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid);
+        QVERIFY(!grid->isAncestorOf(QApplication::focusWidget()));
+    }
+
     void confirmAndCancel() {
         BoundDialog d;
         ShowAndWait(d);
