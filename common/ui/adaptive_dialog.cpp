@@ -147,6 +147,13 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
                 group->setExclusive(true);
             }
             group->addButton(r, id);
+            // Tab enters a group at its checked radio.
+            connect(r, &QRadioButton::toggled, this, [g = group, r](bool on) {
+                if (!on)
+                    return;
+                for (QAbstractButton* b : g->buttons())
+                    b->setFocusPolicy(b == r ? Qt::StrongFocus : Qt::ClickFocus);
+            });
             connect(r, &QRadioButton::clicked, this, [this, id] { OnClicked(id); });
             return r;
         }

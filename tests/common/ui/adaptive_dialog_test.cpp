@@ -182,6 +182,22 @@ class DialogLayerTest : public QObject {
         }
     }
 
+    // Tab enters a radio group at its checked radio.
+    void tabEntersARadioGroupAtItsCheckedRadio() {
+        BoundDialog d;  // radio 22 checked
+        ShowAndWait(d);
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.Control(24)->setFocus();
+        QTest::keyClick(d.Control(24), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), d.Control(22));
+
+        Click(d, 23);
+        d.Control(24)->setFocus();
+        QTest::keyClick(d.Control(24), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), d.Control(23));
+    }
+
     // Tab leaves a grid for the next control; the arrow keys move between the cells.
     void tabLeavesAGrid() {
         BoundDialog d;
