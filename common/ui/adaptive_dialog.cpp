@@ -128,6 +128,9 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
             if (c.rules.limit)
                 e->setMaxLength(*c.rules.limit);
             e->setReadOnly(c.rules.readOnly);
+            // A field the user cannot change is no stop of the Tab key.
+            if (c.rules.readOnly)
+                e->setFocusPolicy(Qt::ClickFocus);
             if (c.kind != ControlKind::TextField)
                 e->setAlignment(Qt::AlignRight);
             connect(e, &QLineEdit::textEdited, this, [this, id] { OnEdited(id); });

@@ -329,6 +329,22 @@ class ScenarioStepTest : public QObject {
         QCOMPARE(f.objects.Scenarios().Count(), count);
     }
 
+    // The "Set" dialogs open in their first field the user can change; Tab passes over
+    // the fields that only show a value.
+    void setDialogsStartInTheirFirstEditableField() {
+        Fixture f;
+        workbench::ClimateValuesDialog climate(f.objects);
+        workbench::TectonicValuesDialog tectonic(f.objects);
+        workbench::SandTransportValuesDialog sand(f.objects);
+        const QList<std::pair<ui::AdaptiveDialog*, int>> cases{
+            {&climate, 104}, {&tectonic, 105}, {&sand, 105}};
+        for (const auto& [d, first] : cases) {
+            ShowAndWait(*d);
+            QCOMPARE(d->focusWidget(), d->Control(first));
+            d->hide();
+        }
+    }
+
     void climateValuesDialog() {
         Fixture f;
         planning::ScenarioParameters& p = f.objects.ScenarioParams();
