@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QLineEdit>
+
 #include "common/ui/help_text_dialog.h"
 #include "common/ui/message_box.h"
 #include "planning/workbench/workbench_state.h"
@@ -24,8 +26,16 @@ void SaveScenarioDialog::OnClicked(int id) {
 }
 
 void SaveScenarioDialog::OnOk() {
+    // A refused name leaves the focus in the name field, ready for another one.
+    const auto refuse = [this](int text) {
+        ui::ShowMessage(this, Text(text), {}, ui::Buttons::Ok, ui::Icon::Stop);
+        if (auto* field = ControlAs<QLineEdit>(101)) {
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+        }
+    };
     if (ControlText(101).trimmed().isEmpty()) {
-        ui::ShowMessage(this, Text(kTextPleaseEnterName), {}, ui::Buttons::Ok, ui::Icon::Stop);
+        refuse(kTextPleaseEnterName);
         return;
     }
     if (!TransferFromControls())
@@ -33,7 +43,7 @@ void SaveScenarioDialog::OnOk() {
     const std::string name = ControlText(101).trimmed().toStdString();
     auto scenario = std::make_unique<planning::Scenario>(name, "");
     if (!objects_.AddScenario(scenario)) {
-        ui::ShowMessage(this, Text(kTextNameExists), {}, ui::Buttons::Ok, ui::Icon::Stop);
+        refuse(kTextNameExists);
         return;
     }
     created_ = objects_.FindScenario(name);

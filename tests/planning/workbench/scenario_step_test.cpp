@@ -228,12 +228,14 @@ class ScenarioStepTest : public QObject {
         QCOMPARE(seen.text, QString("Please enter a name."));
         QCOMPARE(seen.caption, QString());
         QVERIFY(d.isVisible());
+        QCOMPARE(d.focusWidget(), d.Control(101));  // back in the refused field
 
         Type(d, 101, "bauCC2");  // taken, in another letter case
         AnswerNextMessageBox(ui::Answer::Ok, &seen);
         Click(d, 1);
         QCOMPARE(seen.text, QString("This name exists already. Please try another name."));
         QVERIFY(d.isVisible());
+        QCOMPARE(d.focusWidget(), d.Control(101));
         QCOMPARE(f.objects.Scenarios().Count(), before);
 
         Type(d, 101, "ABCDEFGHIJKLMNOP");  // at most 12 characters go in
