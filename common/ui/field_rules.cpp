@@ -54,6 +54,14 @@ std::optional<int> ParseInt(std::string_view s) {
     return value;
 }
 
+// Characters of a UTF-8 text (continuation bytes are not counted).
+std::size_t CharacterCount(std::string_view s) {
+    std::size_t n = 0;
+    for (const char c : s)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 std::string NumberText(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", v);
@@ -206,7 +214,7 @@ FieldCheck CheckField(const FieldRules& rules, FieldType type, std::string_view 
         if (rules.excluded.find(c) != std::string::npos)
             return refuse(std::string("The character '") + c + "' is not accepted.");
     }
-    if (rules.limit && static_cast<int>(check.text.size()) > *rules.limit)
+    if (rules.limit && CharacterCount(check.text) > static_cast<std::size_t>(*rules.limit))
         return refuse("Enter at most " + std::to_string(*rules.limit) + " characters.");
     if (!rules.choices.empty()) {
         bool found = false;

@@ -70,6 +70,8 @@ TEST(CheckField, EachKeywordRefusesAndAccepts) {
         {"@MND", FieldType::Text, "x", true, 0, ""},
         {"@LIMIT(3)", FieldType::Text, "abcd", false, 0, "Enter at most 3 characters."},
         {"@LIMIT(3)", FieldType::Text, "abc", true, 0, ""},
+        {"@LIMIT(3)", FieldType::Text, "\u00e4\u00f6\u00fc", true, 0, ""},  // characters, not bytes
+        {"@LIMIT(3)", FieldType::Text, "\u00e4\u00f6\u00fcx", false, 0, "at most 3"},
         {"@CHCI(Y,N)", FieldType::Text, "n", true, 0, ""},
         {"@CHCI(Y,N)", FieldType::Text, "x", false, 0, "not one of the accepted"},
         {"@EXCLUDE(/,*)@MSG(No slashes)", FieldType::Text, "a/b", false, 0, "No slashes"},

@@ -1,6 +1,7 @@
 // Step 4 driven the way a user works: the scenario table, "Define scenario", "Save
 // scenario" and the three "Set" dialogs, asserting on the planning objects.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -245,6 +246,28 @@ class ScenarioStepTest : public QObject {
         QVERIFY(d.Created());
         QCOMPARE(d.Created()->Name(), std::string("ABCDEFGHIJKL"));
         QCOMPARE(f.objects.Scenarios().Count(), before + 1);
+    }
+
+    // Twelve characters are twelve letters, also where a letter takes more than one byte.
+    void saveScenarioAcceptsTwelveLettersOfAnyAlphabet() {
+        Fixture f;
+        workbench::SaveScenarioDialog d(f.objects);
+        ShowAndWait(d);
+        const QString name = QString::fromUtf8("S\u00fcd-Szenario");
+        QCOMPARE(name.size(), 12);
+        d.ControlAs<QLineEdit>(101)->insert(name);  // as typed: the field's limit applies
+        bool refused = false;
+        OnNextModal(
+            [&](QWidget* w) {
+                refused = true;
+                w->close();
+            },
+            20);
+        Click(d, 1);
+        QTest::qWait(300);  // no refusal comes
+        QVERIFY(!refused);
+        QCOMPARE(d.result(), ui::kResultOk);
+        QVERIFY(f.objects.FindScenario(name.toStdString()));
     }
 
     void saveScenarioCancelAndHelpText() {
