@@ -1,16 +1,40 @@
 // Model-values files (*.VAL), read from a file as the program reads them: a refused file
 // changes nothing; an accepted one (3360 bytes or more, every value finite) writes back
 // to the input's first 3360 bytes, which read to the same values. The checks, the
-// working copies and the input-output solution then run on the values read.
+// working copies and the input-output solution then run on the values read, and the
+// impact engine evaluates the base pair and a pair with measures with them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "planning/data/planning_objects.h"
+#include "planning/engine/calculator.h"
 #include "planning/engine/final_demand_model.h"
 #include "planning/engine/model_values.h"
+
+namespace {
+
+const engine::HydrologyYearFiles& ShippedYearFiles() {
+    static const engine::HydrologyYearFiles files =
+        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data");
+    return files;
+}
+
+const planning::PlanningObjects& Predefined() {
+    static const auto objects = [] {
+        auto p = std::make_unique<planning::PlanningObjects>();
+        p->BuildPredefined();
+        return p;
+    }();
+    return *objects;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using engine::ModelValues;
@@ -49,6 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int collector = 0; collector < 3; ++collector)
             (void)economy.Solve(values.TechnicalSet(0).a,
                                 values.TreatmentCosts(municipal, collector));
+    }
+    const engine::Calculator calculator(values, Predefined(), ShippedYearFiles());
+    (void)calculator.Evaluate(nullptr, nullptr, nullptr);
+    const planning::PlanningObjects& objects = Predefined();
+    if (objects.Cases().Count() > 0) {
+        const planning::Case& last = *objects.Cases().At(objects.Cases().Count() - 1);
+        (void)calculator.Evaluate(last.ScenarioRef(), last.StrategyRef(), last.Measures());
     }
     return 0;
 }

@@ -1,14 +1,18 @@
 // User-selections files: an accepted file, written back, reads again; from the second
 // write on the bytes no longer change. (The first read normalises: calculated flags are
 // cleared and settings are rebuilt from their levels, so the first write may differ.)
+// The impact engine then calculates the first cases read, with the shipped year files,
+// as the program does when a case is first shown.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <vector>
 
 #include "planning/data/planning_objects.h"
 #include "planning/data/user_selections_file.h"
+#include "planning/engine/calculator.h"
 #include "planning/mca/mca_file_section.h"
 
 namespace {
@@ -23,6 +27,29 @@ bool ReadAndWrite(std::span<const std::uint8_t> bytes, bool modelDefinition,
     section.CommitParsed();
     out = planning::WriteUserSelections(parsed, section, false);
     return true;
+}
+
+const engine::HydrologyYearFiles& ShippedYearFiles() {
+    static const engine::HydrologyYearFiles files =
+        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data");
+    return files;
+}
+
+void CalculateFirstCases(std::span<const std::uint8_t> bytes) {
+    mca::McaModel model;
+    mca::McaFileSection section(model);
+    planning::PlanningObjects objects;
+    if (!planning::ParseUserSelections(bytes, objects, section, false))
+        std::abort();
+    const engine::ModelValues values;
+    engine::Calculator calculator(values, objects, ShippedYearFiles());
+    objects.SetCalculator(&calculator);
+    int n = 0;
+    for (planning::Case& c : objects.Cases().Items()) {
+        if (++n > 3)
+            break;
+        (void)c.GetResults();
+    }
 }
 
 }  // namespace
@@ -40,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (thrice != twice)
         std::abort();
+    CalculateFirstCases(twice);
     return 0;
 }

@@ -1,16 +1,22 @@
 // Hydrology year files, read from a file as the programs read them: an accepted file,
 // written back as text (two header lines, then the 366 days with each value in its
 // shortest exact form), reads to the same days and the same prepared drivers bit for
-// bit. One year is then simulated on it with and without the regulator's works.
+// bit. One year is then simulated on it with and without the regulator's works, and the
+// impact engine evaluates a pair with the regulator (daily hydrology) with it as the dry
+// year.
 #include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "planning/data/planning_objects.h"
+#include "planning/engine/calculator.h"
 #include "planning/engine/hydrology_model.h"
 #include "planning/engine/year_file.h"
 
@@ -53,6 +59,21 @@ std::string Write(const engine::HydrologyYearFile& year) {
     return text;
 }
 
+const engine::HydrologyYearFiles& ShippedYearFiles() {
+    static const engine::HydrologyYearFiles files =
+        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data");
+    return files;
+}
+
+const planning::PlanningObjects& Predefined() {
+    static const auto objects = [] {
+        auto p = std::make_unique<planning::PlanningObjects>();
+        p->BuildPredefined();
+        return p;
+    }();
+    return *objects;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -86,5 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.reservoir = true;
     in.reservoirVolume = 400.0;
     (void)engine::SimulateYear(*year, in);
+
+    engine::HydrologyYearFiles both = ShippedYearFiles();
+    both.Set(HydrologyYearFiles::kDryYear, *year);
+    const engine::ModelValues values;
+    const engine::Calculator calculator(values, Predefined(), std::move(both));
+    if (const planning::Case* c = Predefined().FindCaseFor("BAUCC0", "EXAMPLE1"))
+        (void)calculator.Evaluate(c->ScenarioRef(), c->StrategyRef(), c->Measures());
     return 0;
 }
