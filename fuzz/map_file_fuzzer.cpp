@@ -2,12 +2,13 @@
 // the map window keeps it). The layer, written back as text in drawing units (one record
 // per part, a part started by a negative x again started so), reads back; from the
 // second write on the text no longer changes. (The first read normalises: points that
-// truncate to the same drawing point are thinned only on the next read.) The ecology
-// map is also loaded from a folder holding the input as "KAVRA.MOS", and its areas are
-// coloured.
+// truncate to the same drawing point are thinned only on the next read.) Both map
+// windows' layer sets are also loaded from a folder where every file they read holds
+// the input, and coloured as their hosts colour them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +55,20 @@ void RoundTrip(const maps::MapLayer& layer) {
     fuzz::Check(third.Ok() && Write(third.layer) == twice, "second write is a fixpoint");
 }
 
+// Every file of both map variants, in the scratch folder, names the input file.
+void LinkMapFiles() {
+    static const bool linked = [] {
+        for (const maps::MapVariant& v : {maps::PlanningMapVariant(), maps::EcologyMapVariant()}) {
+            for (const maps::LayerSpec& layer : v.layers) {
+                std::error_code ec;
+                std::filesystem::create_symlink("input.map", fuzz::ScratchPath(layer.file), ec);
+            }
+        }
+        return true;
+    }();
+    (void)linked;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,10 +87,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    fuzz::WriteScratch("KAVRA.MOS", std::span(data, size));
-    maps::MapSet set(maps::EcologyMapVariant());
-    (void)set.Load(fuzz::ScratchPath(""));
+    LinkMapFiles();
+    fuzz::WriteScratch("input.map", std::span(data, size));
+    maps::MapSet ecology(maps::EcologyMapVariant());
+    (void)ecology.Load(fuzz::ScratchPath(""));
     const std::array<double, 5> areas = {0.0, 0.25, 0.5, 0.75, 1.0};
-    (void)set.SetAreaValues(areas);
+    (void)ecology.SetAreaValues(areas);
+    maps::MapSet planning(maps::PlanningMapVariant());
+    (void)planning.Load(fuzz::ScratchPath(""));
+    const std::array<double, 7> sectors = {-1.0, 0.0, 0.1, 0.5, 0.9, 1.0, 2.0};
+    (void)planning.SetSectorValues(sectors);
+    // The erosion view moves the working coast line, one point per cell.
+    if (maps::MapLayer* coast = planning.Layer(maps::kCoastWorkingLayer)) {
+        if (maps::MapRegion* line = maps::FindRegion(*coast, maps::kCoastLineRegion)) {
+            for (std::size_t i = 0; i < 12; ++i)
+                (void)maps::SetRegionPoint(*line, 0, i, 100.0 * static_cast<double>(i), -40000.0);
+        }
+    }
     return 0;
 }
