@@ -114,6 +114,8 @@ class AdaptiveDialog : public QDialog {
 
     // Escape and the window's close command both come here.
     void reject() override;
+    // Enter presses the focused button; elsewhere it presses the default button (1).
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     struct FieldBinding {

@@ -214,6 +214,25 @@ class DialogLayerTest : public QObject {
         QVERIFY(!grid->isAncestorOf(QApplication::focusWidget()));
     }
 
+    // Enter presses the button that has the focus; in a field it presses OK.
+    void enterPressesTheFocusedButton() {
+        BoundDialog d;
+        ShowAndWait(d);
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QSignalSpy spy(&d, &AdaptiveDialog::Clicked);
+        d.Control(50)->setFocus();
+        QTest::keyClick(d.Control(50), Qt::Key_Return);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 50);
+        QVERIFY(d.isVisible());
+
+        d.Control(12)->setFocus();
+        QTest::keyClick(d.Control(12), Qt::Key_Return);
+        QCOMPARE(d.result(), kResultOk);
+        QVERIFY(!d.isVisible());
+    }
+
     void confirmAndCancel() {
         BoundDialog d;
         ShowAndWait(d);
