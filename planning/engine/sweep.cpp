@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "planning/engine/sweep_runner.h"
+#include "common/cli/sweep_runner.h"
 
 namespace engine {
 namespace {
@@ -55,14 +55,14 @@ SweepOutcome SweepAllPairs(const planning::PlanningObjects& objects, const Calcu
     SweepOutcome outcome;
     outcome.rows = SweepPairs(objects);
     std::vector<SweepRow>& rows = outcome.rows;
-    SweepRunOptions run;
+    cli::SweepRunOptions run;
     run.jobs = options.jobs;
     run.stop = options.stop;
     run.tickInterval = options.tickInterval;
     if (options.tick) {
         run.tick = [&](std::size_t done) { options.tick(done, rows.size()); };
     }
-    const std::size_t done = RunSweep(
+    const std::size_t done = cli::RunSweep(
         rows.size(),
         [&](std::size_t i) {
             SweepRow& row = rows[i];

@@ -5,27 +5,15 @@
 // Anything else is left to the window program.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/cli/command_line.h"
+
 namespace workbench {
 
-struct HeadlessOptions {
-    enum class Mode { kHelp, kEvaluate };
-    Mode mode = Mode::kEvaluate;
-    std::optional<std::string> input;  // user-selections file; none: the predefined objects
-    std::optional<std::string> save;   // --save
-    bool allPairs = false;             // --all-pairs
-    std::optional<unsigned> jobs;      // --jobs (default: the number of cores)
-    std::optional<std::string> out;    // --out
-};
-
-struct ParsedCommandLine {
-    bool headless = false;                   // a headless mode was asked for
-    std::optional<HeadlessOptions> options;  // set when headless and valid
-    std::string error;                       // set when headless and invalid: one line for the user
-};
+using HeadlessOptions = cli::HeadlessOptions;
+using ParsedCommandLine = cli::ParsedCommandLine;
 
 // `args` without the program name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);

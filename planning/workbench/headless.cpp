@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/cli/exit_status.h"
+#include "common/cli/interrupt_watch.h"
+#include "common/cli/program_output.h"
+#include "common/cli/progress_meter.h"
+#include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
 #include "common/core/profile_file.h"
 #include "planning/data/planning_objects.h"
@@ -15,27 +20,25 @@
 #include "planning/engine/hydrology_model.h"
 #include "planning/engine/model_values.h"
 #include "planning/engine/sweep.h"
-#include "planning/engine/sweep_runner.h"
 #include "planning/engine/year_file.h"
 #include "planning/mca/mca_file_section.h"
 #include "planning/mca/mca_model.h"
 #include "planning/workbench/command_line.h"
 #include "planning/workbench/results_csv.h"
-#include "planning/workbench/sweep_progress.h"
 
 namespace workbench {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitOutputFailed = 1;
-constexpr int kExitBadInput = 2;
-constexpr int kExitInterrupted = 130;
+using cli::kExitBadInput;
+using cli::kExitInterrupted;
+using cli::kExitOk;
+using cli::kExitOutputFailed;
 
 constexpr const char* kModelValuesFile = "TERVIK.VAL";
 constexpr const char* kSettingsFile = "kavratrv.INI";
 
 void Complain(const std::string& message) {
-    std::fprintf(stderr, "kavratrv: %s\n", message.c_str());
+    cli::Report("kavratrv", message);
 }
 
 // Everything one headless run works on.
@@ -114,29 +117,17 @@ std::optional<int> OpenSession(Session& s, const std::optional<std::string>& inp
     return std::nullopt;
 }
 
-[[nodiscard]] bool WriteStandardOutput(const std::string& text) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return std::fflush(stdout) == 0 && written;
-}
-
 // The CSV goes to standard output, or to a file that is written only when complete.
 int Deliver(const std::string& csv, const std::optional<std::string>& out) {
-    if (out) {
-        const core::IoStatus status = core::WriteFileAtomically(*out, std::string_view(csv));
-        if (!status) {
-            Complain("the results could not be written to \"" + *out + "\": " + status.message);
-            return kExitOutputFailed;
-        }
-        return kExitOk;
-    }
-    if (!WriteStandardOutput(csv)) {
-        Complain("the results could not be written to standard output");
+    if (const core::IoStatus status = cli::WriteResults(csv, out); !status) {
+        Complain(out ? "the results could not be written to \"" + *out + "\": " + status.message
+                     : std::string("the results could not be written to standard output"));
         return kExitOutputFailed;
     }
     return kExitOk;
 }
 
-int EvaluateCases(Session& s, const HeadlessOptions& o) {
+int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& watch) {
     std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>> pairs;
     for (const planning::Case& c : s.objects.Cases().Items()) {
         pairs.emplace_back(c.ScenarioRef(), c.StrategyRef());
@@ -148,7 +139,7 @@ int EvaluateCases(Session& s, const HeadlessOptions& o) {
 
     std::string csv = CsvHeader();
     for (planning::Case& c : s.objects.Cases().Items()) {
-        if (InterruptGuard::Interrupted()) {
+        if (watch.Interrupted()) {
             Complain("interrupted; no results were written");
             return kExitInterrupted;
         }
@@ -165,7 +156,7 @@ int EvaluateCases(Session& s, const HeadlessOptions& o) {
     return Deliver(csv, std::nullopt);
 }
 
-int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
+int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& watch) {
     std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>> pairs;
     for (const planning::Scenario& scenario : s.objects.Scenarios().Items()) {
         for (const planning::Strategy& strategy : s.objects.Strategies().Items()) {
@@ -178,15 +169,15 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
     }
 
     std::stop_source stop;
-    SweepProgress progress;
+    cli::ProgressMeter progress(" of ");
     std::vector<std::string> lines;  // each row's CSV line, formatted by its worker
     bool complete = false;
     {
         engine::SweepOptions options;
-        options.jobs = o.jobs.value_or(engine::DefaultJobs());
+        options.jobs = o.jobs.value_or(cli::DefaultJobs());
         options.stop = stop.get_token();
         options.tick = [&](std::size_t done, std::size_t total) {
-            if (InterruptGuard::Interrupted())
+            if (watch.Interrupted())
                 stop.request_stop();
             progress.Update(done, total);
         };
@@ -196,7 +187,7 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
                          row.scenario->Name(), row.strategy->Name(), row.results);
         };
         complete = engine::SweepAllPairs(s.objects, *s.calculator, options).complete &&
-                   !InterruptGuard::Interrupted();
+                   !watch.Interrupted();
     }
     progress.Finish();
     if (!complete) {
@@ -207,7 +198,7 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
 
     if (!o.out) {
         // Straight to standard output, row by row, without a second copy of the table.
-        bool written = WriteStandardOutput(CsvHeader());
+        bool written = cli::WriteStandardOutput(CsvHeader());
         for (const std::string& line : lines) {
             if (!written)
                 break;
@@ -232,14 +223,14 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o) {
 }
 
 int RunEvaluate(const HeadlessOptions& o) {
-    // Ctrl-C from here on only sets a flag: the sweep stops at the next pairs, the case
+    // Ctrl-C from here on is only noted: the sweep stops at the next pairs, the case
     // evaluation at the next case, and an output being written is finished (a file is
     // renamed into place only when complete), so nothing is left half-written.
-    const InterruptGuard guard;
+    cli::InterruptWatch watch;
     Session session;
     if (const auto failed = OpenSession(session, o.input))
         return *failed;
-    return o.allPairs ? EvaluateAllPairs(session, o) : EvaluateCases(session, o);
+    return o.allPairs ? EvaluateAllPairs(session, o, watch) : EvaluateCases(session, o, watch);
 }
 
 }  // namespace
@@ -256,7 +247,7 @@ std::optional<int> RunHeadless(int argc, char** argv) {
         return kExitBadInput;
     }
     if (parsed.options->mode == HeadlessOptions::Mode::kHelp) {
-        return WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
+        return cli::WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
     }
     return RunEvaluate(*parsed.options);
 }

@@ -1,4 +1,4 @@
-#include "planning/engine/sweep_runner.h"
+#include "common/cli/sweep_runner.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,14 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace engine {
-namespace {
-
-// Items per grab: small enough to balance the load, large enough that the shared counter
-// is not contended.
-constexpr std::size_t kChunk = 8;
-
-}  // namespace
+namespace cli {
 
 unsigned DefaultJobs() {
     return std::max(1u, std::thread::hardware_concurrency());
@@ -24,7 +17,10 @@ std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t ind
                      const SweepRunOptions& options) {
     if (count == 0)
         return 0;
-    const std::size_t chunks = (count + kChunk - 1) / kChunk;
+    // Small enough to balance the load, large enough that the shared counter is not
+    // contended.
+    const std::size_t chunk = std::max<std::size_t>(1, options.chunk);
+    const std::size_t chunks = (count + chunk - 1) / chunk;
     const unsigned jobs = static_cast<unsigned>(std::clamp<std::size_t>(options.jobs, 1, chunks));
 
     std::atomic<std::size_t> next{0};
@@ -38,10 +34,10 @@ std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t ind
         for (;;) {
             if (stop.stop_requested())
                 break;
-            const std::size_t first = next.fetch_add(kChunk, std::memory_order_relaxed);
+            const std::size_t first = next.fetch_add(chunk, std::memory_order_relaxed);
             if (first >= count)
                 break;
-            const std::size_t last = std::min(count, first + kChunk);
+            const std::size_t last = std::min(count, first + chunk);
             std::size_t i = first;
             for (; i < last && !stop.stop_requested(); ++i)
                 work(i);
@@ -74,4 +70,4 @@ std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t ind
     return done.load();
 }
 
-}  // namespace engine
+}  // namespace cli

@@ -12,7 +12,7 @@
 #include <functional>
 #include <stop_token>
 
-namespace engine {
+namespace cli {
 
 struct SweepRunOptions {
     unsigned jobs = 1;     // worker threads; 0 is taken as 1
@@ -20,6 +20,7 @@ struct SweepRunOptions {
     // Called on the calling thread about every `tickInterval` with the items done so far.
     std::function<void(std::size_t done)> tick;
     std::chrono::milliseconds tickInterval{200};
+    std::size_t chunk = 8;  // items per grab (0 is taken as 1)
 };
 
 // Returns the number of items done: `count` unless the run was stopped.
@@ -29,4 +30,4 @@ std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t ind
 // The default number of jobs: the number of cores (at least 1).
 unsigned DefaultJobs();
 
-}  // namespace engine
+}  // namespace cli

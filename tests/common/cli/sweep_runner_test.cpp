@@ -1,4 +1,4 @@
-#include "planning/engine/sweep_runner.h"
+#include "common/cli/sweep_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -7,22 +7,27 @@
 #include <thread>
 #include <vector>
 
-namespace engine {
+namespace cli {
 namespace {
 
 TEST(SweepRunner, EveryIndexOnceWhateverTheJobs) {
-    for (const unsigned jobs : {0u, 1u, 2u, 4u, 7u, 64u}) {
-        for (const std::size_t count :
-             {std::size_t{0}, std::size_t{1}, std::size_t{9}, std::size_t{1000}}) {
-            SCOPED_TRACE(testing::Message() << jobs << " jobs, " << count << " items");
-            std::vector<std::atomic<int>> seen(count);
-            SweepRunOptions options;
-            options.jobs = jobs;
-            const std::size_t done = RunSweep(
-                count, [&](std::size_t i) { seen[i].fetch_add(1); }, options);
-            EXPECT_EQ(done, count);
-            for (std::size_t i = 0; i < count; ++i)
-                ASSERT_EQ(seen[i].load(), 1) << i;
+    for (const std::size_t chunk :
+         {std::size_t{0}, std::size_t{1}, std::size_t{8}, std::size_t{16}}) {
+        for (const unsigned jobs : {0u, 1u, 2u, 4u, 7u, 64u}) {
+            for (const std::size_t count :
+                 {std::size_t{0}, std::size_t{1}, std::size_t{9}, std::size_t{1000}}) {
+                SCOPED_TRACE(testing::Message()
+                             << jobs << " jobs, " << count << " items, chunks of " << chunk);
+                std::vector<std::atomic<int>> seen(count);
+                SweepRunOptions options;
+                options.jobs = jobs;
+                options.chunk = chunk;
+                const std::size_t done = RunSweep(
+                    count, [&](std::size_t i) { seen[i].fetch_add(1); }, options);
+                EXPECT_EQ(done, count);
+                for (std::size_t i = 0; i < count; ++i)
+                    ASSERT_EQ(seen[i].load(), 1) << i;
+            }
         }
     }
 }
@@ -54,4 +59,4 @@ TEST(SweepRunner, StopsWhenAskedAndTicksMeanwhile) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace cli

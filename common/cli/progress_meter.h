@@ -1,0 +1,36 @@
+// Progress of a long headless run on standard error: pairs done, pairs per second and
+// the time left, on one line rewritten in place. Shown only when standard error is a
+// terminal and the run has taken more than a second.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+class ProgressMeter {
+  public:
+    // `between` stands between the pairs done and the total: " of " gives
+    // "12 of 40 pairs", "/" gives "12/40 pairs".
+    explicit ProgressMeter(std::string_view between);
+    // Writes to `stream` when `terminal`, timing the run from `start` (for tests).
+    ProgressMeter(std::string_view between, std::FILE* stream, bool terminal,
+                  std::chrono::steady_clock::time_point start);
+
+    // Called now and then while the run goes on.
+    void Update(std::size_t done, std::size_t total);
+    // Ends the line when anything was shown.
+    void Finish();
+
+  private:
+    std::string between_;
+    std::FILE* stream_;
+    bool terminal_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace cli
