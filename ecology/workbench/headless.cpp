@@ -1,18 +1,19 @@
 #include "ecology/workbench/headless.h"
 
-#include <cstdio>
+#include <csignal>
 #include <stop_token>
-#include <thread>
 
+#include "common/cli/interrupt_watch.h"
+#include "common/cli/program_output.h"
+#include "common/cli/progress_meter.h"
+#include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/user_definitions_file.h"
 #include "ecology/workbench/command_line.h"
 #include "ecology/workbench/criteria_csv.h"
-#include "ecology/workbench/interrupt_watch.h"
 #include "ecology/workbench/pair_sweep.h"
 #include "ecology/workbench/program_setup.h"
-#include "ecology/workbench/progress_meter.h"
 
 namespace biobench {
 namespace {
@@ -25,26 +26,13 @@ void Report(const std::string& message) {
         if (u < 0x20 || u == 0x7F)
             c = '?';
     }
-    std::fprintf(stderr, "kavrabio: %s\n", line.c_str());
-}
-
-// Writes to standard output; false when that fails (a closed pipe, a full disk).
-bool WriteStandardOutput(const std::string& text) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return std::fflush(stdout) == 0 && written;
+    cli::Report("kavrabio", line);
 }
 
 int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
-    if (options.out) {
-        const core::IoStatus status = core::WriteFileAtomically(*options.out, csv);
-        if (!status) {
-            Report("cannot write " + *options.out + ": " + status.message);
-            return kExitOutputFailed;
-        }
-        return kExitOk;
-    }
-    if (!WriteStandardOutput(csv)) {
-        Report("cannot write the results to standard output");
+    if (const core::IoStatus status = cli::WriteResults(csv, options.out); !status) {
+        Report(options.out ? "cannot write " + *options.out + ": " + status.message
+                           : std::string("cannot write the results to standard output"));
         return kExitOutputFailed;
     }
     return kExitOk;
@@ -86,13 +74,15 @@ int Sweep(const ecology::EcoDefinitions& definitions, const ecology::EcoComputat
         return kExitBadInput;
     }
     std::stop_source stop;
-    const InterruptWatch watch(stop);  // before the workers start
-    const unsigned cores = std::thread::hardware_concurrency();
-    const unsigned jobs = options.jobs.value_or(cores > 0 ? cores : 1);
-    ProgressMeter meter;
-    const SweepOutcome outcome =
-        RunPairSweep(definitions, computation, jobs, stop.get_token(),
-                     [&](std::size_t done, std::size_t total) { meter.Update(done, total); });
+    cli::InterruptWatch watch({SIGINT, SIGTERM});  // before the workers start
+    const unsigned jobs = options.jobs.value_or(cli::DefaultJobs());
+    cli::ProgressMeter meter("/");
+    const SweepOutcome outcome = RunPairSweep(definitions, computation, jobs, stop.get_token(),
+                                              [&](std::size_t done, std::size_t total) {
+                                                  if (watch.Interrupted())
+                                                      stop.request_stop();
+                                                  meter.Update(done, total);
+                                              });
     meter.Finish();
     if (outcome.stopped) {
         Report("interrupted; no results were written");
@@ -122,7 +112,7 @@ int RunHeadless(const std::vector<std::string>& args) {
     }
     const HeadlessOptions& options = *parsed.options;
     if (options.mode == HeadlessOptions::Mode::kHelp) {
-        return WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
+        return cli::WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
     }
 
     ProgramSetup setup;

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "common/cli/exit_status.h"
+
 namespace biobench {
 
-// Exit statuses.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitOutputFailed = 1;
-inline constexpr int kExitBadInput = 2;
+// Exit statuses: those both programs share, and kavrabio's own for a case that could not
+// be computed.
+using cli::kExitBadInput;
+using cli::kExitInterrupted;
+using cli::kExitOk;
+using cli::kExitOutputFailed;
 inline constexpr int kExitNotComputed = 3;
-inline constexpr int kExitInterrupted = 130;
 
 // `args` without the program name. Returns the exit status.
 int RunHeadless(const std::vector<std::string>& args);

@@ -1,11 +1,8 @@
 #include "ecology/workbench/pair_sweep.h"
 
-#include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+
+#include "common/cli/sweep_runner.h"
 
 namespace biobench {
 namespace {
@@ -47,56 +44,18 @@ SweepOutcome RunPairSweep(const ecology::EcoDefinitions& definitions,
         }
     }
     const std::size_t total = pairs.size();
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-
-    std::mutex mutex;
-    std::condition_variable cv;
-    unsigned running = 0;
-
-    auto work = [&](std::stop_token workerStop) {
-        while (!workerStop.stop_requested() && !stop.stop_requested()) {
-            const std::size_t first = next.fetch_add(kBlock, std::memory_order_relaxed);
-            if (first >= total)
-                break;
-            const std::size_t last = std::min(total, first + kBlock);
-            for (std::size_t i = first; i < last; ++i)
-                Evaluate(pairs[i], computation, outcome.pairs[i]);
-            done.fetch_add(last - first, std::memory_order_relaxed);
-        }
-        std::lock_guard lock(mutex);
-        --running;
-        cv.notify_all();
-    };
-
-    const std::size_t blocks = std::max<std::size_t>(1, (total + kBlock - 1) / kBlock);
-    jobs = static_cast<unsigned>(std::clamp<std::size_t>(jobs, 1, blocks));
-    {
-        // A stop request wakes the waiting loop below at once.
-        const std::stop_callback wake(stop, [&] {
-            std::lock_guard lock(mutex);
-            cv.notify_all();
-        });
-        std::vector<std::jthread> workers;
-        workers.reserve(jobs);
-        running = jobs;
-        for (unsigned j = 0; j < jobs; ++j)
-            workers.emplace_back(work);
-        std::unique_lock lock(mutex);
-        while (running > 0 && !stop.stop_requested()) {
-            cv.wait_for(lock, kTick, [&] { return running == 0 || stop.stop_requested(); });
-            if (progress) {
-                lock.unlock();
-                progress(done.load(std::memory_order_relaxed), total);
-                lock.lock();
-            }
-        }
-        lock.unlock();
-        // Leaving the scope asks every worker to stop and joins it.
-    }
-    outcome.stopped = stop.stop_requested() && done.load() < total;
+    cli::SweepRunOptions run;
+    run.jobs = jobs;
+    run.stop = stop;
+    run.tickInterval = kTick;
+    run.chunk = kBlock;
     if (progress)
-        progress(done.load(), total);
+        run.tick = [&](std::size_t done) { progress(done, total); };
+    const std::size_t done = cli::RunSweep(
+        total, [&](std::size_t i) { Evaluate(pairs[i], computation, outcome.pairs[i]); }, run);
+    outcome.stopped = stop.stop_requested() && done < total;
+    if (progress)
+        progress(done, total);
     return outcome;
 }
 
