@@ -329,7 +329,14 @@ std::optional<std::string> McaModel::Validate(std::int16_t rootId) const {
         if (!fieldsOk(e))
             return "criterion code or class out of range";
     }
-    if (AlternativesPlaced) {
+    // Alternative nodes exist only once they are placed: the program would skip such
+    // criteria when placing, and could then not read back what it saved.
+    if (!AlternativesPlaced) {
+        for (int i = 0; i < count; ++i) {
+            if (Nodes.At(i)->Level == 4)
+                return "alternative nodes in a hierarchy without placed alternatives";
+        }
+    } else {
         for (int i = 0; i < count; ++i) {
             const HierarchyNode& c = *Nodes.At(i);
             if (c.Level != 3)

@@ -233,6 +233,7 @@ TEST(McaModel, DamagedSectionsAreRejected) {
         {"weight label mode", [&](auto& b) { b[6] = 3; }},
         {"node edit mode", [&](auto& b) { b[7] = 4; }},
         {"placed flag", [&](auto& b) { b[8] = 2; }},
+        {"alternative nodes, not placed", [&](auto& b) { b[8] = 0; }},
         {"goal level", [&](auto& b) { put16(b, goal.level, 2); }},
         {"goal has a parent", [&](auto& b) { put16(b, goal.parentId, 2); }},
         {"criterion level", [&](auto& b) { put16(b, ri.level, 2); }},
