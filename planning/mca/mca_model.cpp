@@ -325,9 +325,14 @@ std::optional<std::string> McaModel::Validate(std::int16_t rootId) const {
             return "an alternatives entry is linked";
         }
     }
+    // The catalogue is searched by name: in name order, no two entries of one name.
+    const HierarchyNode* previous = nullptr;
     for (const HierarchyNode& e : Catalogue.Items()) {
         if (!fieldsOk(e))
             return "criterion code or class out of range";
+        if (previous && core::CompareNames(previous->Name(), e.Name()) >= 0)
+            return "criteria catalogue not in name order";
+        previous = &e;
     }
     // Alternative nodes exist only once they are placed: the program would skip such
     // criteria when placing, and could then not read back what it saved.

@@ -261,6 +261,16 @@ TEST(McaModel, DamagedSectionsAreRejected) {
     core::StreamReader r(bytes);
     EXPECT_FALSE(McaModel::Load(r));
 
+    // A catalogue out of name order, or with a name twice (ignoring case).
+    for (const char* name : {"AAA", "ri"}) {
+        SCOPED_TRACE(name);
+        McaModel unsorted = McaModel::BuildDefaultModel();
+        unsorted.Catalogue.Append(std::make_unique<HierarchyNode>(name, ""));
+        const auto stored = Stored(unsorted);
+        core::StreamReader rr(stored);
+        EXPECT_FALSE(McaModel::Load(rr));
+    }
+
     for (std::size_t n = 0; n < good.size(); n += 7) {
         SCOPED_TRACE(n);
         core::StreamReader cut(std::span(good.data(), n));
