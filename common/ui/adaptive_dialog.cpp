@@ -114,7 +114,10 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
                 const DesignRect r = AdaptControlRect(c, Environment().variant, adaptation_);
                 b->setIconSize(QSize(std::max(8, r.width - 6), std::max(8, r.height - 6)));
                 b->setShortcut(QKeySequence::mnemonic(text));
-                b->setToolTip(QString(text).remove('&'));
+                // The status-line text says what the picture does; else its label.
+                b->setToolTip(!c.rules.statusLine.empty()
+                                  ? QString::fromStdString(c.rules.statusLine)
+                                  : QString(text).remove('&'));
                 b->setAccessibleName(text);
             } else {
                 b->setText(text);

@@ -123,7 +123,7 @@ class ResourcesTest : public QObject {
     }
 
     // At the designed size every caption of a button, radio and frame and every grid
-    // column title is shown in full.
+    // column title is shown in full, and every picture button has a tip.
     void textsFitTheirControls() {
         ui::SetEnvironment({});
         for (const int n : ui::DialogLayoutNumbers()) {
@@ -139,6 +139,10 @@ class ResourcesTest : public QObject {
                     else
                         needed += 6;
                     QVERIFY2(needed <= w->width(), qPrintable(where + " text cut"));
+                }
+                // A picture button's tip names what it does, not only its mnemonic letter.
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull()) {
+                    QVERIFY2(b->toolTip().size() > 1, qPrintable(where + " tip: " + b->toolTip()));
                 }
                 if (auto* g = qobject_cast<QGroupBox*>(w)) {
                     QVERIFY2(fm.horizontalAdvance(g->title()) + 8 <= w->width(),
