@@ -4,9 +4,20 @@
 
 namespace cli {
 
+std::string OneLine(std::string_view message) {
+    std::string line(message);
+    for (char& c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F)
+            c = '?';
+    }
+    return line;
+}
+
 void Report(std::string_view program, std::string_view message) {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(program.size()), program.data(),
-                 static_cast<int>(message.size()), message.data());
+    const std::string line = OneLine(message);
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 line.c_str());
 }
 
 bool WriteStandardOutput(std::string_view text) {

@@ -11,8 +11,13 @@
 
 namespace cli {
 
-// "PROGRAM: MESSAGE" and a line break on standard error.
+// "PROGRAM: MESSAGE" and a line break on standard error. Control characters (names read
+// from a file may hold line breaks or terminal sequences) are shown as '?', so a message
+// stays one plain line.
 void Report(std::string_view program, std::string_view message);
+
+// `message` with every control character replaced by '?'.
+[[nodiscard]] std::string OneLine(std::string_view message);
 
 // Writes `text` to standard output and flushes it; false when that fails (a closed pipe,
 // a full disk).

@@ -18,15 +18,8 @@
 namespace biobench {
 namespace {
 
-// Names read from a file may hold control characters; the message stays one plain line.
 void Report(const std::string& message) {
-    std::string line = message;
-    for (char& c : line) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F)
-            c = '?';
-    }
-    cli::Report("kavrabio", line);
+    cli::Report("kavrabio", message);
 }
 
 int WriteCsv(const std::string& csv, const HeadlessOptions& options) {

@@ -13,6 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+TEST(ProgramOutput, MessagesStayOnePlainLine) {
+    EXPECT_EQ(cli::OneLine("file \"a\nb\x1b[2J\x7f\" is damaged"), "file \"a?b?[2J?\" is damaged");
+    EXPECT_EQ(cli::OneLine("caf\xC3\xA9"), "caf\xC3\xA9") << "UTF-8 text is kept";
+}
+
 TEST(ProgramOutput, ResultsGoToTheFileOnlyWhenItCanBeWritten) {
     const fs::path dir =
         fs::temp_directory_path() / ("common_cli_output_" + std::to_string(::getpid()));
