@@ -106,14 +106,14 @@ const std::optional<DevelopmentModel::Investment>& DevelopmentModel::InvestmentO
 
 void DevelopmentModel::Invest(int k, double cost) {
     auto& item = investments_[k - kFirstInvestment];
-    item.reset();
-    change_[k] = 0.0;
-    if (!(cost > 0.0))
-        return;
     item = Investment{cost, 1, 0.0};
-    // What the item spends within the period, spread evenly over its years.
+    // What the item spends within the period, spread evenly over its years. Spending
+    // stops at what remains of the cost; a negative cost (a credit entered as a model
+    // value) is bounded the same way, by its size.
     const double n = period_;
-    const double amount = std::min(item->cost / item->duration * n, item->cost - item->spent);
+    const double planned = item->cost / item->duration * n;
+    const double remaining = item->cost - item->spent;
+    const double amount = std::fabs(planned) < std::fabs(remaining) ? planned : remaining;
     change_[k] = amount / n;
 }
 
@@ -146,7 +146,8 @@ void DevelopmentModel::Compute(const DevelopmentInputs& in, const DevelopmentCos
             if (s > 0.0)
                 total += s * kConversionCost[from][c.to];
         }
-        Invest(c.category, total);
+        if (total > 0.0)
+            Invest(c.category, total);
         if (c.quantity >= 0)
             change_[c.quantity] = NetLandUseChange(in.landUseShift, c.to);
     }
@@ -171,11 +172,17 @@ void DevelopmentModel::Compute(const DevelopmentInputs& in, const DevelopmentCos
         exportMultiplier_ = 1.0;
     }
 
-    Invest(kNewResidentialArea, in.newResidentialArea ? costs.newResidentialArea : 0.0);
-    Invest(kMangroveSanctuary, in.mangroveSanctuary ? costs.mangroveSanctuary : 0.0);
-    Invest(kRegulator, in.regulator ? costs.regulator : 0.0);
-    Invest(kReservoir, in.reservoir ? (in.reservoirVolume + 250.0) * costs.reservoir : 0.0);
-    Invest(kDiversionCanal, in.diversionCanal ? costs.diversionCanal : 0.0);
+    // A measure that is built invests its cost, whatever the cost's sign.
+    if (in.newResidentialArea)
+        Invest(kNewResidentialArea, costs.newResidentialArea);
+    if (in.mangroveSanctuary)
+        Invest(kMangroveSanctuary, costs.mangroveSanctuary);
+    if (in.regulator)
+        Invest(kRegulator, costs.regulator);
+    if (in.reservoir)
+        Invest(kReservoir, (in.reservoirVolume + 250.0) * costs.reservoir);
+    if (in.diversionCanal)
+        Invest(kDiversionCanal, costs.diversionCanal);
 
     const double c = in.climateChange;
     double coastal = 0.0;

@@ -128,7 +128,7 @@ class DevelopmentModel {
 
   private:
     void Reset();
-    // Puts an investment into category k (when cost > 0) and sets W_k from it.
+    // Puts an investment of that cost into category k and sets W_k from it.
     void Invest(int k, double cost);
 
     int startOffset_;

@@ -27,7 +27,8 @@ TEST(DevelopmentModel, NoMeasuresNoShiftsKeepsTheBaseLand) {
     for (int k = M::kFirstInvestment; k <= M::kLastInvestment; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(m.AnnualInvestment(k), 0.0);
-        EXPECT_FALSE(m.InvestmentOf(k).has_value());
+        // The coastal option is always there; its "Retreat" cost is 0.
+        EXPECT_EQ(m.InvestmentOf(k).has_value(), k == M::kCoastalProtection);
     }
     EXPECT_EQ(m.ExportMultiplier(), 1.0);
     EXPECT_EQ(m.AgricultureArea(), 2856.0);
@@ -126,6 +127,48 @@ TEST(DevelopmentModel, MeasureInvestments) {
     // A second Compute starts over rather than adding to the investment lists.
     m.Compute(DevelopmentInputs{}, DevelopmentCosts{});
     EXPECT_EQ(m.AnnualInvestment(M::kRegulator), 0.0);
+}
+
+// A built measure invests its cost whatever its sign (the model values may hold a
+// credit); a measure that is off invests nothing.
+TEST(DevelopmentModel, MeasureCostOfAnySign) {
+    DevelopmentCosts costs;
+    costs.newResidentialArea = -700.0;
+    costs.mangroveSanctuary = -100.0;
+    costs.regulator = -5600.0;
+    costs.reservoir = -5.5;
+    costs.diversionCanal = -2200.0;
+    costs.adapt = -500.0;
+    struct Row {
+        int k;
+        double w;  // with the measure on
+    };
+    const Row rows[] = {
+        {M::kNewResidentialArea, -70.0}, {M::kMangroveSanctuary, -10.0},
+        {M::kRegulator, -560.0},         {M::kReservoir, -330.0 * 5.5 / 10.0},
+        {M::kDiversionCanal, -220.0},    {M::kCoastalProtection, -50.0},
+    };
+    DevelopmentInputs on;
+    on.newResidentialArea = on.mangroveSanctuary = on.regulator = on.reservoir = true;
+    on.diversionCanal = true;
+    on.reservoirVolume = 80.0;
+    on.coastalOption = CoastalOption::kAdapt;
+    M built;
+    built.Compute(on, costs);
+    DevelopmentInputs off;
+    off.coastalOption = CoastalOption::kAdapt;
+    M none;
+    none.Compute(off, costs);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.k);
+        EXPECT_DOUBLE_EQ(built.AnnualInvestment(r.k), r.w);
+        ASSERT_TRUE(built.InvestmentOf(r.k).has_value());
+        EXPECT_DOUBLE_EQ(built.InvestmentOf(r.k)->cost, r.w * 10.0);
+        if (r.k != M::kCoastalProtection) {
+            EXPECT_EQ(none.AnnualInvestment(r.k), 0.0);
+            EXPECT_FALSE(none.InvestmentOf(r.k).has_value());
+        }
+    }
 }
 
 TEST(DevelopmentModel, CoastalOptionCost) {
