@@ -245,6 +245,84 @@ TEST_F(CalculatorTest, StrategyDrivenIndices) {
     EXPECT_GT(base[29], 0.0);
 }
 
+// The hazard indices from the population and land use of the development model (with
+// the new residential area's 40 thousand people and 120 km2), the scenario's climate and
+// the strategy's coastal option, canal and nourishment, worked from the formulas.
+TEST_F(CalculatorTest, HazardIndicesFromDevelopmentAndStrategy) {
+    planning::Strategy* autonomous = objects.FindStrategy("AUTONOM");
+    ASSERT_NE(autonomous, nullptr);
+    struct Row {
+        const char* what;
+        double climate;
+        std::uint8_t option;
+        bool newArea;
+        bool canal;
+        int nourishedCells;  // cells 1..k nourished for one decade
+    };
+    const Row rows[] = {
+        {"new residential area, Protect, low climate", 0.0, planning::kCoastalProtect, true, false,
+         4},
+        {"Adapt, high climate, canal", 1.0, planning::kCoastalAdapt, false, true, 0},
+        {"Retreat, no climate change", -1.0, planning::kCoastalRetreat, false, false, 0},
+        {"Protect, high climate", 1.0, planning::kCoastalProtect, false, false, 10},
+    };
+    constexpr double kCellShare[] = {0, 0.1, 0.1, 0.15, 0.35, 0.05, 0, 0, 0, 0.15, 0.1};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        planning::Scenario scenario("S", "");
+        (void)scenario.SetClimateChange(row.climate, "", objects.ScenarioParams());
+        planning::Strategy strategy(*autonomous);  // default land-use trend
+        strategy.SetCoastal(row.option, 0.001);
+        strategy.SetMeasure(planning::kMeasureNewResidentialArea, row.newArea, 1.0);
+        strategy.SetMeasure(planning::kMeasureDiversionCanal, row.canal, 1.0);
+        for (int cell = 1; cell <= row.nourishedCells; ++cell)
+            strategy.SetBeachNourishment(cell, 1);
+        const planning::CaseResults r = calculator.Evaluate(&scenario, &strategy, nullptr);
+
+        const double c = row.climate;
+        const double population =
+            850.0 * std::exp(10.0 * std::log(1.02)) + (row.newArea ? 40.0 : 0.0);
+        // Default trend: agriculture 2766, shrimp 140; the new area takes 84 and 36.
+        const double farmland = row.newArea ? 2682.0 + 104.0 : 2766.0 + 140.0;
+        const double fF = c < 0 ? 1.0 : c == 0 ? 1.2 : 1.4;
+        const double fT = c < 0 ? 1.0 : c == 0 ? 1.1 : 1.3;
+        const double pF = c < 0 ? 1.0 : c == 0 ? 1.5 : 2.5;
+        const double pT = c < 0 ? 1.0 : c == 0 ? 1.5 : 3.0;
+        const bool retreat = row.option == planning::kCoastalRetreat;
+        const double typhoon = retreat ? fT : 0.3 * fF;
+        const double flood = fF * (row.canal ? 0.5 : 1.0);
+        const double growth = population / 850.0;
+        EXPECT_NEAR(r[23], (growth * typhoon * pT - 1.0) * 100.0, 1e-9);
+        const double peopleBase = 850.0 * (0.2 * 0.3 + 0.8 * 0.4);
+        const double peopleFlood = peopleBase * growth * fT + population * 0.8 * 0.6 * flood;
+        EXPECT_NEAR(r[24], (peopleFlood / (peopleBase + 850.0 * 0.8 * 0.6) * pF - 1.0) * 100.0,
+                    1e-9);
+        const double farmFlood = farmland * 0.2 * fT + farmland * 0.4 * flood;
+        EXPECT_NEAR(r[27], (farmFlood / (2966.0 * 0.6) * pF - 1.0) * 100.0, 1e-9);
+
+        double share = 1.0;
+        if (row.option == planning::kCoastalProtect) {
+            share = 0.0;
+            for (int cell = row.nourishedCells + 1; cell <= 10; ++cell)
+                share += kCellShare[cell];
+        } else if (row.option == planning::kCoastalAdapt) {
+            share = 0.2;
+        }
+        const double climateFactor = c < 0 ? 1.0 : c == 0 ? 2.0 : 8.0;
+        EXPECT_NEAR(r[28], population * 10.0 * share * climateFactor, 1e-9);
+
+        // Sea level s(100) and surge u(100) in m; the water-supply term always holds here.
+        const double seaLevel = c < 0 ? 0.0 : 0.3 + 0.7 * c;
+        const double surge = c < 0 ? 0.0 : 80.0 * c;
+        const double exceedance = std::pow(10.0, seaLevel / 100.0 + surge / 100.0 - 3.4);
+        const double coastal = row.option == planning::kCoastalProtect && exceedance > 0.001
+                                   ? std::log10(exceedance / 0.001)
+                                   : 0.0;
+        EXPECT_NEAR(r[13], coastal + 120.0, 1e-9);
+        EXPECT_NEAR(r[14], r[13] / r[4] * 100.0, 1e-12);
+    }
+}
+
 // Divisions by the population and the regional income give 0, not NaN or infinity.
 TEST_F(CalculatorTest, EmptyRegionGivesFiniteResults) {
     planning::Scenario deserted("DESERT", "");
