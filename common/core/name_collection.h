@@ -3,7 +3,8 @@
 // Limit grows by Delta when Count reaches it, and is written back as it was read, so a
 // file round-trips byte for byte. Limit is bookkeeping only; storage is a vector.
 //
-// A collection read from a stream keeps the stored item order (it is not re-sorted).
+// A collection read from a stream keeps the stored item order (it is not re-sorted); a
+// stored collection whose names are not strictly ascending is refused as damaged.
 //
 // T derives from NamedObject and provides:
 //   static constexpr std::uint16_t kTypeId;      stream type id of its record
@@ -191,6 +192,12 @@ class NameCollection {
             if (!item || !r.Ok()) {
                 if (r.Ok())
                     r.Fail("unreadable collection item");
+                break;
+            }
+            // Lookups and inserts search by name: items out of name order, or two of one
+            // name, would hide items and let duplicates in. The program never writes them.
+            if (!items_.empty() && CompareNames(items_.back()->Name(), item->Name()) >= 0) {
+                r.Fail("collection items out of name order or repeated");
                 break;
             }
             items_.push_back(std::move(item));
