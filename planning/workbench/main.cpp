@@ -7,7 +7,8 @@
 #endif
 
 int main(int argc, char** argv) {
-    if (const auto status = workbench::RunHeadless(argc, argv)) return *status;
+    if (const auto status = workbench::RunHeadless(argc, argv))
+        return *status;
 #ifdef KAVRATRV_HAS_GUI
     return workbench::RunGui(argc, argv);
 #else
