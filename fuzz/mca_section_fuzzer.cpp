@@ -1,7 +1,9 @@
 // The MCA section of the user-selections file: an accepted section stores back to the
-// same bytes it was read from.
+// same bytes it was read from; after the operations the MCA dialogs apply to it, it is
+// stored again and must read back.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 
@@ -20,7 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The operations must stay safe on any accepted hierarchy.
     m->PlaceAlternatives({});
-    m->RemoveAlternativeNodes();
-    m->RemoveEmptyObjectives();
+    // A section saved after placing reads again, and so does one after the removals.
+    for (int step = 0; step < 2; ++step) {
+        core::StreamWriter placed;
+        m->Store(placed);
+        core::StreamReader back(placed.Bytes());
+        if (!mca::McaModel::Load(back)) {
+            std::fprintf(stderr, "stored section does not read back (step %d): %s\n", step,
+                         back.Error().c_str());
+            std::abort();
+        }
+        // As MCA steps 1 and 2 do before they place the alternatives again.
+        m->RemoveAlternativeNodes();
+        m->AlternativesPlaced = false;
+        m->RemoveEmptyObjectives();
+    }
     return 0;
 }

@@ -2,7 +2,8 @@
 // the same bytes as the first write. (The first read normalises: every case is
 // uncomputed and the Define and Recalc options of the input's last byte apply, so the
 // first write need not equal the input.) The cases read are then computed, as the
-// program does on first use, to keep the computation safe on any stored values.
+// program does on first use, to keep the computation safe on any stored values, and the
+// definitions saved with their computed cases must read again.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -39,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         (void)second.GetCriteria(c);
     }
+    // Saved with its computed cases (as --save does), the file reads again.
+    ecology::EcoDefinitions third;
+    fuzz::Check(ecology::DecodeUserDefinitions(ecology::EncodeUserDefinitions(second, {}), {},
+                                               third, error),
+                "file with computed cases reads");
     // The removals the dialogs offer, on whatever the file held.
     if (second.Scenarios().Count() > 0)
         second.RemoveScenario(second.Scenarios().At(0));

@@ -2,9 +2,11 @@
 // write on the bytes no longer change. (The first read normalises: calculated flags are
 // cleared and settings are rebuilt from their levels, so the first write may differ.)
 // The impact engine then calculates the first cases read, with the shipped year files,
-// as the program does when a case is first shown.
+// as the program does when a case is first shown; saved with those results, the file
+// reads again.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
@@ -41,6 +43,7 @@ void CalculateFirstCases(std::span<const std::uint8_t> bytes) {
     planning::PlanningObjects objects;
     if (!planning::ParseUserSelections(bytes, objects, section, false))
         std::abort();
+    section.CommitParsed();
     const engine::ModelValues values;
     engine::Calculator calculator(values, objects, ShippedYearFiles());
     objects.SetCalculator(&calculator);
@@ -49,6 +52,16 @@ void CalculateFirstCases(std::span<const std::uint8_t> bytes) {
         if (++n > 3)
             break;
         (void)c.GetResults();
+    }
+    // Saved with the calculated results (as --save does), the file reads again.
+    mca::McaModel againModel;
+    mca::McaFileSection againSection(againModel);
+    planning::PlanningObjects again;
+    const core::IoStatus read = planning::ParseUserSelections(
+        planning::WriteUserSelections(objects, section, false), again, againSection, false);
+    if (!read) {
+        std::fprintf(stderr, "saved file does not read back: %s\n", read.message.c_str());
+        std::abort();
     }
 }
 
