@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -139,6 +140,107 @@ IoStatus WriteFileAtomically(const std::filesystem::path& path,
 IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
     return WriteFileAtomically(
         path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    Discard();
+}
+
+void AtomicFileWriter::Discard() {
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    ::unlink(tmp_.c_str());
+    fd_ = -1;
+}
+
+IoStatus AtomicFileWriter::Fail(const std::string& what, int err) {
+    Discard();
+    failure_ = IoStatus::Failure(Why(what, path_, err));
+    return failure_;
+}
+
+IoStatus AtomicFileWriter::Closed() const {
+    return failure_ ? IoStatus::Failure("not open for writing: " + path_.string()) : failure_;
+}
+
+IoStatus AtomicFileWriter::Open(const std::filesystem::path& path) {
+    Discard();
+    path_ = path;
+    written_ = 0;
+    failure_ = IoStatus::Success();
+    // Never replace a device, directory or other special file by a rename.
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        failure_ = IoStatus::Failure("not a regular file: " + path.string());
+        return failure_;
+    }
+    const std::filesystem::path dir =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    fd_ = ::mkstemp(name.data());
+    if (fd_ < 0) {
+        failure_ = IoStatus::Failure(Why("cannot write to", dir, errno));
+        return failure_;
+    }
+    tmp_ = name.data();
+    if (::fchmod(fd_, NewFileMode()) != 0)
+        return Fail("cannot write", errno);
+    return IoStatus::Success();
+}
+
+IoStatus AtomicFileWriter::Write(std::string_view text) {
+    if (fd_ < 0)
+        return Closed();
+    std::size_t done = 0;
+    while (done < text.size()) {
+        if (!HookAllows(written_))
+            return Fail("cannot write", ENOSPC);
+        const std::size_t n = std::min<std::size_t>(text.size() - done, 65536);
+        const ssize_t k = ::write(fd_, text.data() + done, n);
+        if (k < 0) {
+            if (errno == EINTR)
+                continue;
+            return Fail("cannot write", errno);
+        }
+        done += static_cast<std::size_t>(k);
+        written_ += static_cast<std::size_t>(k);
+    }
+    return IoStatus::Success();
+}
+
+IoStatus AtomicFileWriter::Sync() {
+    if (fd_ < 0)
+        return Closed();
+    if (::fdatasync(fd_) != 0)
+        return Fail("cannot write", errno);
+    return IoStatus::Success();
+}
+
+IoStatus AtomicFileWriter::Commit() {
+    if (fd_ < 0)
+        return Closed();
+    if (!HookAllows(written_))
+        return Fail("cannot write", ENOSPC);
+    if (::fsync(fd_) != 0)
+        return Fail("cannot write", errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tmp_.c_str());
+        failure_ = IoStatus::Failure(Why("cannot write", path_, err));
+        return failure_;
+    }
+    if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp_.c_str());
+        failure_ = IoStatus::Failure(Why("cannot replace", path_, err));
+        return failure_;
+    }
+    return IoStatus::Success();
 }
 
 std::filesystem::path ProgramDirectory() {

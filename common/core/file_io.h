@@ -35,6 +35,39 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 [[nodiscard]] IoStatus WriteFileAtomically(const std::filesystem::path& path,
                                            std::string_view text);
 
+// A file written in pieces and put in place only when complete, as WriteFileAtomically
+// does at once: the pieces go to a temporary file beside the target, and Commit flushes
+// it and renames it over the target. A writer destroyed without a Commit, or after a
+// failure, removes the temporary file, so the target is never damaged. The first
+// failure is returned by that call and by every later one.
+class AtomicFileWriter {
+  public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    [[nodiscard]] IoStatus Open(const std::filesystem::path& path);
+    [[nodiscard]] IoStatus Write(std::string_view text);
+    // Flushes what was written so far to the disk, so that Commit has less left to do
+    // (a long write can do this while the rest is still being made).
+    [[nodiscard]] IoStatus Sync();
+    [[nodiscard]] IoStatus Commit();
+
+  private:
+    IoStatus Fail(const std::string& what, int err);
+    // The answer of a writer that takes nothing more: its failure, or one saying that it
+    // was never opened or is already committed.
+    [[nodiscard]] IoStatus Closed() const;
+    void Discard();
+
+    std::filesystem::path path_;
+    std::filesystem::path tmp_;
+    int fd_ = -1;
+    std::size_t written_ = 0;
+    IoStatus failure_ = IoStatus::Success();
+};
+
 // Fault injection for tests: the hook is asked before each chunk is written, with the
 // number of bytes already written; returning false makes that write fail (as a full
 // disk would). Pass an empty function to remove it.

@@ -1,5 +1,7 @@
 #include "planning/workbench/headless.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -117,15 +119,81 @@ std::optional<int> OpenSession(Session& s, const std::optional<std::string>& inp
     return std::nullopt;
 }
 
+int OutputFailed(const std::optional<std::string>& out, const core::IoStatus& status) {
+    Complain(out ? "the results could not be written to \"" + *out + "\": " + status.message
+                 : std::string("the results could not be written to standard output"));
+    return kExitOutputFailed;
+}
+
 // The CSV goes to standard output, or to a file that is written only when complete.
 int Deliver(const std::string& csv, const std::optional<std::string>& out) {
-    if (const core::IoStatus status = cli::WriteResults(csv, out); !status) {
-        Complain(out ? "the results could not be written to \"" + *out + "\": " + status.message
-                     : std::string("the results could not be written to standard output"));
-        return kExitOutputFailed;
-    }
+    if (const core::IoStatus status = cli::WriteResults(csv, out); !status)
+        return OutputFailed(out, status);
     return kExitOk;
 }
+
+// The rows of a sweep on their way to the output file: the rows done so far are written
+// in order while the sweep goes on, and flushed to the disk now and then, so that little
+// is left to write and flush once the last pair is done. The file is put in place only
+// by Finish.
+class RowFile {
+  public:
+    RowFile(core::AtomicFileWriter& file, std::string header, std::vector<std::string>& lines)
+        : file_(file), lines_(lines), ready_(lines.size()), pending_(std::move(header)) {}
+    RowFile(const RowFile&) = delete;
+    RowFile& operator=(const RowFile&) = delete;
+
+    // On a worker thread, once the row's line is complete.
+    void RowDone(std::size_t i) { ready_[i].store(true, std::memory_order_release); }
+
+    // On the writing thread: writes the rows that are done and come next in order. False
+    // when the file could not be written.
+    [[nodiscard]] bool WriteReady() {
+        while (next_ < lines_.size() && ready_[next_].load(std::memory_order_acquire)) {
+            pending_ += lines_[next_];
+            std::string().swap(lines_[next_]);
+            ++next_;
+        }
+        if (pending_.size() >= kWriteBatch)
+            Flush(unsynced_ + pending_.size() >= kSyncBatch);
+        return static_cast<bool>(status_);
+    }
+
+    // Writes the rest (every row must be done) and puts the file in place.
+    [[nodiscard]] core::IoStatus Finish() {
+        (void)WriteReady();
+        Flush(false);
+        if (status_)
+            status_ = file_.Commit();
+        return status_;
+    }
+
+    [[nodiscard]] const core::IoStatus& Status() const { return status_; }
+
+  private:
+    static constexpr std::size_t kWriteBatch = 128 * 1024;
+    static constexpr std::size_t kSyncBatch = 512 * 1024;
+
+    void Flush(bool sync) {
+        if (!status_ || pending_.empty())
+            return;
+        status_ = file_.Write(pending_);
+        unsynced_ += pending_.size();
+        pending_.clear();
+        if (status_ && sync) {
+            status_ = file_.Sync();
+            unsynced_ = 0;
+        }
+    }
+
+    core::AtomicFileWriter& file_;
+    std::vector<std::string>& lines_;
+    std::vector<std::atomic<bool>> ready_;
+    std::string pending_;
+    std::size_t next_ = 0;
+    std::size_t unsynced_ = 0;
+    core::IoStatus status_ = core::IoStatus::Success();
+};
 
 int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& watch) {
     std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>> pairs;
@@ -168,28 +236,48 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
         return kExitBadInput;
     }
 
+    // The output file is opened first, so that a folder that cannot be written is told
+    // before the sweep rather than after it.
+    core::AtomicFileWriter file;
+    if (o.out) {
+        if (const core::IoStatus status = file.Open(*o.out); !status)
+            return OutputFailed(o.out, status);
+    }
+
     std::stop_source stop;
     cli::ProgressMeter progress(" of ");
-    std::vector<std::string> lines;  // each row's CSV line, formatted by its worker
+    std::vector<std::string> lines(pairs.size());  // each row's CSV line, by its worker
+    RowFile rows(file, CsvHeader(), lines);
     bool complete = false;
     {
         engine::SweepOptions options;
         options.jobs = o.jobs.value_or(cli::DefaultJobs());
         options.stop = stop.get_token();
+        if (o.out)
+            options.tickInterval = std::chrono::milliseconds(5);  // writes as rows come
+        auto shown = std::chrono::steady_clock::now();
         options.tick = [&](std::size_t done, std::size_t total) {
             if (watch.Interrupted())
                 stop.request_stop();
-            progress.Update(done, total);
+            if (o.out && !rows.WriteReady())
+                stop.request_stop();
+            const auto now = std::chrono::steady_clock::now();
+            if (now - shown >= std::chrono::milliseconds(100)) {
+                shown = now;
+                progress.Update(done, total);
+            }
         };
-        lines.resize(pairs.size());
-        options.rowDone = [&lines](std::size_t i, const engine::SweepRow& row) {
+        options.rowDone = [&lines, &rows](std::size_t i, const engine::SweepRow& row) {
             AppendCsvRow(lines[i], row.definedCase != nullptr ? row.definedCase->Name() : "",
                          row.scenario->Name(), row.strategy->Name(), row.results);
+            rows.RowDone(i);
         };
         complete = engine::SweepAllPairs(s.objects, *s.calculator, options).complete &&
                    !watch.Interrupted();
     }
     progress.Finish();
+    if (!rows.Status())
+        return OutputFailed(o.out, rows.Status());
     if (!complete) {
         Complain(o.out ? "interrupted; " + *o.out + " was not written"
                        : std::string("interrupted; no results were written"));
@@ -210,16 +298,9 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
         }
         return kExitOk;
     }
-    std::string csv = CsvHeader();
-    std::size_t bytes = csv.size();
-    for (const std::string& line : lines)
-        bytes += line.size();
-    csv.reserve(bytes);
-    for (std::string& line : lines) {
-        csv += line;
-        std::string().swap(line);
-    }
-    return Deliver(csv, o.out);
+    if (const core::IoStatus status = rows.Finish(); !status)
+        return OutputFailed(o.out, status);
+    return kExitOk;
 }
 
 int RunEvaluate(const HeadlessOptions& o) {
