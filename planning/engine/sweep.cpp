@@ -2,25 +2,31 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "common/cli/sweep_runner.h"
 
 namespace engine {
 namespace {
 
-// The key of a scenario/strategy name pair under the collections' name comparison (ASCII
-// letters fold to upper case), led by the scenario name's length so that no two pairs
-// share a key.
-std::string PairKey(std::string_view scenario, std::string_view strategy) {
-    std::string key = std::to_string(scenario.size());
-    key.push_back(':');
-    auto fold = [&key](std::string_view name) {
-        for (const char c : name)
-            key.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
-    };
-    fold(scenario);
-    fold(strategy);
+// A name as the collections compare it (ASCII letters fold to upper case).
+std::string Folded(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    }
     return key;
+}
+
+// The position of every item of a collection under its folded name.
+template <typename Items>
+std::unordered_map<std::string, std::size_t> PositionsByName(const Items& items) {
+    std::unordered_map<std::string, std::size_t> positions;
+    std::size_t i = 0;
+    for (const auto& item : items)
+        positions.emplace(Folded(item.Name()), i++);
+    return positions;
 }
 
 }  // namespace
@@ -30,18 +36,30 @@ std::vector<SweepRow> SweepPairs(const planning::PlanningObjects& objects) {
     rows.reserve(static_cast<std::size_t>(objects.Scenarios().Count()) *
                  static_cast<std::size_t>(objects.Strategies().Count()));
     // FindCaseFor for every pair, in one pass over the cases: the first case of a pair in
-    // collection order wins.
-    std::unordered_map<std::string, const planning::Case*> firstCase;
-    for (const planning::Case& c : objects.Cases().Items()) {
-        firstCase.emplace(PairKey(c.ScenarioName(), c.StrategyName()), &c);
+    // collection order wins. The names are looked up once per case, not once per pair.
+    const std::size_t strategies = static_cast<std::size_t>(objects.Strategies().Count());
+    std::vector<const planning::Case*> firstCase(
+        static_cast<std::size_t>(objects.Scenarios().Count()) * strategies, nullptr);
+    {
+        const auto scenarioAt = PositionsByName(objects.Scenarios().Items());
+        const auto strategyAt = PositionsByName(objects.Strategies().Items());
+        for (const planning::Case& c : objects.Cases().Items()) {
+            const auto si = scenarioAt.find(Folded(c.ScenarioName()));
+            const auto ti = strategyAt.find(Folded(c.StrategyName()));
+            if (si == scenarioAt.end() || ti == strategyAt.end())
+                continue;
+            const planning::Case*& slot = firstCase[si->second * strategies + ti->second];
+            if (slot == nullptr)
+                slot = &c;
+        }
     }
+    std::size_t pair = 0;
     for (const planning::Scenario& scenario : objects.Scenarios().Items()) {
         for (const planning::Strategy& strategy : objects.Strategies().Items()) {
             SweepRow row;
             row.scenario = &scenario;
             row.strategy = &strategy;
-            const auto found = firstCase.find(PairKey(scenario.Name(), strategy.Name()));
-            row.definedCase = found != firstCase.end() ? found->second : nullptr;
+            row.definedCase = firstCase[pair++];
             row.measures =
                 row.definedCase != nullptr ? row.definedCase->Measures() : strategy.WaterQuality();
             rows.push_back(row);
