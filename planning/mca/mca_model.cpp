@@ -145,6 +145,8 @@ void McaModel::RemoveAlternativeNodes() {
             DeleteCurrent();
         }
     }
+    // No criterion has alternatives any more: a model saved now must read back.
+    AlternativesPlaced = false;
 }
 
 void McaModel::RemoveEmptyObjectives() {

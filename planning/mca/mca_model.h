@@ -72,6 +72,7 @@ class McaModel {
     static void NormaliseChildWeights(HierarchyNode& n);
     static void ComputeGlobalWeights(HierarchyNode* n);
 
+    // Deletes every alternative node; the alternatives are then no longer placed.
     void RemoveAlternativeNodes();
     void RemoveEmptyObjectives();
     // One child per alternative under every childless criterion; rough values through

@@ -137,6 +137,10 @@ TEST(McaModel, PlaceAndRemoveAlternatives) {
 
     m.RemoveAlternativeNodes();
     EXPECT_EQ(m.Nodes.Count(), 31);
+    EXPECT_FALSE(m.AlternativesPlaced);
+    const auto bytes = Stored(m);
+    core::StreamReader r(bytes);
+    EXPECT_TRUE(McaModel::Load(r)) << "a model without its alternatives reads back: " << r.Error();
     EXPECT_DOUBLE_EQ(Node(m, "MA").GlobalWeight, 1.0 / 12);
 }
 
