@@ -25,25 +25,25 @@ std::optional<std::filesystem::path> MapSet::Locate(
 MapLoadReport MapSet::Load(const std::optional<std::filesystem::path>& directory) {
     MapLoadReport report;
     for (std::size_t k = 0; k < variant_.layers.size(); ++k) {
-        const LayerSpec& spec = variant_.layers[k];
+        const LayerSpec& wanted = variant_.layers[k];
         MapReadResult read;
-        if (const auto path = Locate(spec.file, directory)) {
+        if (const auto path = Locate(wanted.file, directory)) {
             read = ReadMapFile(*path, variant_.transform);
         } else {
             read.error = MapFileError::kCannotOpen;
-            read.message = "cannot find " + spec.file;
+            read.message = "cannot find " + wanted.file;
         }
         if (!read.Ok()) {
             report.mapsLoaded = false;
             report.failedLayer = static_cast<int>(k) + 1;
-            report.failedFile = spec.file;
+            report.failedFile = wanted.file;
             report.errors.push_back(read.message);
         }
         MapLayer& layer = layers_[k];
         layer = std::move(read.layer);
-        layer.colours = spec.colours;
-        SetAllValues(layer, spec.initialValue);
-        for (const RegionValue& rv : spec.regionValues)
+        layer.colours = wanted.colours;
+        SetAllValues(layer, wanted.initialValue);
+        for (const RegionValue& rv : wanted.regionValues)
             SetRegionValue(layer, rv.id, rv.value);
     }
     return report;
