@@ -149,11 +149,7 @@ class RowFile {
     // On the writing thread: writes the rows that are done and come next in order. False
     // when the file could not be written.
     [[nodiscard]] bool WriteReady() {
-        while (next_ < lines_.size() && ready_[next_].load(std::memory_order_acquire)) {
-            pending_ += lines_[next_];
-            std::string().swap(lines_[next_]);
-            ++next_;
-        }
+        TakeReady();
         if (pending_.size() >= kWriteBatch)
             Flush(unsynced_ + pending_.size() >= kSyncBatch);
         return static_cast<bool>(status_);
@@ -161,7 +157,7 @@ class RowFile {
 
     // Writes the rest (every row must be done) and puts the file in place.
     [[nodiscard]] core::IoStatus Finish() {
-        (void)WriteReady();
+        TakeReady();
         Flush(false);
         if (status_)
             status_ = file_.Commit();
@@ -171,8 +167,16 @@ class RowFile {
     [[nodiscard]] const core::IoStatus& Status() const { return status_; }
 
   private:
-    static constexpr std::size_t kWriteBatch = 128 * 1024;
-    static constexpr std::size_t kSyncBatch = 512 * 1024;
+    static constexpr std::size_t kWriteBatch = 64 * 1024;
+    static constexpr std::size_t kSyncBatch = 256 * 1024;
+
+    void TakeReady() {
+        while (next_ < lines_.size() && ready_[next_].load(std::memory_order_acquire)) {
+            pending_ += lines_[next_];
+            std::string().swap(lines_[next_]);
+            ++next_;
+        }
+    }
 
     void Flush(bool sync) {
         if (!status_ || pending_.empty())
