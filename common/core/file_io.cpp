@@ -85,56 +85,13 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 
 IoStatus WriteFileAtomically(const std::filesystem::path& path,
                              std::span<const std::uint8_t> bytes) {
-    // Never replace a device, directory or other special file by a rename.
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-        return IoStatus::Failure("not a regular file: " + path.string());
-    }
-    const std::filesystem::path dir =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return IoStatus::Failure(Why("cannot write to", dir, errno));
-    const std::filesystem::path tmp(name.data());
-    auto fail = [&](const std::string& what, int err) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return IoStatus::Failure(Why(what, path, err));
-    };
-    if (::fchmod(fd, NewFileMode()) != 0)
-        return fail("cannot write", errno);
-
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        if (!HookAllows(written))
-            return fail("cannot write", ENOSPC);
-        const std::size_t n = std::min<std::size_t>(bytes.size() - written, 65536);
-        const ssize_t k = ::write(fd, bytes.data() + written, n);
-        if (k < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail("cannot write", errno);
-        }
-        written += static_cast<std::size_t>(k);
-    }
-    if (!HookAllows(written))
-        return fail("cannot write", ENOSPC);
-    if (::fsync(fd) != 0)
-        return fail("cannot write", errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return IoStatus::Failure(Why("cannot write", path, err));
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return IoStatus::Failure(Why("cannot replace", path, err));
-    }
-    return IoStatus::Success();
+    AtomicFileWriter writer;
+    if (IoStatus opened = writer.Open(path); !opened)
+        return opened;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (IoStatus written = writer.Write(text); !written)
+        return written;
+    return writer.Commit();
 }
 
 IoStatus WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {

@@ -5,6 +5,7 @@
 #ifdef KAVRATRV_HAS_GUI
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/cli/exit_status.h"
@@ -17,7 +18,15 @@ namespace {
 // Loads the window program's module from beside the program and runs it. The module is
 // never unloaded: the Qt libraries it brought stay until the program ends.
 int RunGuiModule(int argc, char** argv) {
-    const std::string path = (core::ProgramDirectory() / workbench::kGuiModuleFile).string();
+    // Only ever by absolute path: a bare name would make dlopen search the library path.
+    const std::filesystem::path directory = core::ProgramDirectory();
+    if (directory.empty()) {
+        cli::Report("kavratrv",
+                    "the window program could not be started: the program's "
+                    "directory is unknown");
+        return cli::kExitBadInput;
+    }
+    const std::string path = (directory / workbench::kGuiModuleFile).string();
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = module != nullptr ? ::dlsym(module, workbench::kRunGuiSymbol) : nullptr;
     if (entry == nullptr) {
