@@ -12,29 +12,11 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/planning_fixtures.h"
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/final_demand_model.h"
 #include "planning/engine/model_values.h"
-
-namespace {
-
-const engine::HydrologyYearFiles& ShippedYearFiles() {
-    static const engine::HydrologyYearFiles files =
-        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data");
-    return files;
-}
-
-const planning::PlanningObjects& Predefined() {
-    static const auto objects = [] {
-        auto p = std::make_unique<planning::PlanningObjects>();
-        p->BuildPredefined();
-        return p;
-    }();
-    return *objects;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using engine::ModelValues;
@@ -74,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)economy.Solve(values.TechnicalSet(0).a,
                                 values.TreatmentCosts(municipal, collector));
     }
-    const engine::Calculator calculator(values, Predefined(), ShippedYearFiles());
+    const engine::Calculator calculator(values, fuzz::Predefined(), fuzz::ShippedYearFiles());
     (void)calculator.Evaluate(nullptr, nullptr, nullptr);
-    const planning::PlanningObjects& objects = Predefined();
+    const planning::PlanningObjects& objects = fuzz::Predefined();
     if (objects.Cases().Count() > 0) {
         const planning::Case& last = *objects.Cases().At(objects.Cases().Count() - 1);
         (void)calculator.Evaluate(last.ScenarioRef(), last.StrategyRef(), last.Measures());

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "fuzz/planning_fixtures.h"
 #include "planning/data/planning_objects.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/calculator.h"
@@ -31,12 +32,6 @@ bool ReadAndWrite(std::span<const std::uint8_t> bytes, bool modelDefinition,
     return true;
 }
 
-const engine::HydrologyYearFiles& ShippedYearFiles() {
-    static const engine::HydrologyYearFiles files =
-        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data");
-    return files;
-}
-
 void CalculateFirstCases(std::span<const std::uint8_t> bytes) {
     mca::McaModel model;
     mca::McaFileSection section(model);
@@ -45,7 +40,7 @@ void CalculateFirstCases(std::span<const std::uint8_t> bytes) {
         std::abort();
     section.CommitParsed();
     const engine::ModelValues values;
-    engine::Calculator calculator(values, objects, ShippedYearFiles());
+    engine::Calculator calculator(values, objects, fuzz::ShippedYearFiles());
     objects.SetCalculator(&calculator);
     int n = 0;
     for (planning::Case& c : objects.Cases().Items()) {

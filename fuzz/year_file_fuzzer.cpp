@@ -15,6 +15,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/planning_fixtures.h"
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/hydrology_model.h"
@@ -59,21 +60,6 @@ std::string Write(const engine::HydrologyYearFile& year) {
     return text;
 }
 
-const engine::HydrologyYearFiles& ShippedYearFiles() {
-    static const engine::HydrologyYearFiles files =
-        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data");
-    return files;
-}
-
-const planning::PlanningObjects& Predefined() {
-    static const auto objects = [] {
-        auto p = std::make_unique<planning::PlanningObjects>();
-        p->BuildPredefined();
-        return p;
-    }();
-    return *objects;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -108,11 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.reservoirVolume = 400.0;
     (void)engine::SimulateYear(*year, in);
 
-    engine::HydrologyYearFiles both = ShippedYearFiles();
+    engine::HydrologyYearFiles both = fuzz::ShippedYearFiles();
     both.Set(HydrologyYearFiles::kDryYear, *year);
     const engine::ModelValues values;
-    const engine::Calculator calculator(values, Predefined(), std::move(both));
-    if (const planning::Case* c = Predefined().FindCaseFor("BAUCC0", "EXAMPLE1"))
+    const engine::Calculator calculator(values, fuzz::Predefined(), std::move(both));
+    if (const planning::Case* c = fuzz::Predefined().FindCaseFor("BAUCC0", "EXAMPLE1"))
         (void)calculator.Evaluate(c->ScenarioRef(), c->StrategyRef(), c->Measures());
     return 0;
 }
