@@ -1,6 +1,8 @@
 // kavrabio --help and --evaluate, run as a subprocess.
 #include <gtest/gtest.h>
 
+#include "tests/common/cli/csv_text.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -20,23 +22,9 @@ namespace {
 using testing::ProgramPath;
 using testing::RunProgram;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using cli_test::Lines;
 
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, ',');)
-        fields.push_back(f);
-    if (!line.empty() && line.back() == ',')
-        fields.emplace_back();
-    return fields;
-}
+using cli_test::Fields;
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);

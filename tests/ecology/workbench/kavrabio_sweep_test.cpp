@@ -1,6 +1,8 @@
 // kavrabio --evaluate FILE --all-pairs, run as a subprocess.
 #include <gtest/gtest.h>
+
 #include <signal.h>
+#include "tests/common/cli/csv_text.h"
 
 #include <chrono>
 #include <fstream>
@@ -21,13 +23,7 @@ namespace {
 using testing::ProgramPath;
 using testing::RunProgram;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using cli_test::Lines;
 
 // The predefined set plus `extraScenarios` x `extraStrategies` generated objects.
 ecology::EcoDefinitions Generated(int extraScenarios, int extraStrategies) {

@@ -1,6 +1,8 @@
 // kavratrv --help and --evaluate, run as a child process.
 #include <gtest/gtest.h>
 
+#include "tests/common/cli/csv_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,23 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using cli_test::Lines;
 
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, ',');)
-        fields.push_back(f);
-    if (!line.empty() && line.back() == ',')
-        fields.emplace_back();
-    return fields;
-}
+using cli_test::Fields;
 
 // A failed run: exit status 2, nothing on standard output, one line on standard error
 // that names the file.

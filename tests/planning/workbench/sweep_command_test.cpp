@@ -1,6 +1,8 @@
 // kavratrv --evaluate FILE --all-pairs, run as a child process.
 #include <gtest/gtest.h>
 
+#include "tests/common/cli/csv_text.h"
+
 #include <signal.h>
 
 #include <chrono>
@@ -16,13 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using cli_test::Lines;
 
 class SweepCommand : public testing::Test {
   protected:
