@@ -2,7 +2,7 @@
 # Installs everything a fresh Debian 12 machine needs to build, test and run both programs.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev
   fonts-dejavu-core fonts-liberation2
