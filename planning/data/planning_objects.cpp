@@ -158,6 +158,15 @@ bool PlanningObjects::RemoveCase(std::string_view name) {
     return true;
 }
 
+void PlanningObjects::SetScenarioParameters(const ScenarioParameters& p) {
+    scenarioParameters_ = p;
+    for (Scenario& s : scenarios_.Items()) {
+        const std::string label = s.ClimateLabel();
+        s.SetClimateChange(s.ClimateChange(), label, scenarioParameters_);
+    }
+    ClearAllCalculated();
+}
+
 void PlanningObjects::ClearAllCalculated() {
     for (Case& c : cases_.Items())
         c.ClearCalculated();

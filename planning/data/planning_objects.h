@@ -125,6 +125,11 @@ class PlanningObjects {
     bool RemoveStrategy(std::string_view name);
     bool RemoveCase(std::string_view name);
 
+    // Replaces the scenario parameter block (the values behind the climate, tectonic and
+    // sand-transport levels): every scenario's climate values are derived again and every
+    // case's results are cleared, so nothing computed with the old values is shown.
+    void SetScenarioParameters(const ScenarioParameters& p);
+
     void ClearAllCalculated();
     // Refresh of every case (after the model values changed).
     void RefreshAllCases();

@@ -277,6 +277,48 @@ TEST_F(Predefined, ClearAndRefreshAll) {
         EXPECT_EQ(c.Calculated(), &c == p.BaseCase()) << "only the calculated one: " << c.Name();
 }
 
+// Each part of the parameter block a "Set" dialog edits: the new block is stored, every
+// scenario's climate values follow it and no case keeps results computed with the old one.
+TEST_F(Predefined, SettingScenarioParametersClearsResultsAndDerivesClimateAgain) {
+    struct Edit {
+        const char* what;
+        void (*apply)(ScenarioParameters&);
+    };
+    const Edit edits[] = {
+        {"sea level rise", [](ScenarioParameters& q) { q.SeaLevelLow = 0.5, q.SeaLevelHigh = 2; }},
+        {"tectonic lift",
+         [](ScenarioParameters& q) { q.TectonicModerate = 0.4, q.TectonicHigh = 1.5; }},
+        {"sand transport",
+         [](ScenarioParameters& q) {
+             q.WaveDirectionHigh = 330;
+             q.GrainSizeHigh[3] = 1.7;
+         }},
+    };
+    NullCalculator calculator;
+    p.SetCalculator(&calculator);
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        for (Case& c : p.Cases().Items())
+            c.GetResults();
+        ScenarioParameters edited = p.ScenarioParams();
+        e.apply(edited);
+        p.SetScenarioParameters(edited);
+        EXPECT_EQ(p.ScenarioParams(), edited);
+        for (const Case& c : p.Cases().Items())
+            EXPECT_FALSE(c.Calculated()) << c.Name();
+        for (const Scenario& s : p.Scenarios().Items()) {
+            if (s.ClimateChange() < 0 || s.ClimateChange() > 1)
+                continue;
+            EXPECT_EQ(
+                s.ClimateDerived()[2],
+                edited.SeaLevelLow + s.ClimateChange() * (edited.SeaLevelHigh - edited.SeaLevelLow))
+                << s.Name();
+        }
+    }
+    EXPECT_EQ(p.FindScenario("BAUCC2")->ClimateDerived()[2], 2.0);
+    EXPECT_EQ(p.FindScenario("BAUCC2")->ClimateLabel(), "High change");
+}
+
 TEST_F(Predefined, SavingAnEditedStrategyAddsOrReusesItsMeasureSet) {
     // A new name: the set joins the collection.
     StrategyWorkingCopy copy = Strategy::CreateCopy(*p.FindStrategy("EXAMPLE1"));
