@@ -13,6 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
+
+#include <algorithm>
+#include <limits>
 
 #include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
@@ -46,7 +50,71 @@ const FieldRules& NoRules() {
     return rules;
 }
 
+// A field that refuses, as they are typed, the characters its rules do not accept
+// (`refuse` shows why and returns true); pasted text with such characters is dropped.
+class FieldEdit : public QLineEdit {
+  public:
+    FieldEdit(QWidget* parent, std::function<bool(char32_t, bool)> refuse)
+        : QLineEdit(parent), refuse_(std::move(refuse)) {
+        setValidator(new Filter(this));
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString typed = event->text();
+        if (!isReadOnly() && !typed.isEmpty() &&
+            (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+            for (const char32_t c : typed.toUcs4()) {
+                if (c >= 0x20 && c != 0x7f && refuse_(c, true)) {
+                    event->accept();
+                    return;
+                }
+            }
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+  private:
+    class Filter : public QValidator {
+      public:
+        explicit Filter(FieldEdit* edit) : QValidator(edit), edit_(edit) {}
+        State validate(QString& input, int&) const override {
+            for (const char32_t c : input.toUcs4()) {
+                if (edit_->refuse_(c, false))
+                    return Invalid;
+            }
+            return Acceptable;
+        }
+
+      private:
+        FieldEdit* edit_;
+    };
+
+    std::function<bool(char32_t, bool)> refuse_;
+};
+
+BindingFailureHandler& FailureHandler() {
+    static BindingFailureHandler handler;
+    return handler;
+}
+
 }  // namespace
+
+void SetBindingFailureHandler(BindingFailureHandler handler) {
+    FailureHandler() = std::move(handler);
+}
+
+void ReportBindingFailure(const std::string& message) {
+    if (const BindingFailureHandler& handler = FailureHandler()) {
+        handler(message);
+        return;
+    }
+#ifdef NDEBUG
+    qWarning("%s", message.c_str());
+#else
+    qFatal("%s", message.c_str());
+#endif
+}
 
 AdaptiveDialog::AdaptiveDialog(int dialogId, QWidget* parent)
     : QDialog(parent), dialogId_(dialogId) {
@@ -128,7 +196,17 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
         case ControlKind::TextField:
         case ControlKind::RealField:
         case ControlKind::IntegerField: {
-            auto* e = new QLineEdit(this);
+            auto* e = new FieldEdit(this, [this, id](char32_t ch, bool show) {
+                const auto refusal = RefusedCharacter(Rules(id), TypeOf(id), ch);
+                if (refusal && show) {
+                    ShowMessage(this, QString::fromStdString(refusal->text),
+                                QString::fromStdString(refusal->caption), Buttons::Ok,
+                                Icon::Exclamation);
+                    if (QWidget* w = Control(id))
+                        w->setFocus(Qt::OtherFocusReason);
+                }
+                return refusal.has_value();
+            });
             if (c.rules.limit)
                 e->setMaxLength(*c.rules.limit);
             e->setReadOnly(c.rules.readOnly);
@@ -337,22 +415,6 @@ void AdaptiveDialog::SetRange(int id, double low, double high) {
         c->rules.range = NumberRange{low, high};
 }
 
-void AdaptiveDialog::BindText(int id, std::string& value) {
-    fields_.push_back({id, &value});
-}
-void AdaptiveDialog::BindReal(int id, double& value) {
-    fields_.push_back({id, &value});
-}
-void AdaptiveDialog::BindInteger(int id, std::int16_t& value) {
-    fields_.push_back({id, &value});
-}
-void AdaptiveDialog::BindCheck(int id, bool& value) {
-    fields_.push_back({id, &value});
-}
-void AdaptiveDialog::BindIndex(int id, std::int16_t& index) {
-    fields_.push_back({id, &index, true});
-}
-
 void AdaptiveDialog::SetItems(int id, const QStringList& items) {
     if (auto* list = ControlAs<QListWidget>(id)) {
         list->clear();
@@ -379,10 +441,6 @@ void AdaptiveDialog::SelectIndex(int id, int index) {
     }
 }
 
-void AdaptiveDialog::BindRadioGroup(const std::vector<int>& ids, std::int16_t& checkedId) {
-    radios_.push_back({ids, &checkedId});
-}
-
 FieldType AdaptiveDialog::TypeOf(int id) const {
     const ControlLayout* c = layout_.Find(id);
     if (c && c->kind == ControlKind::RealField)
@@ -396,29 +454,212 @@ void AdaptiveDialog::WriteNumberField(int id, double value) {
     SetControlText(id, QString::fromStdString(FormatFieldNumber(Rules(id), TypeOf(id), value)));
 }
 
-void AdaptiveDialog::TransferToControls() {
-    for (const FieldBinding& f : fields_) {
-        if (f.index) {
-            SelectIndex(f.id, *std::get<std::int16_t*>(f.target));
-        } else if (auto* const* s = std::get_if<std::string*>(&f.target)) {
-            SetControlText(f.id, QString::fromStdString(**s));
-        } else if (auto* const* d = std::get_if<double*>(&f.target)) {
-            WriteNumberField(f.id, **d);
-        } else if (auto* const* i = std::get_if<std::int16_t*>(&f.target)) {
-            WriteNumberField(f.id, **i);
-        } else if (auto* const* b = std::get_if<bool*>(&f.target)) {
-            SetChecked(f.id, **b);
+QWidget* AdaptiveDialog::CheckedControl(int id, std::initializer_list<ControlKind> kinds,
+                                        const char* what) {
+    const ControlLayout* c = layout_.Find(id);
+    if (!c) {
+        ReportBindingFailure("dialog " + std::to_string(dialogId_) + " has no control " +
+                             std::to_string(id) + " to bind " + what + " to");
+        return nullptr;
+    }
+    for (const ControlKind kind : kinds) {
+        if (c->kind == kind)
+            return Control(id);
+    }
+    ReportBindingFailure("dialog " + std::to_string(dialogId_) + ": control " + std::to_string(id) +
+                         " is a " + std::string(KindName(c->kind)) + " and can not hold " + what);
+    return nullptr;
+}
+
+void AdaptiveDialog::Bind(int id, std::string& value) {
+    if (!CheckedControl(id, {ControlKind::TextField, ControlKind::MultiLineText}, "a text"))
+        return;
+    bindings_.push_back({[this, id, &value] { SetControlText(id, QString::fromStdString(value)); },
+                         [this, id, &value]() -> std::optional<std::function<void()>> {
+                             const std::string text = ControlText(id).toStdString();
+                             const FieldCheck check = CheckField(Rules(id), FieldType::Text, text);
+                             if (!check.ok) {
+                                 Refuse(id, check.refusal);
+                                 return std::nullopt;
+                             }
+                             return [&value, t = check.text] { value = t; };
+                         },
+                         [this, id] { return ControlText(id); }});
+}
+
+void AdaptiveDialog::BindNumber(int id, ControlKind kind, std::function<double()> get,
+                                std::function<void(double)> set) {
+    // The text shown for the program value: while the field still shows it, the value
+    // is kept as it is rather than parsed back from its rounded text.
+    auto shown = std::make_shared<QString>();
+    const FieldType type = kind == ControlKind::RealField ? FieldType::Real : FieldType::Integer;
+    bindings_.push_back({[this, id, type, get, shown] {
+                             *shown =
+                                 QString::fromStdString(FormatFieldNumber(Rules(id), type, get()));
+                             SetControlText(id, *shown);
+                         },
+                         [this, id, type, set, shown]() -> std::optional<std::function<void()>> {
+                             const QString text = ControlText(id);
+                             const FieldCheck check =
+                                 CheckField(Rules(id), type, text.toStdString());
+                             if (!check.ok) {
+                                 Refuse(id, check.refusal);
+                                 return std::nullopt;
+                             }
+                             if (text == *shown)
+                                 return [] {};
+                             return [set, n = check.number] { set(n); };
+                         },
+                         [this, id] { return ControlText(id); }});
+}
+
+void AdaptiveDialog::Bind(int id, double& value) {
+    if (!CheckedControl(id, {ControlKind::RealField}, "a real number"))
+        return;
+    BindNumber(
+        id, ControlKind::RealField, [&value] { return value; }, [&value](double v) { value = v; });
+}
+
+void AdaptiveDialog::Bind(int id, std::int16_t& value) {
+    QWidget* w =
+        CheckedControl(id, {ControlKind::IntegerField, ControlKind::List, ControlKind::ComboBox},
+                       "a 16-bit integer");
+    if (!w)
+        return;
+    const ControlLayout& c = *layout_.Find(id);
+    if (c.kind == ControlKind::IntegerField) {
+        if (c.rules.range && (c.rules.range->low < std::numeric_limits<std::int16_t>::min() ||
+                              c.rules.range->high > std::numeric_limits<std::int16_t>::max())) {
+            ReportBindingFailure("dialog " + std::to_string(dialogId_) + ": the range of field " +
+                                 std::to_string(id) + " does not fit a 16-bit integer");
+            return;
+        }
+        // The field's check keeps the value within 16 bits.
+        BindNumber(
+            id, ControlKind::IntegerField, [&value] { return value; },
+            [&value](double v) { value = static_cast<std::int16_t>(v); });
+        return;
+    }
+    bindings_.push_back({[this, id, &value] { SelectIndex(id, value); },
+                         [this, id, &value]() -> std::optional<std::function<void()>> {
+                             const int index = SelectedIndex(id);
+                             return [&value, index] { value = static_cast<std::int16_t>(index); };
+                         },
+                         [this, id] { return QString::number(SelectedIndex(id)); }});
+}
+
+void AdaptiveDialog::Bind(int id, bool& value) {
+    if (!CheckedControl(id, {ControlKind::CheckBox}, "a flag"))
+        return;
+    bindings_.push_back({[this, id, &value] { SetChecked(id, value); },
+                         [this, id, &value]() -> std::optional<std::function<void()>> {
+                             return [&value, on = IsChecked(id)] { value = on; };
+                         },
+                         [this, id] { return QString(IsChecked(id) ? "1" : "0"); }});
+}
+
+void AdaptiveDialog::BindRadios(const std::vector<int>& ids, std::function<int()> get,
+                                std::function<void(int)> set) {
+    int group = -1;
+    for (const int id : ids) {
+        if (!CheckedControl(id, {ControlKind::Radio}, "a choice"))
+            return;
+        const int g = layout_.Find(id)->radioGroup;
+        if (group >= 0 && g != group) {
+            ReportBindingFailure("dialog " + std::to_string(dialogId_) + ": radio " +
+                                 std::to_string(id) + " is not in the group of radio " +
+                                 std::to_string(ids.front()));
+            return;
+        }
+        group = g;
+    }
+    const auto checkedIndex = [this, ids] {
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            if (IsChecked(ids[k]))
+                return static_cast<int>(k);
+        }
+        return -1;
+    };
+    bindings_.push_back({[this, ids, get] {
+                             const int k = get();
+                             for (std::size_t i = 0; i < ids.size(); ++i)
+                                 SetChecked(ids[i], static_cast<int>(i) == k);
+                         },
+                         [checkedIndex, set]() -> std::optional<std::function<void()>> {
+                             const int k = checkedIndex();
+                             if (k < 0)
+                                 return [] {};  // none checked: the value stays
+                             return [set, k] { set(k); };
+                         },
+                         [checkedIndex] { return QString::number(checkedIndex()); }});
+}
+
+void AdaptiveDialog::BindMatrix(int gridId, int rows, const std::vector<MatrixColumn>& columns) {
+    auto* grid = qobject_cast<DataTable*>(CheckedControl(gridId, {ControlKind::Grid}, "a matrix"));
+    if (!grid)
+        return;
+    for (const MatrixColumn& c : columns) {
+        if (c.column < 0 || c.column >= grid->ColumnCount() || !c.values) {
+            ReportBindingFailure("dialog " + std::to_string(dialogId_) + ": grid " +
+                                 std::to_string(gridId) + " has no column " +
+                                 std::to_string(c.column) + " to bind");
+            return;
         }
     }
-    for (const RadioBinding& r : radios_) {
-        for (const int id : r.ids)
-            SetChecked(id, id == *r.target);
-    }
+    while (grid->RowCount() < rows)
+        grid->AppendRow({});
+    bindings_.push_back(
+        {[grid, rows, columns] {
+             for (const MatrixColumn& c : columns) {
+                 for (int r = 0; r < rows; ++r)
+                     grid->WriteCell(r, c.column, c.values[r]);
+             }
+         },
+         [this, gridId, grid, rows, columns]() -> std::optional<std::function<void()>> {
+             if (!grid->CommitEdit())
+                 return std::nullopt;
+             for (const MatrixColumn& c : columns) {
+                 if (const auto refused = grid->RefusedCell(c.column, rows)) {
+                     grid->SetPosition(c.column, refused->row);
+                     Refuse(gridId, refused->message);
+                     return std::nullopt;
+                 }
+             }
+             std::vector<std::vector<double>> read;
+             for (const MatrixColumn& c : columns) {
+                 std::vector<double>& column = read.emplace_back();
+                 for (int r = 0; r < rows; ++r)
+                     column.push_back(grid->CellNumber(r, c.column));
+             }
+             return [columns, read] {
+                 for (std::size_t k = 0; k < columns.size(); ++k)
+                     std::copy(read[k].begin(), read[k].end(), columns[k].values);
+             };
+         },
+         [grid, rows, columns] {
+             QString state;
+             for (const MatrixColumn& c : columns) {
+                 for (int r = 0; r < rows; ++r)
+                     state += QString::fromStdString(grid->CellText(r, c.column)) + '\t';
+             }
+             return state;
+         }});
+}
+
+void AdaptiveDialog::TransferToControls() {
+    for (const Binding& b : bindings_)
+        b.show();
+    if (!opened_)
+        opened_ = States();
 }
 
 bool AdaptiveDialog::Refuse(int id, const RefusalMessage& message) {
-    ShowMessage(this, QString::fromStdString(message.text), QString::fromStdString(message.caption),
-                Buttons::Ok, Icon::Exclamation);
+    return Refuse(id, QString::fromStdString(message.text),
+                  QString::fromStdString(message.caption));
+}
+
+bool AdaptiveDialog::Refuse(int id, const QString& text, const QString& caption, Icon icon) {
+    ShowMessage(this, text, caption, Buttons::Ok, icon);
     if (QWidget* w = Control(id)) {
         activateWindow();
         w->setFocus(Qt::OtherFocusReason);
@@ -438,38 +679,58 @@ std::optional<double> AdaptiveDialog::ReadNumberField(int id) {
 }
 
 bool AdaptiveDialog::TransferFromControls() {
-    std::vector<FieldCheck> checks;
-    for (const FieldBinding& f : fields_) {
-        if (f.index || std::holds_alternative<bool*>(f.target)) {
-            checks.emplace_back();
-            continue;
-        }
-        FieldCheck check = CheckField(Rules(f.id), TypeOf(f.id), ControlText(f.id).toStdString());
-        if (!check.ok)
-            return Refuse(f.id, check.refusal);
-        checks.push_back(std::move(check));
+    std::vector<std::function<void()>> apply;
+    for (const Binding& b : bindings_) {
+        auto read = b.read();
+        if (!read)
+            return false;
+        apply.push_back(std::move(*read));
     }
-    for (std::size_t k = 0; k < fields_.size(); ++k) {
-        const FieldBinding& f = fields_[k];
-        if (f.index) {
-            *std::get<std::int16_t*>(f.target) = static_cast<std::int16_t>(SelectedIndex(f.id));
-        } else if (auto* const* s = std::get_if<std::string*>(&f.target)) {
-            **s = checks[k].text;
-        } else if (auto* const* d = std::get_if<double*>(&f.target)) {
-            **d = checks[k].number;
-        } else if (auto* const* i = std::get_if<std::int16_t*>(&f.target)) {
-            **i = static_cast<std::int16_t>(checks[k].number);
-        } else if (auto* const* b = std::get_if<bool*>(&f.target)) {
-            **b = IsChecked(f.id);
-        }
-    }
-    for (const RadioBinding& r : radios_) {
-        for (const int id : r.ids) {
-            if (IsChecked(id))
-                *r.target = static_cast<std::int16_t>(id);
-        }
-    }
+    for (const auto& a : apply)
+        a();
     return true;
+}
+
+std::vector<QString> AdaptiveDialog::States() const {
+    std::vector<QString> states;
+    for (const Binding& b : bindings_)
+        states.push_back(b.state());
+    return states;
+}
+
+bool AdaptiveDialog::Modified() const {
+    return markedModified_ || (opened_ && States() != *opened_);
+}
+
+void AdaptiveDialog::ResetModified() {
+    markedModified_ = false;
+    opened_ = States();
+}
+
+void AdaptiveDialog::SetConfirmation(const QString& text, const QString& caption) {
+    confirmationText_ = text;
+    confirmationCaption_ = caption;
+}
+
+bool AdaptiveDialog::SaveChanges() {
+    if (!TransferFromControls() || !Check())
+        return false;
+    Commit();
+    return true;
+}
+
+void AdaptiveDialog::CloseConfirmed(int result) {
+    if (CanClose())
+        CloseWith(result);
+}
+
+void AdaptiveDialog::OnClick(int id, std::function<void()> handler) {
+    if (!layout_.Find(id)) {
+        ReportBindingFailure("dialog " + std::to_string(dialogId_) + " has no control " +
+                             std::to_string(id) + " to click");
+        return;
+    }
+    clickHandlers_[id] = std::move(handler);
 }
 
 int AdaptiveDialog::Run() {
@@ -491,7 +752,9 @@ void AdaptiveDialog::OnClicked(int id) {
         OpenHelp(*context);
         return;
     }
-    if (id == 1) {
+    if (const auto it = clickHandlers_.find(id); it != clickHandlers_.end()) {
+        it->second();
+    } else if (id == 1) {
         OnOk();
     } else if (id == 2) {
         CloseWith(kResultCancel);
@@ -501,11 +764,21 @@ void AdaptiveDialog::OnClicked(int id) {
 void AdaptiveDialog::OnEdited(int) {}
 
 bool AdaptiveDialog::CanClose() {
-    return true;
+    if (confirmationText_.isEmpty() || !Modified())
+        return true;
+    switch (ShowMessage(this, confirmationText_, confirmationCaption_, Buttons::YesNoCancel,
+                        Icon::Question)) {
+        case Answer::Yes:
+            return SaveChanges();
+        case Answer::No:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void AdaptiveDialog::OnOk() {
-    if (TransferFromControls())
+    if (SaveChanges())
         CloseWith(kResultOk);
 }
 

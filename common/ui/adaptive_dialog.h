@@ -1,16 +1,26 @@
 // The base of every dialog: built from its layout resource (dialog number), adapted
-// to the screen, with its controls found by number, field binding and validation,
-// and click notifications routed to one virtual.
+// to the screen, with its controls found by number, checked bindings of program values,
+// click handlers by control number and one OK sequence.
 //
-// A subclass binds its program values in its constructor, then calls
-// TransferToControls(); it overrides OnClicked for its buttons. Defaults: control 1
-// confirms (every bound field is checked, then moved into its value, then the dialog
-// ends with 1), control 2 cancels (result 2), and a control with @HELP(n) opens the
-// program's help file at context n. The close command and Escape ask CanClose().
+// A subclass binds its values (Bind, BindRadioGroup, BindMatrix) and registers its
+// buttons (OnClick) in its constructor, then calls TransferToControls(). Control 1
+// runs the OK sequence: every bound field is read and checked (the first refusal shows
+// its message and returns the focus to the field), Check() may refuse, Commit() applies
+// the values through the model's operations, and the dialog ends with 1. Control 2
+// cancels (2); a control with @HELP(n) opens the program's help at context n. The close
+// command and Escape ask CanClose(), which runs the confirmation set by SetConfirmation.
+//
+// A binding names a control that must exist and whose kind fits the value: text fields
+// and memos take text, real fields reals, integer fields 16-bit integers (a list or
+// combo box binds the index of its selected entry), check boxes flags, radios one value
+// each. A mistake is reported through the binding-failure handler (fatal in debug
+// builds and in tests, a warning in release builds) and the binding is skipped.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -24,6 +34,7 @@
 
 #include "common/ui/adaptation.h"
 #include "common/ui/dialog_layout.h"
+#include "common/ui/message_box.h"
 
 class QButtonGroup;
 
@@ -74,23 +85,41 @@ class AdaptiveDialog : public QDialog {
     void SetRange(int id, double low, double high);
 
     // Binding: the value lives in the program; the dialog moves it both ways.
-    void BindText(int id, std::string& value);
-    void BindReal(int id, double& value);
-    void BindInteger(int id, std::int16_t& value);
-    void BindCheck(int id, bool& value);
+    void Bind(int id, std::string& value);
+    void Bind(int id, double& value);
+    void Bind(int id, std::int16_t& value);
+    void Bind(int id, bool& value);
+    // Radio k of `ids` stands for the value k of T (an enum or integer counted from 0).
+    template <class T>
+    void BindRadioGroup(const std::vector<int>& ids, T& value) {
+        BindRadios(
+            ids, [&value] { return static_cast<int>(value); },
+            [&value](int k) { value = static_cast<T>(k); });
+    }
+    // One column of a grid bound to `rows` program values, row r to values[r].
+    struct MatrixColumn {
+        int column = 0;
+        double* values = nullptr;
+    };
+    // The grid gets at least `rows` rows; its other columns are the dialog's to fill.
+    void BindMatrix(int gridId, int rows, const std::vector<MatrixColumn>& columns);
+
     // The entries of a list or combo box, and its selected entry (-1 for none).
     void SetItems(int id, const QStringList& items);
     [[nodiscard]] int SelectedIndex(int id) const;
     void SelectIndex(int id, int index);
-    // A list or combo box: the value is the index of the selected entry.
-    void BindIndex(int id, std::int16_t& index);
-    // The value holds the number of the checked radio of the group.
-    void BindRadioGroup(const std::vector<int>& ids, std::int16_t& checkedId);
 
+    // Shows every bound value. The first transfer also records what the dialog opened
+    // with, against which Modified() compares.
     void TransferToControls();
     // Checks every bound field; on the first refusal shows its message, puts the
-    // focus in that field and returns false with no value changed.
+    // focus in that field and returns false with no value changed. A field the user
+    // did not change keeps its program value exactly.
     [[nodiscard]] bool TransferFromControls();
+
+    // True when a bound control differs from what the dialog opened with (or from the
+    // last ResetModified), or MarkModified was called.
+    [[nodiscard]] bool Modified() const;
 
     // One number field read through its rules (refusal shown as above).
     [[nodiscard]] std::optional<double> ReadNumberField(int id);
@@ -104,12 +133,35 @@ class AdaptiveDialog : public QDialog {
     void Clicked(int id);
 
   protected:
+    // A click on control `id` runs `handler` (instead of the default of 1 and 2).
+    void OnClick(int id, std::function<void()> handler);
     virtual void OnClicked(int id);
     virtual void OnEdited(int id);
-    // The close command (window close, Escape): true lets the dialog close with 2.
-    virtual bool CanClose();
-    // Control 1 by default: validate and move the bound fields, then close with 1.
+
+    // The OK sequence: read the fields, Check(), Commit(), close with 1.
     virtual void OnOk();
+    // Checks across fields after each field passed its own rules; a refusal shows its
+    // message (Refuse) and returns false.
+    virtual bool Check() { return true; }
+    // Applies the read values to the model.
+    virtual void Commit() {}
+
+    // The close protocol: when the dialog is modified, closing asks `text` with Yes, No
+    // and Cancel; Yes closes only when SaveChanges() succeeds, No closes, Cancel stays.
+    void SetConfirmation(const QString& text, const QString& caption);
+    // By default the OK sequence without closing.
+    virtual bool SaveChanges();
+    // The close command (window close, Escape): true lets the dialog close.
+    virtual bool CanClose();
+    // Closes with `result` when CanClose() agrees.
+    void CloseConfirmed(int result);
+    void MarkModified() { markedModified_ = true; }
+    // What the controls show now becomes the unmodified state.
+    void ResetModified();
+
+    // Shows a refusal and puts the focus back into control `id` (text selected).
+    bool Refuse(int id, const QString& text, const QString& caption = {},
+                Icon icon = Icon::Exclamation);
     void OpenHelp(int context);
 
     // Escape and the window's close command both come here.
@@ -118,20 +170,26 @@ class AdaptiveDialog : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    struct FieldBinding {
-        int id = 0;
-        std::variant<std::string*, double*, std::int16_t*, bool*> target;
-        bool index = false;  // an int16 holding the selected entry of a list or combo
+    // One bound value: shows it, reads it back (nullopt: refused, message shown), and
+    // describes the control's state for Modified().
+    struct Binding {
+        std::function<void()> show;
+        std::function<std::optional<std::function<void()>>()> read;
+        std::function<QString()> state;
     };
-    struct RadioBinding {
-        std::vector<int> ids;
-        std::int16_t* target = nullptr;
-    };
+    void BindRadios(const std::vector<int>& ids, std::function<int()> get,
+                    std::function<void(int)> set);
+    void BindNumber(int id, ControlKind kind, std::function<double()> get,
+                    std::function<void(double)> set);
+    // The control `id`, reported as a binding failure when it is missing or not of
+    // one of `kinds`.
+    QWidget* CheckedControl(int id, std::initializer_list<ControlKind> kinds, const char* what);
     [[nodiscard]] FieldType TypeOf(int id) const;
     [[nodiscard]] ControlLayout* MutableLayout(int id);
     void Build();
     QWidget* CreateControl(const ControlLayout& c);
     bool Refuse(int id, const RefusalMessage& message);
+    [[nodiscard]] std::vector<QString> States() const;
 
     int dialogId_;
     DialogLayout layout_;
@@ -139,8 +197,18 @@ class AdaptiveDialog : public QDialog {
     Adaptation adaptation_;
     std::map<int, QWidget*> controls_;
     std::map<int, QButtonGroup*> radioGroups_;
-    std::vector<FieldBinding> fields_;
-    std::vector<RadioBinding> radios_;
+    std::vector<Binding> bindings_;
+    std::map<int, std::function<void()>> clickHandlers_;
+    std::optional<std::vector<QString>> opened_;
+    bool markedModified_ = false;
+    QString confirmationText_;
+    QString confirmationCaption_;
 };
+
+// Where binding mistakes go. The default is fatal in debug builds and a warning in
+// release builds; the test environment makes them fail the running test.
+using BindingFailureHandler = std::function<void(const std::string& message)>;
+void SetBindingFailureHandler(BindingFailureHandler handler);
+void ReportBindingFailure(const std::string& message);
 
 }  // namespace ui

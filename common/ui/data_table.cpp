@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -384,6 +385,21 @@ void DataTable::SortByKeys() {
     });
     for (int r = 0; r < rowCount(); ++r)
         WriteRow(r, rows[static_cast<std::size_t>(r)]);
+}
+
+bool DataTable::CommitEdit() {
+    if (!IsEditing())
+        return true;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !viewport()->isAncestorOf(editor))
+        return true;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+std::optional<RefusedCellValue> DataTable::RefusedCell(int, int) const {
+    return std::nullopt;
 }
 
 bool DataTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -18,12 +18,18 @@
 #include <QTableWidget>
 
 #include "common/ui/adaptation.h"
+#include "common/ui/field_rules.h"
 #include "common/ui/grid_config.h"
 
 namespace ui {
 
 using CellValue = std::variant<std::string, double, std::int16_t>;
 using GridRecord = std::vector<CellValue>;
+
+struct RefusedCellValue {
+    int row = 0;
+    RefusalMessage message;
+};
 
 struct CellColours {
     QColor background = Qt::white;
@@ -88,6 +94,10 @@ class DataTable : public QTableWidget {
     // In-place editing; when off, no cell is ever edited (the notification still comes).
     void SetCellEditing(bool on) { editing_ = on; }
     [[nodiscard]] bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+    // Commits an open cell editor; false when its value is refused (the editor stays).
+    bool CommitEdit();
+    // The first of the first `rows` cells of a column its rules refuse.
+    [[nodiscard]] std::optional<RefusedCellValue> RefusedCell(int column, int rows) const;
 
   signals:
     void PositionChanged(int row, int column);

@@ -250,6 +250,27 @@ FieldCheck CheckField(const FieldRules& rules, FieldType type, std::string_view 
     return check;
 }
 
+std::optional<RefusalMessage> RefusedCharacter(const FieldRules& rules, FieldType type,
+                                               char32_t c) {
+    const bool ascii = c < 0x80;
+    const auto isDigit = [&] { return c >= '0' && c <= '9'; };
+    bool refused = ascii && rules.excluded.find(static_cast<char>(c)) != std::string::npos;
+    std::string fallback = "The character is not accepted.";
+    if (type == FieldType::Integer && !(isDigit() || c == '+' || c == '-' || c == ' ')) {
+        refused = true;
+        fallback = "Enter a whole number.";
+    } else if (type == FieldType::Real && !(isDigit() || c == '+' || c == '-' || c == '.' ||
+                                            c == 'e' || c == 'E' || c == ' ')) {
+        refused = true;
+        fallback = "Enter a number.";
+    } else if (refused) {
+        fallback = std::string("The character '") + static_cast<char>(c) + "' is not accepted.";
+    }
+    if (!refused)
+        return std::nullopt;
+    return rules.message ? *rules.message : RefusalMessage{fallback, ""};
+}
+
 std::string FormatFieldNumber(const FieldRules& rules, FieldType type, double value) {
     char buf[64];
     if (type == FieldType::Integer) {

@@ -64,6 +64,13 @@ struct FieldCheck {
 // the keyword's message, or a plain default when the control has none.
 [[nodiscard]] FieldCheck CheckField(const FieldRules& rules, FieldType type, std::string_view text);
 
+// Whether a character may be typed into a field: number fields take only what can be
+// part of a number (digits, signs and, for reals, the decimal point and an exponent),
+// any field refuses the characters of its @EXCLUDE. The refusal carries the field's
+// message, or a plain default naming the character.
+[[nodiscard]] std::optional<RefusalMessage> RefusedCharacter(const FieldRules& rules,
+                                                             FieldType type, char32_t c);
+
 // The text a number field shows for a value (fixed decimals when @DECP is given).
 std::string FormatFieldNumber(const FieldRules& rules, FieldType type, double value);
 

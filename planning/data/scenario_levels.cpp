@@ -80,4 +80,23 @@ void SetLevel(Scenario& scenario, LevelVariable variable, Level level,
     }
 }
 
+ScenarioDefinition DefinitionOf(const Scenario& s) {
+    return {s.PopulationGrowth(),
+            s.ShrimpPriceIncrease(),
+            LevelOf(s, LevelVariable::ClimateChange),
+            LevelOf(s, LevelVariable::Rainfall),
+            LevelOf(s, LevelVariable::TectonicLift),
+            LevelOf(s, LevelVariable::SandTransport)};
+}
+
+bool ApplyDefinition(Scenario& s, const ScenarioDefinition& d, const ScenarioParameters& p) {
+    const bool population = s.SetPopulationGrowth(d.populationGrowth);
+    const bool shrimp = s.SetShrimpPriceIncrease(d.shrimpPriceIncrease);
+    SetLevel(s, LevelVariable::ClimateChange, d.climate, p);
+    SetLevel(s, LevelVariable::Rainfall, d.rainfall, p);
+    SetLevel(s, LevelVariable::TectonicLift, d.tectonic, p);
+    SetLevel(s, LevelVariable::SandTransport, d.sandTransport, p);
+    return population && shrimp;
+}
+
 }  // namespace planning

@@ -33,4 +33,21 @@ struct LevelSetting {
 // Stores the level's value and label (climate change also derives its values from `p`).
 void SetLevel(Scenario& scenario, LevelVariable variable, Level level, const ScenarioParameters& p);
 
+// What "Define scenario" chooses for a scenario: the two growth rates and the four levels.
+struct ScenarioDefinition {
+    double populationGrowth = 2.0;
+    double shrimpPriceIncrease = 0.0;
+    Level climate = Level::Lowest;
+    Level rainfall = Level::Middle;
+    Level tectonic = Level::Lowest;
+    Level sandTransport = Level::Lowest;
+};
+
+[[nodiscard]] ScenarioDefinition DefinitionOf(const Scenario& scenario);
+
+// Sets, in this order, population growth, shrimp price increase, climate change,
+// rainfall, tectonic lift and sand transport. False when a growth rate was refused (the
+// other values are set).
+bool ApplyDefinition(Scenario& scenario, const ScenarioDefinition& d, const ScenarioParameters& p);
+
 }  // namespace planning

@@ -3,49 +3,56 @@
 // The "Set" buttons edit the global scenario parameters.
 #pragma once
 
-#include <cstdint>
-
 #include "common/ui/adaptive_dialog.h"
 #include "planning/data/scenario.h"
+#include "planning/data/scenario_levels.h"
 #include "planning/workbench/workbench_state.h"
 
 namespace workbench {
-
-// Radio of a level: below 0, exactly 0, exactly 1 (climate, rainfall; between 0 and 1
-// counts as the middle radio, above 1 as the last), and none at or below 0, high at or
-// above 1, moderate otherwise (tectonic lift, sand transport).
-int ThreeWayRadio(double level, int first);
-int ThresholdRadio(double level, int first);
 
 class DefineScenarioDialog : public ui::AdaptiveDialog {
     Q_OBJECT
 
   public:
     static constexpr int kDialogId = 400;
+    enum ControlId : int {
+        kPopulation = 109,
+        kShrimp = 112,
+        kClimateNone = 114,
+        kClimateLow = 115,
+        kClimateHigh = 116,
+        kDry = 118,
+        kAverage = 119,
+        kWet = 120,
+        kTectonicNone = 122,
+        kTectonicModerate = 123,
+        kTectonicHigh = 124,
+        kSandNoChange = 126,
+        kSandModerate = 127,
+        kSandHigh = 128,
+        kSetClimate = 129,
+        kSetTectonic = 130,
+        kSetSand = 131,
+        kSave = 106,
+        kClose = 1,
+    };
 
     DefineScenarioDialog(WorkbenchState& state, const planning::Scenario& templ,
                          QWidget* parent = nullptr);
 
-    [[nodiscard]] bool Modified() const { return modified_; }
     // Saves under a new name (dialog 1300); true when a scenario was created.
     bool Save();
 
   protected:
-    void OnClicked(int id) override;
-    void OnEdited(int id) override;
-    bool CanClose() override;
+    bool SaveChanges() override { return Save(); }
 
   private:
-    void ApplyTo(planning::Scenario& s) const;
+    // Runs a "Set" dialog; its OK counts as a change of this dialog.
+    template <class SetDialog>
+    void RunSetDialog();
 
     WorkbenchState& state_;
-    double population_ = 0;
-    double shrimp_ = 0;
-    std::int16_t climate_ = 0;
-    std::int16_t rainfall_ = 0;
-    std::int16_t tectonic_ = 0;
-    std::int16_t sand_ = 0;
-    bool modified_ = false;
+    planning::ScenarioDefinition definition_;
 };
 
 }  // namespace workbench

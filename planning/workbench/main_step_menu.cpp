@@ -21,42 +21,20 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
     setWindowFlags(Qt::Window);
     setModal(false);
     setWindowIcon(QIcon(ui::LoadPicture("logo")));
+    OnClick(kScenarios, [this] {
+        ScenarioListDialog dialog(state_, this);
+        dialog.Run();
+    });
+    for (const int step : {kIssues, kObjectives, kStrategies, kCases, kOverview, kRanking,
+                           kModelValues, kInformation})
+        OnClick(step, [this] { StepNotAvailable(); });
+    OnClick(kSave, [this] { SaveUserSelections(); });
+    OnClick(kLoad, [this] { LoadUserSelections(); });
+    OnClick(kExit, [this] { CloseConfirmed(ui::kResultOk); });
 }
 
 MainStepMenu::~MainStepMenu() {
     ui::CloseHelp(kHelpFile);
-}
-
-void MainStepMenu::OnClicked(int id) {
-    switch (id) {
-        case 104: {
-            ScenarioListDialog dialog(state_, this);
-            dialog.Run();
-            break;
-        }
-        case 101:
-        case 102:
-        case 103:
-        case 105:
-        case 106:
-        case 107:
-        case 118:
-        case 998:
-            StepNotAvailable();
-            break;
-        case 108:
-            SaveUserSelections();
-            break;
-        case 109:
-            LoadUserSelections();
-            break;
-        case 110:
-            if (CanClose())
-                CloseWith(ui::kResultOk);
-            break;
-        default:
-            break;  // the arrows and the sponsor picture
-    }
 }
 
 void MainStepMenu::StepNotAvailable() {

@@ -13,6 +13,20 @@ class MainStepMenu : public ui::AdaptiveDialog {
 
   public:
     static constexpr int kDialogId = 1100;
+    enum ControlId : int {
+        kIssues = 101,
+        kObjectives = 102,
+        kStrategies = 103,
+        kScenarios = 104,
+        kCases = 105,
+        kOverview = 106,
+        kRanking = 107,
+        kSave = 108,
+        kLoad = 109,
+        kExit = 110,
+        kModelValues = 118,
+        kInformation = 998,
+    };
 
     explicit MainStepMenu(WorkbenchState& state, QWidget* parent = nullptr);
     ~MainStepMenu() override;
@@ -21,7 +35,6 @@ class MainStepMenu : public ui::AdaptiveDialog {
     void LoadUserSelections();
 
   protected:
-    void OnClicked(int id) override;
     bool CanClose() override;
 
   private:

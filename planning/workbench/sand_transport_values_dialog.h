@@ -1,6 +1,7 @@
 // "Set sand transport values" (dialog 4700): wave directions after 100 years at the
 // moderate and high levels, and the per-cell wave height and grain size factors in
-// two grids. OK stores everything in the scenario parameters; Cancel nothing.
+// two grids, edited in a copy of the scenario parameters; OK sets them through the
+// planning objects, Cancel stores nothing.
 #pragma once
 
 #include <cstdint>
@@ -15,26 +16,28 @@ class SandTransportValuesDialog : public ui::AdaptiveDialog {
 
   public:
     static constexpr int kDialogId = 4700;
-    static constexpr int kWaveHeightGrid = 107;
-    static constexpr int kGrainSizeGrid = 108;
+    enum ControlId : int {
+        kCurrent = 104,
+        kModerate = 105,
+        kHigh = 106,
+        kWaveHeightGrid = 107,
+        kGrainSizeGrid = 108,
+        kDefaults = 109,
+    };
 
     explicit SandTransportValuesDialog(planning::PlanningObjects& objects,
                                        QWidget* parent = nullptr);
 
   protected:
-    void OnClicked(int id) override;
-    void OnOk() override;
+    void Commit() override { objects_.SetScenarioParameters(values_); }
 
   private:
-    void FillGrid(int grid, const planning::CellTable& current, const planning::CellTable& moderate,
-                  const planning::CellTable& high);
-    void ReadGrid(int grid, planning::CellTable& current, planning::CellTable& moderate,
-                  planning::CellTable& high) const;
+    void BindCells(int grid, planning::CellTable& current, planning::CellTable& moderate,
+                   planning::CellTable& high);
 
     planning::PlanningObjects& objects_;
-    std::int16_t current_ = 270;
-    std::int16_t moderate_ = 0;
-    std::int16_t high_ = 0;
+    planning::ScenarioParameters values_;
+    std::int16_t current_ = static_cast<std::int16_t>(planning::kCurrentWaveDirection);
 };
 
 }  // namespace workbench

@@ -1,19 +1,19 @@
-// "Save scenario" (dialog 1300): asks the new scenario's name, creates the scenario
-// with the default values and adds it; a taken name (in any letter case) is refused.
+// "Save scenario" (dialog 1300): asks the new scenario's name; OK creates the scenario
+// with the default values and adds it. A blank name or one that is taken (in any letter
+// case) is refused and the dialog stays open.
 #pragma once
 
-#include <string>
-
-#include "common/ui/adaptive_dialog.h"
+#include "common/ui/name_dialog.h"
 #include "planning/data/planning_objects.h"
 
 namespace workbench {
 
-class SaveScenarioDialog : public ui::AdaptiveDialog {
+class SaveScenarioDialog : public ui::NameDialog {
     Q_OBJECT
 
   public:
     static constexpr int kDialogId = 1300;
+    enum ControlId : int { kName = 101 };
 
     explicit SaveScenarioDialog(planning::PlanningObjects& objects, QWidget* parent = nullptr);
 
@@ -21,13 +21,16 @@ class SaveScenarioDialog : public ui::AdaptiveDialog {
     [[nodiscard]] planning::Scenario* Created() const { return created_; }
 
   protected:
-    void OnClicked(int id) override;
-    void OnOk() override;
+    void Commit() override;
 
   private:
     planning::PlanningObjects& objects_;
-    std::string name_;
     planning::Scenario* created_ = nullptr;
 };
+
+// The rules of the dialogs that name a new scenario, strategy or case: taken names are
+// those `taken` finds; `helpText` is the help text button 998 shows.
+ui::NameRules PlanningNameRules(std::function<bool(const std::string&)> taken,
+                                const QString& helpText);
 
 }  // namespace workbench

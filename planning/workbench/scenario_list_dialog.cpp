@@ -16,6 +16,8 @@ ScenarioListDialog::ScenarioListDialog(WorkbenchState& state, QWidget* parent)
         grid->SetRowSelection(true);
         grid->SetCellEditing(false);
     }
+    OnClick(kAdd, [this] { DefineScenario(); });
+    OnClick(kRemove, [this] { RemoveScenario(); });
     Fill();
 }
 
@@ -32,16 +34,6 @@ void ScenarioListDialog::Fill() {
         rowNames_.push_back(s.Name());
     }
     grid->clearSelection();
-}
-
-void ScenarioListDialog::OnClicked(int id) {
-    if (id == 101) {
-        DefineScenario();
-    } else if (id == 102) {
-        RemoveScenario();
-    } else {
-        ui::AdaptiveDialog::OnClicked(id);
-    }
 }
 
 void ScenarioListDialog::DefineScenario() {

@@ -15,16 +15,13 @@ class ScenarioListDialog : public ui::AdaptiveDialog {
 
   public:
     static constexpr int kDialogId = 1500;
-    static constexpr int kGrid = 103;
+    enum ControlId : int { kAdd = 101, kRemove = 102, kGrid = 103 };
 
     explicit ScenarioListDialog(WorkbenchState& state, QWidget* parent = nullptr);
 
     void Fill();
     // The scenario names in table order.
     [[nodiscard]] const std::vector<std::string>& RowNames() const { return rowNames_; }
-
-  protected:
-    void OnClicked(int id) override;
 
   private:
     void DefineScenario();

@@ -4,17 +4,77 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include "common/ui/dialog_environment.h"
 
 namespace ui::testing {
+
+namespace {
+
+// Helpers armed under an older environment stop; armed ones keep the watchdog away.
+int generation = 0;
+int armed = 0;
+
+QString Describe(QWidget* w) {
+    QString text = QString("%1 \"%2\"").arg(w->metaObject()->className(), w->windowTitle());
+    if (auto* box = qobject_cast<QMessageBox*>(w))
+        text += QString(" saying \"%1\"").arg(box->text());
+    return text;
+}
+
+void CloseWindow(QWidget* w) {
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->done(QDialog::Rejected);
+    } else {
+        w->close();
+    }
+}
+
+// Watches for a modal window that nothing answers.
+class ModalWatchdog : public QObject {
+  public:
+    ModalWatchdog() : QObject(qApp) {
+        timer_.setInterval(100);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
+        timer_.start();
+    }
+
+  private:
+    void Look() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || armed > 0) {
+            seen_ = nullptr;
+            return;
+        }
+        if (w != seen_) {
+            seen_ = w;
+            since_.start();
+            return;
+        }
+        if (since_.elapsed() < kUnansweredModalMs)
+            return;
+        seen_ = nullptr;
+        const QByteArray message =
+            ("a modal window stayed open with nothing to answer it: " + Describe(w)).toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        CloseWindow(w);
+    }
+
+    QTimer timer_;
+    QPointer<QWidget> seen_;
+    QElapsedTimer since_;
+};
+
+}  // namespace
 
 void UseTestEnvironment(const std::string& helpFile) {
     DialogEnvironment env;
@@ -24,16 +84,34 @@ void UseTestEnvironment(const std::string& helpFile) {
     env.helpFile = helpFile;
     env.nativeDialogs = false;
     SetEnvironment(env);
+    SetBindingFailureHandler([](const std::string& message) {
+        QTest::qFail(("binding mistake: " + message).c_str(), __FILE__, __LINE__);
+    });
+    ++generation;
+    armed = 0;
+    static ModalWatchdog* watchdog = new ModalWatchdog;
+    (void)watchdog;
 }
 
 void OnNextModal(std::function<void(QWidget*)> act, int triesLeft) {
-    QTimer::singleShot(10, qApp, [act = std::move(act), triesLeft]() mutable {
+    ++armed;
+    QTimer::singleShot(10, qApp, [act = std::move(act), triesLeft, g = generation]() mutable {
+        if (g != generation)
+            return;
+        --armed;
         if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
             act(w);
         } else if (triesLeft > 0) {
             OnNextModal(std::move(act), triesLeft - 1);
         }
     });
+}
+
+void FailUnexpectedWindow(QWidget* window, const char* expected) {
+    const QByteArray message =
+        QString("expected a %1, found %2").arg(expected, Describe(window)).toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+    CloseWindow(window);
 }
 
 namespace {
@@ -55,9 +133,7 @@ QMessageBox::StandardButton ToStandard(Answer a) {
 void Answer1(QWidget* w, Answer answer, SeenMessage* seen) {
     auto* box = qobject_cast<QMessageBox*>(w);
     if (!box) {
-        qWarning("expected a message box, found %s", w->metaObject()->className());
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
+        FailUnexpectedWindow(w, "message box");
         return;
     }
     if (seen) {
@@ -149,8 +225,7 @@ bool RenderToPng(QWidget& widget, const QString& path) {
 void AcceptFileDialog(QWidget* modal, const QString& fileName) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (!dialog) {
-        qWarning("expected a file dialog");
-        CancelModal(modal);
+        FailUnexpectedWindow(modal, "file dialog");
         return;
     }
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");

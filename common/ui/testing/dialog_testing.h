@@ -17,12 +17,34 @@ class QWidget;
 namespace ui::testing {
 
 // The environment tests use: planning variant, no adaptation, a 640 x 480 small-font
-// screen, non-native file dialogs, and `helpFile`.
+// screen, non-native file dialogs, and `helpFile`. Binding mistakes then fail the
+// running test, and a modal window left unanswered for a few seconds fails it and is
+// closed, so that the test goes on instead of hanging. Helpers armed before the call
+// and not yet run are dropped.
 void UseTestEnvironment(const std::string& helpFile = "TRV-HLP.HLP");
+
+// How long a modal window may stay up with nothing armed to answer it.
+inline constexpr int kUnansweredModalMs = 5000;
 
 // Runs `act` on the next modal window (a message box, a dialog run with Run(), a file
 // dialog) once it is up, from inside its own event loop.
-void OnNextModal(std::function<void(QWidget*)> act, int triesLeft = 300);
+void OnNextModal(std::function<void(QWidget*)> act, int triesLeft = 1000);
+
+// Fails the running test for an unexpected modal window and closes it.
+void FailUnexpectedWindow(QWidget* window, const char* expected);
+
+// Runs `act` on the next modal window when it is a T; any other window fails the test
+// and is closed.
+template <class T>
+void ExpectModal(std::function<void(T&)> act) {
+    OnNextModal([act = std::move(act)](QWidget* w) {
+        if (auto* t = qobject_cast<T*>(w)) {
+            act(*t);
+        } else {
+            FailUnexpectedWindow(w, T::staticMetaObject.className());
+        }
+    });
+}
 
 struct SeenMessage {
     QString text;

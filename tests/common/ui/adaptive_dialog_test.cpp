@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <functional>
+
 #include "common/ui/adaptive_dialog.h"
 #include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
@@ -40,19 +42,19 @@ constexpr int kTestDialog = 9001;
 class BoundDialog : public AdaptiveDialog {
   public:
     BoundDialog() : AdaptiveDialog(kTestDialog) {
-        BindText(11, name);
-        BindReal(12, real);
-        BindInteger(13, whole);
+        Bind(11, name);
+        Bind(12, real);
+        Bind(13, whole);
         BindRadioGroup({21, 22, 23}, choice);
-        BindCheck(24, checked);
+        Bind(24, checked);
         SetItems(31, {"first", "second", "third"});
-        BindIndex(31, entry);
+        Bind(31, entry);
         TransferToControls();
     }
     std::string name = "abc";
     double real = 2.5;
     std::int16_t whole = 270;
-    std::int16_t choice = 22;
+    std::int16_t choice = 1;  // the second radio
     bool checked = true;
     std::int16_t entry = 1;
 };
@@ -146,9 +148,103 @@ class DialogLayerTest : public QObject {
         QCOMPARE(d.name, std::string("xyz"));
         QCOMPARE(d.real, 4.13);  // taken at the two decimals shown
         QCOMPARE(d.whole, std::int16_t(5));
-        QCOMPARE(d.choice, std::int16_t(23));
+        QCOMPARE(d.choice, std::int16_t(2));
         QVERIFY(!d.checked);
         QCOMPARE(d.entry, std::int16_t(2));
+    }
+
+    // Each binding mistake is reported (the test environment fails the test on one) and
+    // the binding is skipped, so OK writes nothing through it.
+    void bindingMistakesAreReported() {
+        struct Case {
+            const char* what;
+            std::function<void(AdaptiveDialog&)> bind;
+        };
+        static std::string text;
+        static double real = 7;
+        static std::int16_t whole = 7;
+        static bool flag = false;
+        static int level = 0;
+        static double cells[2] = {1, 2};
+        const QList<Case> cases{
+            {"missing control", [](AdaptiveDialog& d) { d.Bind(999, text); }},
+            {"real in a text field", [](AdaptiveDialog& d) { d.Bind(11, real); }},
+            {"text in a real field", [](AdaptiveDialog& d) { d.Bind(12, text); }},
+            {"integer in a real field", [](AdaptiveDialog& d) { d.Bind(12, whole); }},
+            {"real in an integer field", [](AdaptiveDialog& d) { d.Bind(13, real); }},
+            {"flag in a radio", [](AdaptiveDialog& d) { d.Bind(21, flag); }},
+            {"radio group with a check box",
+             [](AdaptiveDialog& d) {
+                 d.BindRadioGroup({21, 24}, level);
+             }},
+            {"integer range beyond 16 bits",
+             [](AdaptiveDialog& d) {
+                 QVERIFY(d.SetExtension(13, "@RNG(0,40000)"));
+                 d.Bind(13, whole);
+             }},
+            {"matrix on a list",
+             [](AdaptiveDialog& d) {
+                 d.BindMatrix(30, 2, {{1, cells}});
+             }},
+            {"matrix column beyond the grid",
+             [](AdaptiveDialog& d) {
+                 d.BindMatrix(32, 2, {{9, cells}});
+             }},
+        };
+        for (const Case& c : cases) {
+            QStringList reported;
+            SetBindingFailureHandler(
+                [&](const std::string& m) { reported << QString::fromStdString(m); });
+            AdaptiveDialog d(kTestDialog);
+            c.bind(d);
+            d.TransferToControls();
+            QVERIFY(d.TransferFromControls());
+            UseTestEnvironment();
+            QVERIFY2(reported.size() == 1, c.what);
+            QVERIFY2(reported[0].contains("9001"), qPrintable(reported[0]));
+            QCOMPARE(real, 7.0);
+            QCOMPARE(whole, std::int16_t(7));
+        }
+    }
+
+    // A field the user did not change keeps its program value exactly, not the value of
+    // its rounded text; a changed one takes what was typed.
+    void untouchedFieldsKeepTheirExactValue() {
+        BoundDialog d;
+        d.real = 2.123456;
+        d.TransferToControls();
+        QCOMPARE(d.ControlText(12), QString("2.12"));
+        ShowAndWait(d);
+        QVERIFY(d.TransferFromControls());
+        QCOMPARE(d.real, 2.123456);
+        Type(d, 12, "2.13");
+        QVERIFY(d.TransferFromControls());
+        QCOMPARE(d.real, 2.13);
+    }
+
+    // Modified() compares the controls with what the dialog opened with.
+    void modifiedFollowsTheBoundControls() {
+        BoundDialog d;
+        ShowAndWait(d);
+        QVERIFY(!d.Modified());
+        struct Case {
+            const char* what;
+            std::function<void()> change;
+            std::function<void()> undo;
+        };
+        const QList<Case> cases{
+            {"text", [&] { Type(d, 11, "abd"); }, [&] { Type(d, 11, "abc"); }},
+            {"real", [&] { Type(d, 12, "3"); }, [&] { Type(d, 12, "2.50"); }},
+            {"radio", [&] { Click(d, 23); }, [&] { Click(d, 22); }},
+            {"check", [&] { Click(d, 24); }, [&] { Click(d, 24); }},
+            {"entry", [&] { d.SelectIndex(31, 0); }, [&] { d.SelectIndex(31, 1); }},
+        };
+        for (const Case& c : cases) {
+            c.change();
+            QVERIFY2(d.Modified(), c.what);
+            c.undo();
+            QVERIFY2(!d.Modified(), c.what);
+        }
     }
 
     void refusedValueShowsItsMessageAndKeepsTheFocus() {
@@ -163,7 +259,6 @@ class DialogLayerTest : public QObject {
             {12, "", "Between 1 and 5%(=ok).", "Range caption"},
             {13, "361", "Enter a number from 0 to 360 degr.", "Illegal value"},
             {11, "", "A name is required.", ""},
-            {11, "a/b", "A name is required.", ""},
         };
         for (const Case& c : cases) {
             BoundDialog d;
@@ -180,6 +275,41 @@ class DialogLayerTest : public QObject {
             QCOMPARE(d.real, 2.5);  // nothing moved
             QCOMPARE(d.name, std::string("abc"));
         }
+    }
+
+    // A character a field does not take is refused as it is typed: the field's message,
+    // the focus stays, and typing goes on after it.
+    void refusedCharactersAreAnsweredAsTheyAreTyped() {
+        struct Case {
+            int control;
+            QString typed;
+            QString kept;
+            QString message;
+        };
+        const QList<Case> cases{
+            {12, "2x5", "25", "Between 1 and 5%(=ok)."},
+            {13, "1.5", "15", "Enter a number from 0 to 360 degr."},
+            {11, "a/b", "ab", "A name is required."},
+        };
+        for (const Case& c : cases) {
+            BoundDialog d;
+            ShowAndWait(d);
+            SeenMessage seen;
+            AnswerNextMessageBox(Answer::Ok, &seen);
+            Type(d, c.control, c.typed);
+            QVERIFY2(seen.shown, qPrintable(c.typed));
+            QCOMPARE(seen.text, c.message);
+            QCOMPARE(d.ControlText(c.control), c.kept);
+            QCOMPARE(d.focusWidget(), d.Control(c.control));
+        }
+        // Pasted text with such a character does not go in.
+        BoundDialog d;
+        auto* real = d.ControlAs<QLineEdit>(12);
+        real->clear();
+        real->insert("3x");
+        QCOMPARE(d.ControlText(12), QString());
+        real->insert("3.5");
+        QCOMPARE(d.ControlText(12), QString("3.5"));
     }
 
     // Tab enters a radio group at its checked radio.

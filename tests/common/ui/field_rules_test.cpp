@@ -100,6 +100,43 @@ TEST(CheckField, RefusalCarriesTheCaption) {
     EXPECT_EQ(check.refusal.caption, "Illegal value");
 }
 
+TEST(RefusedCharacter, NumberFieldsTakeOnlyWhatANumberCanHoldAndExcludeRefuses) {
+    struct Case {
+        const char* rules;
+        FieldType type;
+        char32_t c;
+        const char* message;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"", FieldType::Real, '7', nullptr},
+        {"", FieldType::Real, '-', nullptr},
+        {"", FieldType::Real, '.', nullptr},
+        {"", FieldType::Real, 'e', nullptr},
+        {"", FieldType::Real, 'x', "Enter a number."},
+        {"", FieldType::Real, ',', "Enter a number."},
+        {"", FieldType::Real, U'\u00e9', "Enter a number."},
+        {"@RNG(1,5)@MBOX(Between 1 and 5:Cap)", FieldType::Real, 'a', "Between 1 and 5"},
+        {"", FieldType::Integer, '+', nullptr},
+        {"", FieldType::Integer, '.', "Enter a whole number."},
+        {"", FieldType::Integer, 'e', "Enter a whole number."},
+        {"", FieldType::Text, 'x', nullptr},
+        {"", FieldType::Text, '/', nullptr},
+        {"@EXCLUDE(/,*)", FieldType::Text, '/', "The character '/' is not accepted."},
+        {"@EXCLUDE(/,*)@MSG(No slashes)", FieldType::Text, '*', "No slashes"},
+        {"@EXCLUDE(1,2)", FieldType::Text, '3', nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rules) + " | " + std::to_string(static_cast<int>(c.c)));
+        const auto refusal = RefusedCharacter(ParseFieldRules(c.rules).rules, c.type, c.c);
+        if (!c.message) {
+            EXPECT_FALSE(refusal) << refusal->text;
+        } else {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->text, c.message);
+        }
+    }
+}
+
 TEST(FormatFieldNumber, ShowsTheDecimals) {
     EXPECT_EQ(FormatFieldNumber(ParseFieldRules("@DECP(2)").rules, FieldType::Real, 2.0), "2.00");
     EXPECT_EQ(FormatFieldNumber(ParseFieldRules("").rules, FieldType::Real, 0.25), "0.25");

@@ -99,5 +99,34 @@ TEST(ScenarioLevels, ValuesBetweenTheLevelsShowAsTheRuleGives) {
     }
 }
 
+// A definition read from a template and applied to a new scenario gives the template's
+// rates and the values of the levels it shows as (a lift of 0.25 is saved as moderate).
+TEST(ScenarioLevels, DefinitionOfATemplateAppliedToANewScenario) {
+    const ScenarioParameters p;
+    Scenario templ("T", "");
+    ASSERT_TRUE(templ.SetPopulationGrowth(3.25));
+    ASSERT_TRUE(templ.SetShrimpPriceIncrease(-2));
+    templ.SetClimateChange(0.5, "", p);
+    templ.SetRainfall(-1);
+    templ.SetTectonicLift(0.25);
+    templ.SetSandTransport(1);
+    Scenario s("S", "");
+    EXPECT_TRUE(ApplyDefinition(s, DefinitionOf(templ), p));
+    EXPECT_EQ(s.PopulationGrowth(), 3.25);
+    EXPECT_EQ(s.ShrimpPriceIncrease(), -2);
+    EXPECT_EQ(s.ClimateChange(), 0);
+    EXPECT_EQ(s.ClimateLabel(), "Low change");
+    EXPECT_EQ(s.ClimateDerived()[2], p.SeaLevelLow);
+    EXPECT_EQ(s.RainfallLabel(), "Dry");
+    EXPECT_EQ(s.TectonicLift(), 0.5);
+    EXPECT_EQ(s.TectonicLabel(), "Moderate");
+    EXPECT_EQ(s.SandTransportLabel(), "High change");
+
+    ScenarioDefinition refused;
+    refused.populationGrowth = -150;
+    EXPECT_FALSE(ApplyDefinition(s, refused, p));
+    EXPECT_EQ(s.PopulationGrowth(), 3.25);
+}
+
 }  // namespace
 }  // namespace planning

@@ -15,14 +15,13 @@
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_text_dialog.h"
 #include "planning/data/user_selections_file.h"
-#include "planning/workbench/climate_values_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
+#include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/main_step_menu.h"
 #include "planning/workbench/program_settings.h"
 #include "planning/workbench/sand_transport_values_dialog.h"
 #include "planning/workbench/save_scenario_dialog.h"
 #include "planning/workbench/scenario_list_dialog.h"
-#include "planning/workbench/tectonic_values_dialog.h"
 #include "tests/planning/workbench/gui_test_support.h"
 
 using namespace ui::testing;

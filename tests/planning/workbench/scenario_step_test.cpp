@@ -8,12 +8,11 @@
 
 #include "common/ui/data_table.h"
 #include "common/ui/help_viewer.h"
-#include "planning/workbench/climate_values_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
+#include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/sand_transport_values_dialog.h"
 #include "planning/workbench/save_scenario_dialog.h"
 #include "planning/workbench/scenario_list_dialog.h"
-#include "planning/workbench/tectonic_values_dialog.h"
 #include "tests/planning/workbench/gui_test_support.h"
 
 using namespace ui::testing;
