@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -244,6 +245,26 @@ class DialogLayerTest : public QObject {
             QVERIFY2(d.Modified(), c.what);
             c.undo();
             QVERIFY2(!d.Modified(), c.what);
+        }
+    }
+
+    // A message box nobody answers, or a window other than the one a test expects, fails
+    // that test and is closed: the test program ends instead of hanging.
+    void forgottenOrUnexpectedWindowsFailInsteadOfHanging() {
+        struct Case {
+            const char* function;
+            const char* says;
+        };
+        const QList<Case> cases{{"unansweredMessageBox", "stayed open"},
+                                {"unexpectedWindow", "expected a QFileDialog"}};
+        for (const Case& c : cases) {
+            QProcess probe;
+            probe.setProcessChannelMode(QProcess::MergedChannels);
+            probe.start(KAVRA_MODAL_PROBE, {c.function});
+            QVERIFY(probe.waitForFinished(60000));
+            const QString output = QString::fromUtf8(probe.readAll());
+            QVERIFY2(probe.exitCode() != 0, qPrintable(output));
+            QVERIFY2(output.contains(c.says), qPrintable(output));
         }
     }
 

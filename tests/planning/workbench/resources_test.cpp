@@ -5,8 +5,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 #include "common/core/file_io.h"
 #include "common/ui/adaptive_dialog.h"
@@ -14,7 +18,14 @@
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "planning/workbench/define_scenario_dialog.h"
+#include "planning/workbench/level_values_dialogs.h"
+#include "planning/workbench/main_step_menu.h"
+#include "planning/workbench/sand_transport_values_dialog.h"
+#include "planning/workbench/save_scenario_dialog.h"
+#include "planning/workbench/scenario_list_dialog.h"
 #include "planning/workbench/workbench_texts.h"
+#include "tests/planning/workbench/gui_test_support.h"
 
 namespace {
 
@@ -62,6 +73,31 @@ class ResourcesTest : public QObject {
                          qPrintable(QString("dialog %1 lacks control %2").arg(r.dialog).arg(id)));
             }
         }
+    }
+
+    // Every dialog of the program built as the program builds it: each control number
+    // it binds or handles exists and fits its value, or the test fails.
+    void everyDialogBuildsWithItsBindings() {
+        workbench::testing::Fixture f;
+        const planning::Scenario& base = *f.objects.BaseScenario();
+        const QList<std::function<std::unique_ptr<ui::AdaptiveDialog>()>> dialogs{
+            [&] { return std::make_unique<workbench::MainStepMenu>(f.state); },
+            [&] { return std::make_unique<workbench::ScenarioListDialog>(f.state); },
+            [&] { return std::make_unique<workbench::DefineScenarioDialog>(f.state, base); },
+            [&] { return std::make_unique<workbench::SaveScenarioDialog>(f.objects); },
+            [&] { return std::make_unique<workbench::ClimateValuesDialog>(f.objects); },
+            [&] { return std::make_unique<workbench::TectonicValuesDialog>(f.objects); },
+            [&] { return std::make_unique<workbench::SandTransportValuesDialog>(f.objects); },
+        };
+        QSet<int> built;
+        for (const auto& make : dialogs) {
+            const auto d = make();
+            QVERIFY2(d->HasLayout(), d->LayoutError().c_str());
+            built.insert(d->DialogId());
+        }
+        for (const Required& r : kRequired)
+            QVERIFY2(built.contains(r.dialog) || r.dialog == 3800,
+                     qPrintable(QString::number(r.dialog)));
     }
 
     void namedGridsPicturesAndHelpContextsExist() {
