@@ -29,11 +29,12 @@ int RowOf(const workbench::ScenarioListDialog& d, const std::string& name) {
     return -1;
 }
 
+// The modal window as the dialog a test expects; any other fails the test and is closed.
 template <class D>
 D* As(QWidget* w) {
     auto* d = qobject_cast<D*>(w);
     if (!d)
-        qWarning("unexpected modal window %s", w ? w->metaObject()->className() : "none");
+        FailUnexpectedWindow(w, D::staticMetaObject.className());
     return d;
 }
 
