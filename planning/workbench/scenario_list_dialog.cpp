@@ -75,7 +75,7 @@ void ScenarioListDialog::RemoveScenario() {
     if (ui::ShowMessage(this, question, kRemoveCaption, ui::Buttons::YesNo, ui::Icon::Question) !=
         ui::Answer::Yes)
         return;
-    state_.objects.RemoveCasesWithScenario(name);
+    // One operation: the scenario's cases go first.
     if (!state_.objects.RemoveScenario(name))
         return;
     grid->DeleteRow(row);
