@@ -111,6 +111,9 @@ class AdaptiveDialog : public QDialog {
     // Control 1 by default: validate and move the bound fields, then close with 1.
     virtual void OnOk();
     void OpenHelp(int context);
+    // The help context F1 opens; 0 for none. By default the @HELP context of control 998,
+    // else of the first button that has one.
+    [[nodiscard]] virtual int HelpContext() const;
 
     // Escape and the window's close command both come here.
     void reject() override;
