@@ -746,6 +746,17 @@ void AdaptiveDialog::OpenHelp(int context) {
     ShowHelp(this, QString::fromStdString(Environment().helpFile), context);
 }
 
+int AdaptiveDialog::HelpContext() const {
+    if (const auto context = Rules(998).helpContext)
+        return *context;
+    for (const ControlLayout& c : layout_.controls) {
+        const bool button = c.kind == ControlKind::Button || c.kind == ControlKind::PictureButton;
+        if (button && c.rules.helpContext)
+            return *c.rules.helpContext;
+    }
+    return 0;
+}
+
 void AdaptiveDialog::OnClicked(int id) {
     emit Clicked(id);
     if (const auto context = Rules(id).helpContext) {
@@ -788,6 +799,12 @@ void AdaptiveDialog::reject() {
 }
 
 void AdaptiveDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        if (const int context = HelpContext()) {
+            OpenHelp(context);
+            return;
+        }
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     if (enter && button && button->isEnabled() && isAncestorOf(button) &&

@@ -163,6 +163,9 @@ class AdaptiveDialog : public QDialog {
     bool Refuse(int id, const QString& text, const QString& caption = {},
                 Icon icon = Icon::Exclamation);
     void OpenHelp(int context);
+    // The help context F1 opens; 0 for none. By default the @HELP context of control 998,
+    // else of the first button that has one.
+    [[nodiscard]] virtual int HelpContext() const;
 
     // Escape and the window's close command both come here.
     void reject() override;

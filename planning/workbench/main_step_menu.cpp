@@ -1,5 +1,10 @@
 #include "planning/workbench/main_step_menu.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+
+#include <utility>
+
 #include "common/ui/file_dialogs.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/message_box.h"
@@ -14,6 +19,8 @@ namespace workbench {
 namespace {
 const ui::FileDialogRequest kSaveRequest{"Save user selections", "TERVIK definitions", "*.TRV", {}};
 const ui::FileDialogRequest kLoadRequest{"Load user selections", "TERVIK definitions", "*.TRV", {}};
+// The help topic on working through the steps of this menu.
+constexpr int kMenuHelpContext = 4;
 }  // namespace
 
 MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
@@ -31,6 +38,12 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
     OnClick(kSave, [this] { SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });
     OnClick(kExit, [this] { CloseConfirmed(ui::kResultOk); });
+    // The keyboard's way to the save, load and exit buttons.
+    for (const auto& [keys, id] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), kSave},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::Key_O), kLoad},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), kExit}}) {
+        new QShortcut(keys, this, [this, button = id] { OnClicked(button); });
+    }
 }
 
 MainStepMenu::~MainStepMenu() {
@@ -72,6 +85,10 @@ void MainStepMenu::LoadUserSelections() {
         ui::ShowMessage(this, Text(kTextLoadFailed).arg(QString::fromStdString(status.message)),
                         Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
     }
+}
+
+int MainStepMenu::HelpContext() const {
+    return kMenuHelpContext;
 }
 
 bool MainStepMenu::CanClose() {

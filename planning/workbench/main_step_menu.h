@@ -1,6 +1,7 @@
 // The main window (dialog 1100): the seven planning steps, save and load of the user
 // selections, information and the confirmed exit. Every step runs modally; steps
-// whose dialogs are not built yet say so in an information box.
+// whose dialogs are not built yet say so in an information box. Ctrl+S, Ctrl+O and
+// Ctrl+Q act as the save, load and exit buttons; F1 opens the help on the steps.
 #pragma once
 
 #include "common/ui/adaptive_dialog.h"
@@ -36,6 +37,7 @@ class MainStepMenu : public ui::AdaptiveDialog {
 
   protected:
     bool CanClose() override;
+    [[nodiscard]] int HelpContext() const override;
 
   private:
     void StepNotAvailable();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_text_dialog.h"
+#include "common/ui/help_viewer.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
@@ -109,6 +111,68 @@ class MainMenuTest : public QObject {
         AnswerNextMessageBox(ui::Answer::Yes, &seen);
         Click(menu, 110);
         QVERIFY(!menu.isVisible());
+    }
+
+    // Each shortcut opens what its button opens; what is up is cancelled or answered No.
+    void keyboardShortcuts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");  // the file dialog's title or the message
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "Save user selections";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "Load user selections";
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "Do you really want to exit TERVIK?";
+    }
+    void keyboardShortcuts() {
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QString seen;
+        OnNextModal([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                seen = box->text();
+                box->button(QMessageBox::No)->click();
+            } else {
+                seen = w->windowTitle();
+                CancelModal(w);
+            }
+        });
+        QTest::keyClick(&menu, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(seen, shown);
+        QVERIFY(menu.isVisible());
+    }
+
+    void f1OpensTheHelpOnTheSteps() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        QTest::keyClick(&menu, Qt::Key_F1);
+        const ui::HelpState help = ui::CurrentHelp();
+        QVERIFY(help.open);
+        QCOMPARE(help.helpFile, QString(workbench::kHelpFile));
+        QCOMPARE(help.context, 4);
+        QVERIFY(help.topicFound);
+        QCOMPARE(ui::HelpWindow()->windowTitle(), QString("TERVIK-ZOD help"));
+        QVERIFY(ui::HelpBrowser()->toPlainText().contains("seven steps of the main menu"));
+    }
+
+    // The help outlives the dialog that opened it and goes with the main window.
+    void helpStaysOpenUntilTheMainWindowCloses() {
+        Fixture f;
+        auto menu = std::make_unique<workbench::MainStepMenu>(f.state);
+        ShowAndWait(*menu);
+        {
+            workbench::ScenarioListDialog list(f.state, menu.get());
+            ShowAndWait(list);
+            QTest::keyClick(list.Control(103), Qt::Key_F1);  // from the focused grid
+            QCOMPARE(ui::CurrentHelp().context, 18);
+        }
+        QVERIFY(ui::CurrentHelp().open);
+        menu.reset();
+        QVERIFY(!ui::CurrentHelp().open);
+        QCOMPARE(ui::HelpWindow(), nullptr);
     }
 
     void cancelledSaveWritesNothing() {
