@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -56,6 +58,41 @@ TEST(SweepRunner, StopsWhenAskedAndTicksMeanwhile) {
     EXPECT_GE(ticks.load(), 1);
     EXPECT_LT(done, count);
     EXPECT_EQ(done, started.load());
+}
+
+// A stop reaches the workers between items, not between chunks: after the request each
+// worker finishes at most the item it has in hand (one started just before it noticed).
+TEST(SweepRunner, EachWorkerStopsWithinOneItem) {
+    for (const unsigned jobs : {1u, 4u}) {
+        SCOPED_TRACE(testing::Message() << jobs << " jobs");
+        std::stop_source source;
+        std::mutex mutex;
+        std::map<std::thread::id, int> startedAfterStop;
+        std::atomic<std::size_t> started{0};
+        SweepRunOptions options;
+        options.jobs = jobs;
+        options.chunk = 64;
+        options.stop = source.get_token();
+        const std::size_t count = 64 * 64;
+        const std::size_t done = RunSweep(
+            count,
+            [&](std::size_t i) {
+                started.fetch_add(1);
+                if (source.stop_requested()) {
+                    const std::lock_guard lock(mutex);
+                    ++startedAfterStop[std::this_thread::get_id()];
+                }
+                if (i == 0)  // the first item of a chunk: the rest of it is left undone
+                    source.request_stop();
+            },
+            options);
+        EXPECT_EQ(done, started.load());
+        if (jobs == 1) {
+            EXPECT_EQ(done, 1u);
+        }
+        for (const auto& [worker, items] : startedAfterStop)
+            EXPECT_LE(items, 1) << "items begun by one worker after the stop";
+    }
 }
 
 }  // namespace

@@ -47,6 +47,34 @@ TEST(FileIo, AtomicWriteReplacesAndLeavesNoTemporary) {
     EXPECT_FALSE(core::ReadFileBytes(d.path, 100, err)) << "a directory";
 }
 
+// A file of exactly the limit is read whole, one byte more is refused, also when the
+// file is read in more than one piece.
+TEST(FileIo, ReadLimitIsInclusive) {
+    TempDir d;
+    const fs::path f = d.path / "sized.bin";
+    struct Case {
+        std::size_t size;
+        std::size_t limit;
+        bool read;
+    };
+    const Case cases[] = {
+        {0, 0, true},         {1, 0, false},         {6, 6, true},         {7, 6, false},
+        {65536, 65536, true}, {65537, 65536, false}, {70000, 70000, true}, {70000, 69999, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, limit " << c.limit);
+        ASSERT_TRUE(core::WriteFileAtomically(f, std::string(c.size, 'x')));
+        std::string err;
+        const auto bytes = core::ReadFileBytes(f, c.limit, err);
+        EXPECT_EQ(bytes.has_value(), c.read) << err;
+        if (bytes) {
+            EXPECT_EQ(bytes->size(), c.size);
+        } else {
+            EXPECT_NE(err.find("too large"), std::string::npos) << err;
+        }
+    }
+}
+
 TEST(FileIo, FailedWritesKeepTheEarlierFile) {
     TempDir d;
     const fs::path f = d.path / "keep.bin";

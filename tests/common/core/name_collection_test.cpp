@@ -32,13 +32,15 @@ TEST(CompareNames, FoldsOnlyAsciiLetters) {
         const char* a;
         const char* b;
         int sign;
-    } cases[] = {
-        {"abc", "ABC", 0},   {"abc", "Abc1", -1}, {"Abc1", "ABD", -1}, {"base", "BASE", 0},
-        {"", "a", -1},       {"_", "a", -1},  // '_' (0x5F) sorts before 'A'..'Z'? no: after
-        {"\xE9", "\xC9", 1}, {"Z", "[", -1},
     };
-    // '_' is 0x5F, above the folded 'A' (0x41): fix the expectation from byte order.
-    cases[5].sign = 1;
+    // The ends of the folded range 'a'..'z' and the bytes beside them, which stay as they
+    // are; '_' (0x5F) sorts after the folded 'A' (0x41).
+    const Case cases[] = {
+        {"abc", "ABC", 0}, {"abc", "Abc1", -1}, {"Abc1", "ABD", -1}, {"base", "BASE", 0},
+        {"", "a", -1},     {"_", "a", 1},       {"\xE9", "\xC9", 1}, {"Z", "[", -1},
+        {"z", "Z", 0},     {"az", "AZ", 0},     {"z", "[", -1},      {"a", "@", 1},
+        {"`", "@", 1},     {"`", "a", 1},       {"{", "[", 1},       {"{", "z", 1},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
         const int r = core::CompareNames(c.a, c.b);
@@ -86,7 +88,7 @@ auto LoadItem = [](core::StreamReader& r) {
 TEST(NameCollection, RoundTripKeepsStoredOrderAndHeader) {
     core::NameCollection<Item> c(10, 5);
     c.Insert(Make("x", 1));
-    c.Insert(Make("y", 2));
+    c.Insert(Make("y", 2));  // "x", "y" become "x", "X" and "z", "y" in the last two rows
     core::StreamWriter w;
     c.Store(w);
     // Swap the two items in the stream: a read keeps the stored order.
@@ -108,6 +110,7 @@ TEST(NameCollection, RoundTripKeepsStoredOrderAndHeader) {
 TEST(NameCollection, DamagedStreamsFailCleanly) {
     core::NameCollection<Item> c;
     c.Insert(Make("x", 1));
+    c.Insert(Make("y", 2));  // "x", "y" become "x", "X" and "z", "y" in the last two rows
     core::StreamWriter w;
     c.Store(w);
     const std::vector<std::uint8_t> good = w.Bytes();
@@ -118,10 +121,16 @@ TEST(NameCollection, DamagedStreamsFailCleanly) {
         std::vector<std::uint8_t> bytes;
     } damages[] = {
         {"collection type id", 0, {0xE7, 0x03}},  // 999 instead of 998
-        {"negative count", 2, {0xFF, 0xFF}},     {"count above limit", 4, {0x00, 0x00}},
-        {"zero delta", 6, {0x00, 0x00}},         {"negative delta", 6, {0xFB, 0xFF}},
-        {"huge count", 2, {0x00, 0x70}},         {"item type id", 8, {0x93, 0x10}},
-        {"text past end", 10, {0xFF, 0x7F}},     {"duplicates flag", good.size() - 1, {0x01}},
+        {"negative count", 2, {0xFF, 0xFF}},
+        {"count above limit", 4, {0x00, 0x00}},
+        {"zero delta", 6, {0x00, 0x00}},
+        {"negative delta", 6, {0xFB, 0xFF}},
+        {"huge count", 2, {0x00, 0x70}},
+        {"item type id", 8, {0x93, 0x10}},
+        {"text past end", 10, {0xFF, 0x7F}},
+        {"duplicates flag", good.size() - 1, {0x01}},
+        {"name repeated", 21, {'X'}},
+        {"names out of order", 12, {'z'}},
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.what);

@@ -1,12 +1,14 @@
 #include "common/map/map_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
 
 #include "common/map/map_variant.h"
 
@@ -51,6 +53,17 @@ TEST(MapFileTest, ThinningKeepsTheFirstTwoPointsAndReplacesLaterRepeats) {
     EXPECT_EQ(pts[3].x, 30);
 }
 
+// Only a negative x starts a new part: a point at x = 0 continues the part.
+TEST(MapFileTest, APointAtXZeroContinuesThePart) {
+    const auto r = ParseMapText("4 0 3\n24 20\n0 20\n25 20\n", kPlan);
+    ASSERT_TRUE(r.Ok()) << r.message;
+    const MapRegion& region = r.layer.regions.at(0);
+    ASSERT_EQ(region.parts.size(), 1u);
+    EXPECT_EQ(region.parts[0].flag, 0);
+    // X = 0 - 23 = -23, trunc(-23 / 0.06) = -383.
+    EXPECT_EQ(Points(region.parts[0]), (std::vector<MapPoint>{{16, 41}, {-383, 41}, {33, 41}}));
+}
+
 TEST(MapFileTest, PartsRecordsAndClosedRings) {
     // Region 7: a ring in its first record and a line started by a negative x; a second
     // record of region 7 adds one more part after region 2 appeared.
@@ -86,6 +99,7 @@ struct DamagedCase {
     MapFileError error;
     std::size_t regions;      // regions read before the fault
     std::size_t firstPoints;  // points in the first region's parts
+    int line;                 // line of the fault, blank lines counted; 0 when none
 };
 
 class DamagedMapFileTest : public testing::TestWithParam<DamagedCase> {};
@@ -96,6 +110,11 @@ TEST_P(DamagedMapFileTest, ReadsWithoutCrashAndKeepsWhatWasRead) {
     EXPECT_EQ(r.error, c.error) << r.message;
     EXPECT_EQ(r.Ok(), c.error == MapFileError::kNone);
     EXPECT_EQ(r.message.empty(), r.Ok());
+    EXPECT_EQ(r.line, c.line);
+    if (!r.Ok()) {
+        EXPECT_NE(r.message.find("line " + std::to_string(c.line) + ":"), std::string::npos)
+            << r.message;
+    }
     ASSERT_EQ(r.layer.regions.size(), c.regions);
     if (c.regions > 0) {
         std::size_t points = 0;
@@ -107,29 +126,33 @@ TEST_P(DamagedMapFileTest, ReadsWithoutCrashAndKeepsWhatWasRead) {
 }
 
 const DamagedCase kDamaged[] = {
-    {"empty", "", MapFileError::kNone, 0, 0},
-    {"blank lines only", "\n  \r\n\n", MapFileError::kNone, 0, 0},
-    {"zero points", "4 0 0\n", MapFileError::kNone, 1, 0},
-    {"truncated mid-record", "3 0 4\n24 20\n25 21\n", MapFileError::kReadPastEnd, 1, 2},
-    {"huge point count", "3 0 2000000000\n24 20\n", MapFileError::kOutOfRange, 0, 0},
-    {"count past the end", "3 0 30000\n24 20\n25 21\n", MapFileError::kReadPastEnd, 1, 2},
-    {"negative count", "3 0 -5\n24 20\n", MapFileError::kOutOfRange, 0, 0},
-    {"non-numeric header", "three 0 2\n24 20\n", MapFileError::kBadNumber, 0, 0},
-    {"real in header", "3.5 0 2\n24 20\n", MapFileError::kBadNumber, 0, 0},
-    {"short header", "3 0\n24 20\n", MapFileError::kReadPastEnd, 0, 0},
-    {"non-numeric point", "3 0 3\n24 20\n25 x\n26 20\n", MapFileError::kBadNumber, 1, 1},
-    {"point with one number", "3 0 2\n24 20\n25\n", MapFileError::kReadPastEnd, 1, 1},
-    {"nan coordinate", "3 0 2\n24 20\nnan 20\n", MapFileError::kBadNumber, 1, 1},
-    {"inf coordinate", "3 0 2\ninf 20\n", MapFileError::kBadNumber, 1, 0},
-    {"region id too large", "40000 0 1\n24 20\n", MapFileError::kOutOfRange, 0, 0},
-    {"x out of 16 bits", "3 0 3\n24 20\n5000 20\n25 20\n", MapFileError::kOutOfRange, 1, 1},
-    {"y out of 16 bits", "3 0 2\n24 20\n24 -2000\n", MapFileError::kOutOfRange, 1, 1},
-    {"huge coordinate", "3 0 1\n1e300 1e300\n", MapFileError::kOutOfRange, 1, 0},
+    {"empty", "", MapFileError::kNone, 0, 0, 0},
+    {"blank lines only", "\n  \r\n\n", MapFileError::kNone, 0, 0, 0},
+    {"zero points", "4 0 0\n", MapFileError::kNone, 1, 0, 0},
+    {"truncated mid-record", "3 0 4\n24 20\n25 21\n", MapFileError::kReadPastEnd, 1, 2, 3},
+    {"huge point count", "3 0 2000000000\n24 20\n", MapFileError::kOutOfRange, 0, 0, 1},
+    {"count past the end", "3 0 30000\n24 20\n25 21\n", MapFileError::kReadPastEnd, 1, 2, 3},
+    {"negative count", "3 0 -5\n24 20\n", MapFileError::kOutOfRange, 0, 0, 1},
+    {"non-numeric header", "three 0 2\n24 20\n", MapFileError::kBadNumber, 0, 0, 1},
+    {"real in header", "3.5 0 2\n24 20\n", MapFileError::kBadNumber, 0, 0, 1},
+    {"short header", "3 0\n24 20\n", MapFileError::kReadPastEnd, 0, 0, 1},
+    {"non-numeric point", "3 0 3\n24 20\n25 x\n26 20\n", MapFileError::kBadNumber, 1, 1, 3},
+    {"point with one number", "3 0 2\n24 20\n25\n", MapFileError::kReadPastEnd, 1, 1, 3},
+    {"nan coordinate", "3 0 2\n24 20\nnan 20\n", MapFileError::kBadNumber, 1, 1, 3},
+    {"inf coordinate", "3 0 2\ninf 20\n", MapFileError::kBadNumber, 1, 0, 2},
+    {"minus inf coordinate", "3 0 2\n24 20\n25 -inf\n", MapFileError::kBadNumber, 1, 1, 3},
+    {"region id too large", "40000 0 1\n24 20\n", MapFileError::kOutOfRange, 0, 0, 1},
+    {"x out of 16 bits", "3 0 3\n24 20\n5000 20\n25 20\n", MapFileError::kOutOfRange, 1, 1, 3},
+    {"y out of 16 bits", "3 0 2\n24 20\n24 -2000\n", MapFileError::kOutOfRange, 1, 1, 3},
+    {"huge coordinate", "3 0 1\n1e300 1e300\n", MapFileError::kOutOfRange, 1, 0, 2},
     {"second record damaged", "1 0 2\n24 20\n25 20\n2 0 2\n24 20\n", MapFileError::kReadPastEnd, 2,
-     2},
-    {"binary bytes", "\x01\x02\xff\xfe 0 1\n", MapFileError::kBadNumber, 0, 0},
+     2, 5},
+    {"fault after blank lines", "\n1 0 2\n24 20\n\r\n  \n25 x\n", MapFileError::kBadNumber, 1, 1,
+     6},
+    {"fault after CR LF lines", "1 0 2\r\n24 20\r\n25 x\r\n", MapFileError::kBadNumber, 1, 1, 3},
+    {"binary bytes", "\x01\x02\xff\xfe 0 1\n", MapFileError::kBadNumber, 0, 0, 1},
     {"ignored integer far too large", "1 99999999999999999999999 1\n24 20\n",
-     MapFileError::kBadNumber, 0, 0},
+     MapFileError::kBadNumber, 0, 0, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedMapFileTest, testing::ValuesIn(kDamaged),
@@ -159,6 +182,31 @@ TEST(MapFileTest, ReadsFromDiskWithCrLfLines) {
     ASSERT_TRUE(r.Ok()) << r.message;
     EXPECT_EQ(r.layer.regions.at(0).parts.at(0).points,
               (std::vector<MapPoint>{{16, 41}, {41, 21}}));
+}
+
+TEST(MapFileTest, AFileOfTheSizeLimitIsReadAndOneByteMoreIsRefused) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("map_file_test_limit_" + std::to_string(::getpid()) + ".exp");
+    std::string text = "1 0 1\n24 20\n";
+    text.resize(kMaxMapFileBytes, ' ');  // a blank last line
+    for (const bool over : {false, true}) {
+        SCOPED_TRACE(over ? "one byte more" : "exactly the limit");
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << text;
+            if (over)
+                out << ' ';
+        }
+        const auto r = ReadMapFile(path, kPlan);
+        if (over) {
+            EXPECT_EQ(r.error, MapFileError::kCannotOpen);
+            EXPECT_NE(r.message.find("too large"), std::string::npos) << r.message;
+        } else {
+            EXPECT_TRUE(r.Ok()) << r.message;
+            EXPECT_EQ(r.layer.regions.size(), 1u);
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(MapLayerTest, FindAndSetValues) {

@@ -307,6 +307,19 @@ TEST_F(UserDefinitionsTest, DamagedFilesAreRejected) {
         b[at] = static_cast<std::uint8_t>(v & 0xFF);
         b[at + 1] = static_cast<std::uint8_t>(v >> 8);
     };
+    // Puts before the first item of a collection a copy of it without its name (an empty
+    // name sorts first, so only the empty name itself is wrong).
+    auto insertUnnamed = [&](Bytes& b, std::size_t collectionAt, std::size_t nameBytes,
+                             std::size_t itemBytes) {
+        const auto item = b.begin() + static_cast<std::ptrdiff_t>(collectionAt + 8);
+        Bytes copy(item, item + static_cast<std::ptrdiff_t>(itemBytes));
+        copy.erase(copy.begin() + 4, copy.begin() + 4 + static_cast<std::ptrdiff_t>(nameBytes));
+        copy[2] = copy[3] = 0;
+        b.insert(item, copy.begin(), copy.end());
+        put16(b, collectionAt + 2, static_cast<std::uint16_t>(Int16At(b, collectionAt + 2) + 1));
+    };
+    const EcoScenario& firstScenario = *d.Scenarios().First();
+    const EcoStrategy& firstStrategy = *d.Strategies().First();
     const Damage table[] = {
         {"collection header 997", [&](Bytes& b) { put16(b, 0, 997); }},
         {"cases header 999", [&](Bytes& b) { put16(b, casesAt, 999); }},
@@ -337,6 +350,22 @@ TEST_F(UserDefinitionsTest, DamagedFilesAreRejected) {
              b[strategyName + 2] = 'Q';
          }},
         {"scenarios out of order", [&](Bytes& b) { b[12] = 'Z'; }},  // "BASE" -> "ZASE"
+        {"scenario without a name",
+         [&](Bytes& b) {
+             insertUnnamed(
+                 b, 0, firstScenario.Name().size(),
+                 2 + 2 + firstScenario.Name().size() + 2 + firstScenario.Description().size() + 26);
+         }},
+        {"strategy without a name",
+         [&](Bytes& b) {
+             insertUnnamed(b, strategiesAt, firstStrategy.Name().size(),
+                           2 + 2 + firstStrategy.Name().size() + 2 +
+                               firstStrategy.Description().size() + 136);
+         }},
+        {"case without a name",
+         [&](Bytes& b) {
+             insertUnnamed(b, casesAt, firstCase.Name().size(), ItemBytes(firstCase));
+         }},
         {"empty file", [&](Bytes& b) { b.clear(); }},
     };
     for (const Damage& damage : table) {

@@ -241,12 +241,17 @@ TEST_F(Predefined, AddRejectsTakenAndAbsentNames) {
     EXPECT_TRUE(dup) << "the caller keeps a rejected object";
     auto unnamed = std::make_unique<Scenario>("", "");
     EXPECT_FALSE(p.AddScenario(unnamed));
+    auto takenScenario = std::make_unique<Scenario>("baucc0", "");
+    EXPECT_FALSE(p.AddScenario(takenScenario));
+    EXPECT_TRUE(takenScenario);
+    EXPECT_EQ(p.Scenarios().Count(), 5);
     auto set = std::make_unique<WaterQualityMeasures>("~{base}");
     EXPECT_FALSE(p.AddMeasureSet(set));
     EXPECT_EQ(p.Strategies().Count(), 3);
 
     EXPECT_EQ(p.CreateCase("base", "", "BAUCC0", "AUTONOM"), nullptr) << "name taken";
     EXPECT_EQ(p.CreateCase("NEW", "", "nope", "AUTONOM"), nullptr) << "unknown scenario";
+    EXPECT_EQ(p.CreateCase("NEW", "", "BAUCC0", "nope"), nullptr) << "unknown strategy";
     EXPECT_EQ(p.CreateCase("", "", "BAUCC0", "AUTONOM"), nullptr) << "no name";
     Case* c = p.CreateCase("NEW", "", "cc0wet", "example2");
     ASSERT_NE(c, nullptr);

@@ -317,6 +317,21 @@ TEST_F(UserSelectionsFile, MissingNamesAreBoundToDefaults) {
     EXPECT_EQ(back.Measures(), parsed.FindMeasureSet("Mine")) << "the case's own set is held";
 }
 
+TEST_F(UserSelectionsFile, ACaseOfAnUnknownStrategyIsBoundToTheFirstStrategy) {
+    Strategy ghost("Ghost", "", objects.BaseMeasures());
+    Case* c = objects.FindCase("MyCase");
+    c->Bind(*c->ScenarioRef(), ghost, c->Measures());
+    const Bytes bytes = WriteUserSelections(objects, mca, false);
+
+    PlanningObjects parsed;
+    ASSERT_TRUE(ParseUserSelections(bytes, parsed, mca, false));
+    const Case& back = *parsed.FindCase("MyCase");
+    EXPECT_EQ(back.StrategyRef(), parsed.Strategies().First());
+    EXPECT_EQ(back.StrategyName(), parsed.Strategies().First()->Name());
+    EXPECT_EQ(back.ScenarioRef(), parsed.FindScenario("Tecto")) << "its scenario is kept";
+    EXPECT_EQ(back.Measures(), parsed.FindMeasureSet("Mine")) << "the case's own set is held";
+}
+
 TEST_F(UserSelectionsFile, EveryTruncationIsRejected) {
     for (std::size_t n = 0; n < saved.size(); ++n) {
         PlanningObjects parsed;
@@ -384,15 +399,46 @@ TEST_F(UserSelectionsFile, DamagedFilesAreRejectedAndChangeNothing) {
         b[layout.mca + 4] = 'X';  // "MyCase" becomes "XyCase"
     });
     // Numbers that would spread NaN or infinity through every result.
-    auto putNaN = [](Bytes& b, std::size_t at) {
-        const std::uint8_t nan[8] = {0, 0, 0, 0, 0, 0, 0xF8, 0x7F};
-        std::copy(std::begin(nan), std::end(nan), b.begin() + static_cast<std::ptrdiff_t>(at));
+    const Scenario& first = *objects.Scenarios().First();
+    const std::size_t populationGrowthAt =
+        layout.scenarios + 10 + 2 + first.Name().size() + 2 + first.Description().size() + 1 + 2 +
+        first.ClimateLabel().size() + 2 + first.RainfallLabel().size();
+    const std::pair<const char*, double> nonFinite[] = {
+        {"NaN", std::numeric_limits<double>::quiet_NaN()},
+        {"infinity", std::numeric_limits<double>::infinity()},
+        {"minus infinity", -std::numeric_limits<double>::infinity()},
     };
-    with("NaN in the scenario parameters", "not finite", [&](Bytes& b) { putNaN(b, 0); });
-    with("NaN population growth", "not finite", [&](Bytes& b) {
-        const Scenario& s = *objects.Scenarios().First();
-        putNaN(b, layout.scenarios + 10 + 2 + s.Name().size() + 2 + s.Description().size() + 1 + 2 +
-                      s.ClimateLabel().size() + 2 + s.RainfallLabel().size());
+    for (const auto& [name, value] : nonFinite) {
+        auto put = [value = value](Bytes& b, std::size_t at) {
+            core::StreamWriter w;
+            w.PutReal(value);
+            std::copy(w.Bytes().begin(), w.Bytes().end(),
+                      b.begin() + static_cast<std::ptrdiff_t>(at));
+        };
+        with(std::string(name) + " in the scenario parameters", "not finite",
+             [&](Bytes& b) { put(b, 0); });
+        with(std::string(name) + " population growth", "not finite",
+             [&](Bytes& b) { put(b, populationGrowthAt); });
+    }
+    with("scenario named twice", "repeated", [&](Bytes& b) {
+        core::StreamWriter w;
+        objects.ScenarioParams().Store(w);
+        ScenarioCollection twice;
+        twice.Append(std::make_unique<Scenario>("Twice", ""));
+        twice.Append(std::make_unique<Scenario>("TWICE", ""));
+        twice.Store(w);
+        Bytes head = w.Bytes();
+        head.insert(head.end(), b.begin() + static_cast<std::ptrdiff_t>(layout.measureSets),
+                    b.end());
+        b = std::move(head);
+    });
+    with("empty strategy collection", "without a strategy", [&](Bytes& b) {
+        core::StreamWriter w;
+        StrategyCollection().Store(w);
+        Bytes head(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(layout.strategies));
+        head.insert(head.end(), w.Bytes().begin(), w.Bytes().end());
+        head.insert(head.end(), b.begin() + static_cast<std::ptrdiff_t>(layout.cases), b.end());
+        b = std::move(head);
     });
     with("empty scenario collection", "without a scenario", [&](Bytes& b) {
         core::StreamWriter w;
@@ -423,6 +469,26 @@ TEST_F(UserSelectionsFile, DamagedFilesAreRejectedAndChangeNothing) {
         EXPECT_EQ(mca.live, "MyCase");
         EXPECT_EQ(mca.commits, 0);
     }
+}
+
+// Trailing bytes after the MCA section are not read, so a file padded to exactly the
+// limit loads; one byte more is refused before anything is parsed.
+TEST_F(UserSelectionsFile, AFileOfTheSizeLimitIsReadAndOneByteMoreIsRefused) {
+    const fs::path file = dir.path / "big.trv";
+    Spit(file, saved);
+    fs::resize_file(file, kMaxUserSelectionsBytes);
+    PlanningObjects atLimit;
+    FakeMcaSection atLimitMca;
+    const core::IoStatus read = LoadUserSelections(file, atLimit, atLimitMca, false);
+    EXPECT_TRUE(read) << read.message;
+    EXPECT_NE(atLimit.FindCase("MyCase"), nullptr);
+
+    fs::resize_file(file, kMaxUserSelectionsBytes + 1);
+    PlanningObjects over;
+    FakeMcaSection overMca;
+    const core::IoStatus refused = LoadUserSelections(file, over, overMca, false);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.message.find("too large"), std::string::npos) << refused.message;
 }
 
 TEST_F(UserSelectionsFile, EmptyCollectionsWithoutCasesAreReadable) {

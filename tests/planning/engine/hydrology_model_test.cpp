@@ -148,6 +148,7 @@ TEST(YearFile, MalformedTextIsRejectedWithTheFileName) {
         {"five numbers", replaceLine(5, "3 1 1.0 2.0 3.0")},
         {"nan", replaceLine(200, "198 7 nan 1.0")},
         {"infinity", replaceLine(368, "366 12 1.0 inf")},
+        {"minus infinity", replaceLine(150, "148 5 -infinity 1.0")},
         {"overflow", replaceLine(50, "48 2 1e999 1.0")},
         {"inflow out of range", replaceLine(50, "48 2 -1.7e308 1.0")},
         {"rainfall out of range", replaceLine(60, "58 2 1.0 1000001")},

@@ -255,6 +255,9 @@ TEST(ModelValuesFile, DamagedFilesChangeNothing) {
     auto inf = good;
     PutRealAt(inf, 0, std::numeric_limits<double>::infinity());
     cases.push_back({"infinity in block 1", inf});
+    auto minusInf = good;
+    PutRealAt(minusInf, 1680, -std::numeric_limits<double>::infinity());
+    cases.push_back({"minus infinity halfway", minusInf});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
