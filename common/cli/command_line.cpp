@@ -87,8 +87,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
             o.input = arg;
         }
     }
-    if (!o.allPairs && (o.jobs || o.out))
-        return Fail("--jobs and --out need --all-pairs");
+    if (!o.allPairs && o.out)
+        return Fail("--out needs --all-pairs");
     if (o.allPairs && o.save)
         return Fail("--save cannot be combined with --all-pairs");
     parsed.headless = true;

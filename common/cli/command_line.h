@@ -1,6 +1,6 @@
 // The command line the headless modes of both programs share:
 //   PROGRAM --help                                       (also -h)
-//   PROGRAM --evaluate [FILE] [--save OUT]
+//   PROGRAM --evaluate [FILE] [--save OUT] [--jobs N]
 //   PROGRAM --evaluate [FILE] --all-pairs [--jobs N] [--out FILE.csv]
 // Options take their value as the next argument or after "=". A first argument other
 // than --help, -h or --evaluate is left to the program.

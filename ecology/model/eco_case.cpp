@@ -94,11 +94,18 @@ bool EcoCase::Compute(const EcoComputation& computation) {
         ResetResults();
         return false;
     }
-    return ComputeEcoCase(*Scenario(), *Strategy(), computation, results_, criteria_);
+    if (!results_)
+        results_ = std::make_unique<EcoCaseResults>();
+    return ComputeEcoCase(*Scenario(), *Strategy(), computation, *results_, criteria_);
+}
+
+const EcoCaseResults& EcoCase::Results() const {
+    static const EcoCaseResults kNone{};
+    return results_ ? *results_ : kNone;
 }
 
 void EcoCase::ResetResults() {
-    results_ = EcoCaseResults{};
+    results_.reset();
     criteria_ = EcoCriteria{};
 }
 
@@ -110,7 +117,7 @@ void EcoCase::Store(core::StreamWriter& w, const EcoStreamOptions& options) cons
     w.PutByte(IsComputed() ? 1 : 0);
     w.PutByte(options.define || IsPredefined() ? 1 : 0);
     if (IsComputed())
-        PutResults(w, results_);
+        PutResults(w, Results());
 }
 
 std::unique_ptr<EcoCase> EcoCase::Load(core::StreamReader& r, const EcoStreamOptions& options,
@@ -137,8 +144,10 @@ std::unique_ptr<EcoCase> EcoCase::Load(core::StreamReader& r, const EcoStreamOpt
     }
     c->Bind(scenarioName, scenario, strategyName, strategy);
     // The result blocks follow exactly when the stored flag is set, whatever Recalc says.
-    if (computed)
-        GetResults(r, c->results_);
+    if (computed) {
+        c->results_ = std::make_unique<EcoCaseResults>();
+        GetResults(r, *c->results_);
+    }
     c->SetComputed(computed && !options.recalc);
     c->SetPredefined(predefined && !options.define);
     if (!r.Ok())

@@ -133,8 +133,9 @@ class EcoCase : public EcoCaseBase {
     // finite.
     bool Compute(const EcoComputation& computation) override;
 
-    [[nodiscard]] const EcoCaseResults& Results() const { return results_; }
-    // Zeroes the criteria and every result.
+    // All zero before a computation or a load of a computed record.
+    [[nodiscard]] const EcoCaseResults& Results() const;
+    // Zeroes the criteria and every result (the detailed results are released).
     void ResetResults();
 
     void Store(core::StreamWriter& w, const EcoStreamOptions& options) const;
@@ -145,7 +146,8 @@ class EcoCase : public EcoCaseBase {
                                          const EcoDefinitions& definitions);
 
   private:
-    EcoCaseResults results_{};
+    // Held apart from the case (some 3.7 KB): a case never computed, or reset, holds none.
+    std::unique_ptr<EcoCaseResults> results_;
 };
 
 }  // namespace ecology

@@ -31,17 +31,52 @@ int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
     return kExitOk;
 }
 
+// Every case on the worker threads, each row into its own slot, written in the file's
+// order: the same bytes whatever the number of jobs. Unless the file is to be saved, a
+// case's detailed results are dropped once its row is made, so that the run's memory
+// grows with the rows rather than with the results.
 int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
              const HeadlessOptions& options) {
-    std::string csv = CsvHeader();
+    std::vector<ecology::EcoCase*> cases;
+    cases.reserve(static_cast<std::size_t>(definitions.Cases().Count()));
+    for (ecology::EcoCase& c : definitions.Cases().Items())
+        cases.push_back(&c);
+    std::vector<std::string> lines(cases.size());
+    std::vector<char> computed(cases.size(), 0);
+    std::stop_source stop;
+    cli::InterruptWatch watch({SIGINT, SIGTERM});  // before the workers start
+    cli::SweepRunOptions run;
+    run.jobs = options.jobs.value_or(cli::DefaultJobs());
+    run.stop = stop.get_token();
+    run.chunk = 16;
+    run.tick = [&](std::size_t) {
+        if (watch.Interrupted())
+            stop.request_stop();
+    };
+    const std::size_t done = cli::RunSweep(
+        cases.size(),
+        [&](std::size_t i) {
+            ecology::EcoCase& c = *cases[i];
+            definitions.EnsureComputed(c);
+            computed[i] = c.IsComputed() ? 1 : 0;
+            AppendCsvRow(lines[i], c.Name(), c.ScenarioName(), c.StrategyName(),
+                         c.IsComputed() ? &c.Criteria() : nullptr);
+            if (!options.save) {
+                c.ResetResults();
+                c.SetComputed(false);
+            }
+        },
+        run);
+    if (done < cases.size() || watch.Interrupted()) {
+        Report("interrupted; no results were written");
+        return kExitInterrupted;
+    }
     bool allComputed = true;
-    for (ecology::EcoCase& c : definitions.Cases().Items()) {
-        definitions.EnsureComputed(c);
-        AppendCsvRow(csv, c.Name(), c.ScenarioName(), c.StrategyName(),
-                     c.IsComputed() ? &c.Criteria() : nullptr);
-        if (!c.IsComputed()) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (computed[i] == 0) {
             allComputed = false;
-            Report("case \"" + c.Name() + "\" could not be computed (its criteria are not finite)");
+            Report("case \"" + cases[i]->Name() +
+                   "\" could not be computed (its criteria are not finite)");
         }
     }
     if (options.save) {
@@ -52,8 +87,10 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
             return kExitOutputFailed;
         }
     }
-    if (const int status = WriteCsv(csv, options); status != kExitOk)
-        return status;
+    if (!cli::WriteLinesToStandardOutput(CsvHeader(), lines)) {
+        Report("cannot write the results to standard output");
+        return kExitOutputFailed;
+    }
     return allComputed ? kExitOk : kExitNotComputed;
 }
 

@@ -1,6 +1,6 @@
 // The command line of the headless modes of kavratrv:
 //   kavratrv --help
-//   kavratrv --evaluate [FILE.TRV] [--save OUT.TRV]
+//   kavratrv --evaluate [FILE.TRV] [--save OUT.TRV] [--jobs N]
 //   kavratrv --evaluate [FILE.TRV] --all-pairs [--jobs N] [--out FILE.csv]
 // Anything else is left to the window program.
 #pragma once

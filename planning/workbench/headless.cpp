@@ -125,13 +125,6 @@ int OutputFailed(const std::optional<std::string>& out, const core::IoStatus& st
     return kExitOutputFailed;
 }
 
-// The CSV goes to standard output, or to a file that is written only when complete.
-int Deliver(const std::string& csv, const std::optional<std::string>& out) {
-    if (const core::IoStatus status = cli::WriteResults(csv, out); !status)
-        return OutputFailed(out, status);
-    return kExitOk;
-}
-
 // The rows of a sweep on their way to the output file: the rows done so far are written
 // in order while the sweep goes on, and flushed to the disk now and then, so that little
 // is left to write and flush once the last pair is done. The file is put in place only
@@ -199,9 +192,17 @@ class RowFile {
     core::IoStatus status_ = core::IoStatus::Success();
 };
 
+// Every case of the file on the worker threads, each row into its own slot (so the rows
+// are the same whatever the number of jobs). A case's evaluator is dropped as soon as its
+// row is made: nothing here needs it again, and the run's memory then grows with the
+// rows rather than with the evaluators.
 int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& watch) {
+    std::vector<planning::Case*> cases;
     std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>> pairs;
-    for (const planning::Case& c : s.objects.Cases().Items()) {
+    cases.reserve(static_cast<std::size_t>(s.objects.Cases().Count()));
+    pairs.reserve(cases.capacity());
+    for (planning::Case& c : s.objects.Cases().Items()) {
+        cases.push_back(&c);
         pairs.emplace_back(c.ScenarioRef(), c.StrategyRef());
     }
     if (const auto missing = MissingYearFile(s.calculator->YearFiles(), pairs)) {
@@ -209,13 +210,26 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
         return kExitBadInput;
     }
 
-    std::string csv = CsvHeader();
-    for (planning::Case& c : s.objects.Cases().Items()) {
-        if (watch.Interrupted()) {
-            Complain("interrupted; no results were written");
-            return kExitInterrupted;
-        }
-        AppendCsvRow(csv, c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
+    std::stop_source stop;
+    std::vector<std::string> lines(cases.size());
+    cli::SweepRunOptions run;
+    run.jobs = o.jobs.value_or(cli::DefaultJobs());
+    run.stop = stop.get_token();
+    run.tick = [&](std::size_t) {
+        if (watch.Interrupted())
+            stop.request_stop();
+    };
+    const std::size_t done = cli::RunSweep(
+        cases.size(),
+        [&](std::size_t i) {
+            planning::Case& c = *cases[i];
+            AppendCsvRow(lines[i], c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
+            c.Evaluation().reset();
+        },
+        run);
+    if (done < cases.size() || watch.Interrupted()) {
+        Complain("interrupted; no results were written");
+        return kExitInterrupted;
     }
     if (o.save) {
         const core::IoStatus status =
@@ -225,7 +239,9 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
             return kExitOutputFailed;
         }
     }
-    return Deliver(csv, std::nullopt);
+    if (!cli::WriteLinesToStandardOutput(CsvHeader(), lines))
+        return OutputFailed(std::nullopt, core::IoStatus::Failure(""));
+    return kExitOk;
 }
 
 int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& watch) {
@@ -289,17 +305,9 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
     }
 
     if (!o.out) {
-        // Straight to standard output, row by row, without a second copy of the table.
-        bool written = cli::WriteStandardOutput(CsvHeader());
-        for (const std::string& line : lines) {
-            if (!written)
-                break;
-            written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
-        }
-        if (!written || std::fflush(stdout) != 0) {
-            Complain("the results could not be written to standard output");
-            return kExitOutputFailed;
-        }
+        // Straight to standard output, a block at a time, without a second copy of the table.
+        if (!cli::WriteLinesToStandardOutput(CsvHeader(), lines))
+            return OutputFailed(std::nullopt, core::IoStatus::Failure(""));
         return kExitOk;
     }
     if (const core::IoStatus status = rows.Finish(); !status)

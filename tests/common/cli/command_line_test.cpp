@@ -17,6 +17,7 @@ TEST(CommandLine, OptionsInEitherSpelling) {
     const Case cases[] = {
         {{"--evaluate"}, {}, {}, {}, false, {}},
         {{"--evaluate", "A.TRV", "--save", "B.TRV"}, "A.TRV", "B.TRV", {}, false, {}},
+        {{"--evaluate", "A.TRV", "--jobs", "2"}, "A.TRV", {}, {}, false, 2},
         {{"--evaluate", "--save=B", "A"}, "A", "B", {}, false, {}},
         {{"--evaluate", "--all-pairs", "--jobs", "3", "--out", "p.csv"}, {}, {}, "p.csv", true, 3},
         {{"--evaluate", "A", "--all-pairs", "--jobs=1024", "--out=x=y"},
@@ -76,8 +77,7 @@ TEST(CommandLine, ErrorsNameTheProblem) {
          "--jobs needs a whole number from 1 to 1024, not \"-1\""},
         {{"--evaluate", "--saved"}, "unknown option \"--saved\" (see prog --help)"},
         {{"--evaluate", "a", "b"}, "only one input file can be evaluated, got \"a\" and \"b\""},
-        {{"--evaluate", "--jobs", "2"}, "--jobs and --out need --all-pairs"},
-        {{"--evaluate", "--out", "p.csv"}, "--jobs and --out need --all-pairs"},
+        {{"--evaluate", "--out", "p.csv"}, "--out needs --all-pairs"},
         {{"--evaluate", "--all-pairs", "--save", "B"},
          "--save cannot be combined with --all-pairs"},
     };

@@ -97,6 +97,52 @@ TEST_F(KavrabioEvaluate, SaveWritesEveryCaseComputedAndEvaluatesTheSameAfterLoad
     EXPECT_EQ(ReadBytes(second), bytes);
 }
 
+// The predefined set with further cases, first never computed, then (saved by a run)
+// every case computed in the file: the rows are the same bytes on any number of jobs,
+// in the file's case order, and the same for both files.
+TEST_F(KavrabioEvaluate, SameBytesWhateverTheJobs) {
+    ecology::EcoDefinitions d;
+    d.CreatePredefinedSet();
+    for (int i = 0; i < 5; ++i) {
+        auto s = std::make_unique<ecology::EcoScenario>("S" + std::to_string(i), "");
+        s->SetEconomy(0.01 * i - 0.01);
+        s->SetSeaLevelRise(0.2 * i);
+        ASSERT_TRUE(d.AddScenario(s));
+        auto t = std::make_unique<ecology::EcoStrategy>("T" + std::to_string(i), "");
+        t->SetMeasure(ecology::kFishingSeason, true, 200.0 + 30 * i);
+        t->SetMeasure(i % ecology::kMeasureCount, true, 1.0);
+        ASSERT_TRUE(d.AddStrategy(t));
+    }
+    for (int i = 0; i < 5; ++i) {
+        for (const char* strategy : {"T0", "T3", "BASE", "ENVGOV"}) {
+            auto c = d.CreateCase("C" + std::to_string(i) + strategy, "", "S" + std::to_string(i),
+                                  strategy);
+            ASSERT_TRUE(d.AddCase(c));
+        }
+    }
+    const auto fresh = dir / "fresh.KAV";
+    WriteBytes(fresh, ecology::EncodeUserDefinitions(d, {}));
+    const auto computed = dir / "computed.KAV";
+    const auto one =
+        RunProgram(ProgramPath(),
+                   {"--evaluate", fresh.string(), "--jobs", "1", "--save", computed.string()}, dir);
+    ASSERT_EQ(one.exitStatus, 0) << one.err;
+    const auto lines = Lines(one.out);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(d.Cases().Count()) + 1);
+    std::size_t row = 1;
+    for (const ecology::EcoCase& c : d.Cases().Items())
+        EXPECT_EQ(Fields(lines[row++])[0], c.Name());
+    for (const auto& file : {fresh, computed}) {
+        for (const char* jobs : {"1", "4", "13"}) {
+            SCOPED_TRACE(file.filename().string() + " on " + jobs + " jobs");
+            const auto run =
+                RunProgram(ProgramPath(), {"--evaluate", file.string(), "--jobs", jobs}, dir);
+            ASSERT_EQ(run.exitStatus, 0) << run.err;
+            EXPECT_EQ(run.out, one.out);
+        }
+    }
+}
+
 TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
     ecology::EcoDefinitions d;
     d.CreatePredefinedSet();
@@ -136,7 +182,7 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
         {"names with control characters", {"--evaluate", control.string()}},
         {"unknown option", {"--evaluate", "--fast"}},
         {"two files", {"--evaluate", "a.KAV", "b.KAV"}},
-        {"jobs without all-pairs", {"--evaluate", "--jobs", "2"}},
+        {"out without all-pairs", {"--evaluate", "--out", "x.csv"}},
         {"bad job count", {"--evaluate", truncated.string(), "--all-pairs", "--jobs", "0"}},
         {"save without a name", {"--evaluate", "--save"}},
         {"unknown mode", {"--frobnicate"}},

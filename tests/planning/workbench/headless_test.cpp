@@ -54,7 +54,7 @@ TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
     const std::vector<std::vector<std::string>> calls = {
         {"--evaluate", "--bogus"},
         {"--evaluate", "a.TRV", "b.TRV"},
-        {"--evaluate", "--jobs", "2"},
+        {"--evaluate", "--out", "x.csv"},
         {"--evaluate", "--all-pairs", "--jobs", "0"},
         {"--evaluate", "--all-pairs", "--jobs", "many"},
         {"--evaluate", "--all-pairs", "--save", "x.TRV"},
@@ -107,6 +107,70 @@ TEST(HeadlessEvaluate, PredefinedCasesMatchTheGoldenFile) {
             EXPECT_NEAR(gv, wv, 1e-12 * std::max(1.0, std::fabs(wv))) << "r" << f - 3;
         }
         EXPECT_EQ(g[44], "0");  // r41
+    }
+}
+
+// Every kind of case on one file: the predefined set, cases already calculated in the
+// file, cases never calculated, and cases whose scenario, strategy or measure set names
+// nothing in the file (bound to stand-ins on loading). The rows come in the file's case
+// order, byte for byte the same whatever the number of jobs.
+TEST(HeadlessEvaluate, SameBytesWhateverTheJobs) {
+    const ScratchDirectory scratch("jobs");
+    const fs::path& dir = scratch.path;
+    planning::PlanningObjects objects;
+    objects.BuildPredefined();
+    AddGeneratedObjects(objects, 6, 5, 3);
+    ASSERT_TRUE(SaveObjects(objects, dir / "FIRST.TRV"));
+    const ProgramRun first =
+        RunProgram({"--evaluate", "FIRST.TRV", "--save", "CALCULATED.TRV", "--jobs", "3"}, dir);
+    ASSERT_EQ(first.status, 0) << first.err;
+
+    const std::string bytes = ReadWholeFile(dir / "CALCULATED.TRV");
+    planning::PlanningObjects mixed;
+    mca::McaModel model = mca::McaModel::BuildDefaultModel();
+    mca::McaFileSection section(model);
+    ASSERT_TRUE(planning::ParseUserSelections(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), mixed,
+        section, false));
+    ASSERT_TRUE(mixed.FindCase("C0x0")->Calculated());
+    for (int i = 0; i < 6; ++i) {
+        for (int j = 1; j < 5; j += 2) {
+            ASSERT_NE(mixed.CreateCase("N" + std::to_string(i) + "x" + std::to_string(j), "",
+                                       "S" + std::to_string(i), "T" + std::to_string(j)),
+                      nullptr);
+        }
+    }
+    // Names that sort last, renamed after the cases took them: the cases then name a
+    // scenario, a strategy and a measure set the file does not hold.
+    auto lostScenario = std::make_unique<planning::Scenario>("ZZLOST", "");
+    ASSERT_TRUE(mixed.AddScenario(lostScenario));
+    auto lostSet = std::make_unique<planning::WaterQualityMeasures>("~{ZZLOST}");
+    planning::WaterQualityMeasures* set = lostSet.get();
+    ASSERT_TRUE(mixed.AddMeasureSet(lostSet));
+    auto lostStrategy = std::make_unique<planning::Strategy>("ZZLOST", "", set);
+    lostStrategy->SetMeasure(planning::kMeasureRegulator, true, 1.0);
+    ASSERT_TRUE(mixed.AddStrategy(lostStrategy));
+    ASSERT_NE(mixed.CreateCase("LOST/BOTH", "", "ZZLOST", "ZZLOST"), nullptr);
+    ASSERT_NE(mixed.CreateCase("LOST/SCEN", "", "ZZLOST", "T1"), nullptr);
+    ASSERT_NE(mixed.CreateCase("LOST/STRAT", "", "S2", "ZZLOST"), nullptr);
+    mixed.FindScenario("ZZLOST")->SetName("ZZLOSU");
+    mixed.FindStrategy("ZZLOST")->SetName("ZZLOSU");
+    set->SetName("~{ZZLOSU}");
+    ASSERT_TRUE(SaveObjects(mixed, dir / "MIXED.TRV"));
+
+    const ProgramRun one = RunProgram({"--evaluate", "MIXED.TRV", "--jobs", "1"}, dir);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "");
+    const auto lines = Lines(one.out);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(mixed.Cases().Count()) + 1);
+    std::size_t row = 1;
+    for (const planning::Case& c : mixed.Cases().Items())
+        EXPECT_EQ(Fields(lines[row++])[0], c.Name());
+    for (const char* jobs : {"4", "13"}) {
+        SCOPED_TRACE(jobs);
+        const ProgramRun many = RunProgram({"--evaluate", "MIXED.TRV", "--jobs", jobs}, dir);
+        ASSERT_EQ(many.status, 0) << many.err;
+        EXPECT_EQ(many.out, one.out);
     }
 }
 

@@ -1,0 +1,106 @@
+// The in-process side of the headless figures, on the objects make_headless_files writes
+// (same seed): the engine alone over every case of the planning file, in file order on
+// one thread (what the whole --evaluate run is held against), the same for the ecology
+// file, and each file read and written again without computing anything.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "bench/generated_inputs.h"
+#include "ecology/model/eco_computation.h"
+#include "ecology/model/ram_library.h"
+#include "ecology/model/user_definitions_file.h"
+#include "planning/data/user_selections_file.h"
+#include "planning/engine/calculator.h"
+#include "planning/engine/model_values.h"
+#include "planning/engine/year_file.h"
+#include "planning/mca/mca_file_section.h"
+#include "planning/mca/mca_model.h"
+
+namespace {
+
+void BM_PlanningEngineOverTheFile(benchmark::State& state) {
+    planning::PlanningObjects objects;
+    bench::GeneratePlanningObjects(objects, bench::kDefaultSeed);
+    const engine::ModelValues values;
+    const engine::Calculator calculator(
+        values, objects,
+        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data"));
+    for (auto _ : state) {
+        for (const planning::Case& c : objects.Cases().Items()) {
+            benchmark::DoNotOptimize(
+                calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures()));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * objects.Cases().Count());
+}
+BENCHMARK(BM_PlanningEngineOverTheFile)->Unit(benchmark::kMillisecond);
+
+// Parsing the file's bytes into a fresh state and encoding it again.
+void BM_PlanningReadAndWrite(benchmark::State& state) {
+    planning::PlanningObjects generated;
+    bench::GeneratePlanningObjects(generated, bench::kDefaultSeed);
+    mca::McaModel model = mca::McaModel::BuildDefaultModel();
+    mca::McaFileSection section(model);
+    const std::vector<std::uint8_t> bytes =
+        planning::WriteUserSelections(generated, section, false);
+    for (auto _ : state) {
+        planning::PlanningObjects parsed;
+        if (!planning::ParseUserSelections(bytes, parsed, section, false)) {
+            state.SkipWithError("the generated file does not parse");
+            return;
+        }
+        benchmark::DoNotOptimize(planning::WriteUserSelections(parsed, section, false));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlanningReadAndWrite)->Unit(benchmark::kMillisecond);
+
+const ecology::RamLibrary& Library() {
+    static const ecology::RamLibrary library = ecology::RamLibrary::LoadFrom(
+        std::filesystem::path(KAVRA_OUTPUT_DIR) / ecology::kRamLibraryFileName);
+    return library;
+}
+
+void BM_EcologyEngineOverTheFile(benchmark::State& state) {
+    if (!Library().IsBound()) {
+        state.SkipWithError(Library().Error().c_str());
+        return;
+    }
+    const ecology::EcoModelConstants model;
+    const ecology::RamConstants ram;
+    const ecology::EcoComputation computation(model, ram, Library().Function());
+    ecology::EcoDefinitions definitions;
+    bench::GenerateEcologyDefinitions(definitions, bench::kDefaultSeed);
+    ecology::EcoCaseResults results;
+    ecology::EcoCriteria criteria{};
+    for (auto _ : state) {
+        for (const ecology::EcoCase& c : definitions.Cases().Items()) {
+            benchmark::DoNotOptimize(ecology::ComputeEcoCase(*c.Scenario(), *c.Strategy(),
+                                                             computation, results, criteria));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * definitions.Cases().Count());
+}
+BENCHMARK(BM_EcologyEngineOverTheFile)->Unit(benchmark::kMillisecond);
+
+void BM_EcologyReadAndWrite(benchmark::State& state) {
+    ecology::EcoDefinitions generated;
+    bench::GenerateEcologyDefinitions(generated, bench::kDefaultSeed);
+    const std::vector<std::uint8_t> bytes = ecology::EncodeUserDefinitions(generated, {});
+    for (auto _ : state) {
+        ecology::EcoDefinitions parsed;
+        std::string error;
+        if (!ecology::DecodeUserDefinitions(bytes, {}, parsed, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(ecology::EncodeUserDefinitions(parsed, {}));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_EcologyReadAndWrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
