@@ -124,6 +124,9 @@ TEST_F(NoDisplay, UnknownArgumentsAreRefusedBeforeAnyWindow) {
 // Without the window program's module beside it, kavratrv says so in one line, with or
 // without a file to open.
 TEST_F(NoDisplay, MissingModuleIsReported) {
+#ifndef KAVRATRV_HAS_GUI
+    GTEST_SKIP() << "built without the window program";
+#endif
     const ScratchDirectory scratch("no-module");
     const fs::path program = LonelyProgram(scratch.path);
     for (const std::vector<std::string>& args :
@@ -244,6 +247,41 @@ TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
     const ProgramRun failed = RunProgram({"--evaluate", "--save", "NO/SUCH/DIR/X.TRV"}, dir);
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("X.TRV"), std::string::npos) << failed.err;
+}
+
+// The settings file beside the program: with "MODEL"/"Define" = 1 every object read is
+// unmarked and every object written is marked predefined, so a scenario of the user's
+// comes out predefined; without the file it stays the user's.
+TEST(HeadlessEvaluate, ModelDefinitionSettingBesideTheProgram) {
+    const ScratchDirectory scratch("settings");
+    const fs::path& dir = scratch.path;
+    const fs::path program = LonelyProgram(dir);
+    for (const char* year : {"hyd1988.txt", "hyd1989.txt"})
+        fs::copy_file(ProgramPath().parent_path() / year, dir / year);
+    planning::PlanningObjects objects;
+    objects.BuildPredefined();
+    auto mine = std::make_unique<planning::Scenario>("MINE", "");
+    ASSERT_TRUE(objects.AddScenario(mine));
+    ASSERT_TRUE(SaveObjects(objects, dir / "IN.TRV"));
+
+    for (const bool define : {false, true}) {
+        SCOPED_TRACE(define ? "Define=1" : "no settings file");
+        if (define)
+            std::ofstream(dir / "kavratrv.INI") << "[MODEL]\nDefine=1\n";
+        const ProgramRun run =
+            RunProgram({"--evaluate", "IN.TRV", "--save", "OUT.TRV"}, dir, program);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string bytes = ReadWholeFile(dir / "OUT.TRV");
+        planning::PlanningObjects parsed;
+        mca::McaModel model = mca::McaModel::BuildDefaultModel();
+        mca::McaFileSection section(model);
+        ASSERT_TRUE(planning::ParseUserSelections(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), parsed,
+            section, false));
+        const planning::Scenario* saved = parsed.FindScenario("MINE");
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->Predefined(), define);
+    }
 }
 
 TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {
