@@ -32,10 +32,33 @@ ParsedCommandLine Fail(std::string why) {
     return p;
 }
 
+bool IsOption(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-';
+}
+
+// The arguments when no headless mode is asked for.
+ParsedCommandLine ParseWindowArguments(const std::vector<std::string>& args,
+                                       const CommandLineTexts& texts, WindowArguments window) {
+    ParsedCommandLine parsed;
+    for (const std::string& arg : args) {
+        if (arg == "--evaluate" || arg == "--help" || arg == "-h")
+            return Fail(arg + " must be the first argument");
+        if (window == WindowArguments::kNone || IsOption(arg) || arg.empty() || parsed.file)
+            return Fail(UnknownArgument(texts.program, arg));
+        parsed.file = arg;
+    }
+    return parsed;
+}
+
 }  // namespace
 
+std::string UnknownArgument(std::string_view program, const std::string& arg) {
+    return std::string(IsOption(arg) ? "unknown option" : "unexpected argument") + " \"" + arg +
+           "\" (see " + std::string(program) + " --help)";
+}
+
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
-                                   const CommandLineTexts& texts) {
+                                   const CommandLineTexts& texts, WindowArguments window) {
     ParsedCommandLine parsed;
     if (args.empty())
         return parsed;
@@ -49,7 +72,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
         return parsed;
     }
     if (first != "--evaluate")
-        return parsed;
+        return ParseWindowArguments(args, texts, window);
 
     HeadlessOptions o;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -77,9 +100,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
             o.allPairs = true;
         } else if (arg == "--help" || arg == "-h") {
             return Fail("--help cannot be combined with --evaluate");
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return Fail("unknown option \"" + arg + "\" (see " + std::string(texts.program) +
-                        " --help)");
+        } else if (IsOption(arg)) {
+            return Fail(UnknownArgument(texts.program, arg));
         } else if (o.input) {
             return Fail("only one " + std::string(texts.inputFile) + " can be evaluated, got \"" +
                         *o.input + "\" and \"" + arg + "\"");

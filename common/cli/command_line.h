@@ -2,8 +2,10 @@
 //   PROGRAM --help                                       (also -h)
 //   PROGRAM --evaluate [FILE] [--save OUT] [--jobs N]
 //   PROGRAM --evaluate [FILE] --all-pairs [--jobs N] [--out FILE.csv]
-// Options take their value as the next argument or after "=". A first argument other
-// than --help, -h or --evaluate is left to the program.
+//   PROGRAM [FILE]                                       (the window; FILE only where
+//                                                         the window opens one)
+// Options take their value as the next argument or after "=". Anything else is refused
+// with one message, the same in both programs.
 #pragma once
 
 #include <optional>
@@ -26,9 +28,10 @@ struct HeadlessOptions {
 };
 
 struct ParsedCommandLine {
-    bool headless = false;                   // a headless mode was asked for
+    bool headless = false;                   // a headless mode was asked for, or refused
     std::optional<HeadlessOptions> options;  // set when headless and valid
-    std::string error;                       // set when headless and invalid: one line for the user
+    std::optional<std::string> file;         // not headless: the file the window opens
+    std::string error;                       // set when refused: one line for the user
 };
 
 // What the error messages call the program and its input.
@@ -37,8 +40,19 @@ struct CommandLineTexts {
     std::string_view inputFile;  // "only one INPUT FILE can be evaluated"
 };
 
-// `args` without the program name.
+// What the program takes when no headless mode is asked for.
+enum class WindowArguments {
+    kNone,     // nothing
+    kOneFile,  // at most one file to open
+};
+
+// `args` without the program name. Arguments that ask for no headless mode and that
+// the window does not take are refused (headless, with an error).
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
-                                   const CommandLineTexts& texts);
+                                   const CommandLineTexts& texts, WindowArguments window);
+
+// The message for an argument the program does not take: an unknown option (one that
+// starts with '-') or a word too many.
+[[nodiscard]] std::string UnknownArgument(std::string_view program, const std::string& arg);
 
 }  // namespace cli

@@ -28,16 +28,11 @@ std::string HelpText() {
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    ParsedCommandLine parsed;
-    parsed.headless = true;
-    if (args.empty()) {
-        parsed.options = HeadlessOptions{};
-        return parsed;
-    }
-    parsed = cli::ParseCommandLine(args, {"kavrabio", "user-definitions file"});
-    if (!parsed.headless) {
+    ParsedCommandLine parsed = cli::ParseCommandLine(args, {"kavrabio", "user-definitions file"},
+                                                     cli::WindowArguments::kNone);
+    if (!parsed.headless) {  // no arguments
         parsed.headless = true;
-        parsed.error = "unknown argument \"" + args[0] + "\" (see kavrabio --help)";
+        parsed.options = HeadlessOptions{};
     }
     return parsed;
 }

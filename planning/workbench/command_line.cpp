@@ -4,7 +4,9 @@ namespace workbench {
 
 std::string HelpText() {
     return "Usage:\n"
-           "  kavratrv                      start the coastal-planning program\n"
+           "  kavratrv [FILE.TRV]           start the coastal-planning program with the\n"
+           "                                user-selections file FILE.TRV (without FILE:\n"
+           "                                TERVIK.TRV in the current directory)\n"
            "  kavratrv --help               show this text\n"
            "  kavratrv --evaluate [FILE.TRV] [--save OUT.TRV] [--jobs N]\n"
            "      Load the user-selections file (without FILE: build the predefined\n"
@@ -26,7 +28,8 @@ std::string HelpText() {
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    return cli::ParseCommandLine(args, {"kavratrv", "user-selections file"});
+    return cli::ParseCommandLine(args, {"kavratrv", "user-selections file"},
+                                 cli::WindowArguments::kOneFile);
 }
 
 }  // namespace workbench

@@ -1,8 +1,9 @@
-// The command line of the headless modes of kavratrv:
+// The command line of kavratrv:
+//   kavratrv [FILE.TRV]           the window, with FILE.TRV instead of TERVIK.TRV
 //   kavratrv --help
 //   kavratrv --evaluate [FILE.TRV] [--save OUT.TRV] [--jobs N]
 //   kavratrv --evaluate [FILE.TRV] --all-pairs [--jobs N] [--out FILE.csv]
-// Anything else is left to the window program.
+// Anything else is refused before any window is made.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/core/file_io.h"
+#include "common/ui/adaptation.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/message_box.h"
 #include "common/ui/wait_cursor.h"
@@ -13,6 +14,7 @@
 #include "planning/engine/year_file.h"
 #include "planning/mca/mca_file_section.h"
 #include "planning/mca/mca_model.h"
+#include "planning/workbench/load_failed_message.h"
 #include "planning/workbench/main_step_menu.h"
 #include "planning/workbench/program_settings.h"
 #include "planning/workbench/workbench_state.h"
@@ -20,15 +22,29 @@
 
 namespace workbench {
 
-int RunGui(int argc, char** argv) {
+void LoadStartUserSelections(const std::optional<std::string>& file,
+                             planning::PlanningObjects& objects, planning::McaSection& mca,
+                             bool modelDefinition) {
+    core::IoStatus status;
+    {
+        ui::WaitCursor wait;
+        status = planning::LoadUserSelectionsOrPredefined(
+            file.value_or(std::string(planning::kDefaultUserSelectionsFile)), objects, mca,
+            modelDefinition);
+    }
+    if (!status && file)
+        ShowLoadFailed(nullptr, status);
+}
+
+int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectionsFile) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("KAVRATRV");
 
-    const ProgramSettings settings =
-        ReadProgramSettings(SettingsPath(), ui::OperatingSystemVersion());
+    const ProgramSettings settings = ReadProgramSettings(core::ProgramDirectory());
     ui::DialogEnvironment environment;
     environment.variant = ui::AdaptVariant::Planning;
-    environment.adapt = settings.adapt;
+    environment.adapt = ui::EffectiveAdaptFlag(settings.adapt, ui::AdaptVariant::Planning,
+                                               ui::OperatingSystemVersion());
     environment.helpFile = kHelpFile;
     ui::SetEnvironment(environment);
 
@@ -47,13 +63,7 @@ int RunGui(int argc, char** argv) {
     objects.SetCalculator(&calculator);
     mca::McaModel mcaModel = mca::McaModel::BuildDefaultModel();
     mca::McaFileSection mcaSection(mcaModel);
-    {
-        // A missing or damaged "TERVIK.TRV" gives the predefined objects, silently.
-        ui::WaitCursor wait;
-        (void)planning::LoadUserSelectionsOrPredefined(
-            std::string(planning::kDefaultUserSelectionsFile), objects, mcaSection,
-            settings.modelDefinition);
-    }
+    LoadStartUserSelections(userSelectionsFile, objects, mcaSection, settings.modelDefinition);
 
     WorkbenchState state{objects, mcaSection, settings};
     MainStepMenu menu(state);

@@ -2,8 +2,24 @@
 // message loop.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "planning/data/mca_section.h"
+#include "planning/data/planning_objects.h"
+
 namespace workbench {
 
-int RunGui(int argc, char** argv);
+// `userSelectionsFile`: the file named on the command line, read instead of
+// "TERVIK.TRV".
+int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectionsFile);
+
+// The user selections the program starts with: `file`, or "TERVIK.TRV" in the current
+// directory without one. A file that cannot be read gives the predefined objects and
+// the built-in MCA state; a named file's failure is reported as a load from the main
+// menu is, while a missing or damaged "TERVIK.TRV" is silent.
+void LoadStartUserSelections(const std::optional<std::string>& file,
+                             planning::PlanningObjects& objects, planning::McaSection& mca,
+                             bool modelDefinition);
 
 }  // namespace workbench

@@ -15,7 +15,6 @@
 #include "common/cli/progress_meter.h"
 #include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
-#include "common/core/profile_file.h"
 #include "planning/data/planning_objects.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/calculator.h"
@@ -26,6 +25,7 @@
 #include "planning/mca/mca_file_section.h"
 #include "planning/mca/mca_model.h"
 #include "planning/workbench/command_line.h"
+#include "planning/workbench/program_settings.h"
 #include "planning/workbench/results_csv.h"
 
 namespace workbench {
@@ -37,7 +37,6 @@ using cli::kExitOk;
 using cli::kExitOutputFailed;
 
 constexpr const char* kModelValuesFile = "TERVIK.VAL";
-constexpr const char* kSettingsFile = "kavratrv.INI";
 
 void Complain(const std::string& message) {
     cli::Report("kavratrv", message);
@@ -96,10 +95,7 @@ std::optional<int> OpenSession(Session& s, const std::optional<std::string>& inp
         return kExitBadInput;
     }
 
-    core::ProfileFile settings;
-    if (settings.Load(programDir / kSettingsFile)) {
-        s.modelDefinitionMode = settings.GetInt("MODEL", "Define", 0) == 1;
-    }
+    s.modelDefinitionMode = ReadProgramSettings(programDir).modelDefinition;
 
     s.calculator = std::make_unique<engine::Calculator>(s.values, s.objects,
                                                         engine::HydrologyYearFiles::Load());
@@ -328,13 +324,7 @@ int RunEvaluate(const HeadlessOptions& o) {
 
 }  // namespace
 
-std::optional<int> RunHeadless(int argc, char** argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
-    const ParsedCommandLine parsed = ParseCommandLine(args);
-    if (!parsed.headless)
-        return std::nullopt;
+int RunHeadless(const ParsedCommandLine& parsed) {
     if (!parsed.options) {
         Complain(parsed.error);
         return kExitBadInput;
@@ -345,8 +335,10 @@ std::optional<int> RunHeadless(int argc, char** argv) {
     return RunEvaluate(*parsed.options);
 }
 
-int RunDefaultEvaluation() {
-    return RunEvaluate(HeadlessOptions{});
+int RunDefaultEvaluation(const std::optional<std::string>& file) {
+    HeadlessOptions options;
+    options.input = file;
+    return RunEvaluate(options);
 }
 
 }  // namespace workbench

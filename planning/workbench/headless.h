@@ -3,15 +3,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "planning/workbench/command_line.h"
 
 namespace workbench {
 
-// Runs the headless mode the arguments ask for and returns its exit status, or nullopt
-// when they ask for none (the window program then takes over).
-std::optional<int> RunHeadless(int argc, char** argv);
+// Runs the headless mode of a command line that asks for one (`parsed.headless`), or
+// reports why it was refused, and returns the exit status.
+int RunHeadless(const ParsedCommandLine& parsed);
 
-// The evaluation of the predefined cases as CSV on standard output (what the program
-// shows in a build without the window layer).
-int RunDefaultEvaluation();
+// The evaluation of `file`, or of the predefined cases, as CSV on standard output (what
+// the program does in a build without the window layer).
+int RunDefaultEvaluation(const std::optional<std::string>& file);
 
 }  // namespace workbench

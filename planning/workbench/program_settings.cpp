@@ -1,20 +1,14 @@
 #include "planning/workbench/program_settings.h"
 
-#include "common/core/file_io.h"
 #include "common/core/profile_file.h"
 
 namespace workbench {
 
-std::filesystem::path SettingsPath() {
-    return core::ProgramDirectory() / "kavratrv.INI";
-}
-
-ProgramSettings ReadProgramSettings(const std::filesystem::path& path, ui::OsVersion version) {
+ProgramSettings ReadProgramSettings(const std::filesystem::path& directory) {
     core::ProfileFile profile;
-    (void)profile.Load(path);
+    (void)profile.Load(directory / kSettingsFile);  // missing: every key at its default
     ProgramSettings settings;
-    const bool adapt = profile.GetInt("Screen", "Adapt", 1) == 1;
-    settings.adapt = ui::EffectiveAdaptFlag(adapt, ui::AdaptVariant::Planning, version);
+    settings.adapt = profile.GetInt("Screen", "Adapt", 1) == 1;
     settings.modelDefinition = profile.GetInt("MODEL", "Define", 0) == 1;
     return settings;
 }

@@ -1,23 +1,23 @@
-// The program's settings file "kavratrv.INI" beside the program: "Screen"/"Adapt"
-// (default 1; only 1 turns adaptation on, and the version rule may force it off) and
-// "MODEL"/"Define" (default 0; 1 turns model-definition mode on). Only read.
+// The program's settings file "kavratrv.INI" beside the program, as both the window
+// program and the headless modes read it: "Screen"/"Adapt" (default 1; only 1 turns
+// adaptation on) and "MODEL"/"Define" (default 0; 1 turns model-definition mode on).
+// Only read. The window program applies the operating-system version rule to the adapt
+// setting (ui::EffectiveAdaptFlag).
 #pragma once
 
 #include <filesystem>
 
-#include "common/ui/adaptation.h"
-
 namespace workbench {
 
+inline constexpr const char* kSettingsFile = "kavratrv.INI";
+
 struct ProgramSettings {
-    bool adapt = false;            // after the version rule
+    bool adapt = true;             // "Screen"/"Adapt" = 1, before the version rule
     bool modelDefinition = false;  // "MODEL"/"Define" = 1
 };
 
-// Program directory + "kavratrv.INI".
-std::filesystem::path SettingsPath();
-
-// A missing file or key gives the defaults.
-ProgramSettings ReadProgramSettings(const std::filesystem::path& path, ui::OsVersion version);
+// Reads `directory` / kSettingsFile (normally in core::ProgramDirectory()). A missing
+// file or key gives the defaults.
+[[nodiscard]] ProgramSettings ReadProgramSettings(const std::filesystem::path& directory);
 
 }  // namespace workbench

@@ -7,6 +7,11 @@ namespace {
 
 const CommandLineTexts kTexts{"prog", "input file"};
 
+ParsedCommandLine Parse(const std::vector<std::string>& args,
+                        WindowArguments window = WindowArguments::kOneFile) {
+    return ParseCommandLine(args, kTexts, window);
+}
+
 TEST(CommandLine, OptionsInEitherSpelling) {
     struct Case {
         std::vector<std::string> args;
@@ -29,7 +34,7 @@ TEST(CommandLine, OptionsInEitherSpelling) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        const ParsedCommandLine p = ParseCommandLine(c.args, kTexts);
+        const ParsedCommandLine p = Parse(c.args);
         ASSERT_TRUE(p.headless);
         ASSERT_TRUE(p.options) << p.error;
         EXPECT_EQ(p.options->mode, HeadlessOptions::Mode::kEvaluate);
@@ -41,19 +46,72 @@ TEST(CommandLine, OptionsInEitherSpelling) {
     }
 }
 
-TEST(CommandLine, HelpAndWhatIsLeftToTheProgram) {
+TEST(CommandLine, HelpAndTheWindowsFile) {
     for (const char* help : {"--help", "-h"}) {
-        const ParsedCommandLine p = ParseCommandLine({help}, kTexts);
+        const ParsedCommandLine p = Parse({help});
         ASSERT_TRUE(p.headless && p.options);
         EXPECT_EQ(p.options->mode, HeadlessOptions::Mode::kHelp);
     }
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, {"FILE.TRV"}, {"-x"}, {"--save", "x"}}) {
+    const std::pair<std::vector<std::string>, std::optional<std::string>> windows[] = {
+        {{}, std::nullopt},
+        {{"FILE.TRV"}, "FILE.TRV"},
+        {{"dir/with space.TRV"}, "dir/with space.TRV"},
+        {{"-"}, "-"},
+    };
+    for (const auto& [args, file] : windows) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const ParsedCommandLine p = ParseCommandLine(args, kTexts);
+        const ParsedCommandLine p = Parse(args);
         EXPECT_FALSE(p.headless);
         EXPECT_FALSE(p.options);
+        EXPECT_EQ(p.file, file);
         EXPECT_EQ(p.error, "");
+    }
+    // A program whose window takes no file: only no arguments at all start it.
+    const ParsedCommandLine none = Parse({}, WindowArguments::kNone);
+    EXPECT_FALSE(none.headless);
+    EXPECT_EQ(none.error, "");
+}
+
+// Arguments no mode takes are refused, with the same words whatever the mode.
+TEST(CommandLine, UnknownArgumentsAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        WindowArguments window;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, WindowArguments::kOneFile, "unknown option \"--bogus\" (see prog --help)"},
+        {{"-x"}, WindowArguments::kOneFile, "unknown option \"-x\" (see prog --help)"},
+        {{"--evalute"},
+         WindowArguments::kOneFile,
+         "unknown option \"--evalute\" (see prog --help)"},
+        {{"--save", "x"}, WindowArguments::kOneFile, "unknown option \"--save\" (see prog --help)"},
+        {{"A.TRV", "--bogus"},
+         WindowArguments::kOneFile,
+         "unknown option \"--bogus\" (see prog --help)"},
+        {{"A.TRV", "B.TRV"},
+         WindowArguments::kOneFile,
+         "unexpected argument \"B.TRV\" (see prog --help)"},
+        {{""}, WindowArguments::kOneFile, "unexpected argument \"\" (see prog --help)"},
+        {{"A.TRV", "--evaluate"},
+         WindowArguments::kOneFile,
+         "--evaluate must be the first argument"},
+        {{"A.TRV", "-h"}, WindowArguments::kOneFile, "-h must be the first argument"},
+        {{"A.KAV"}, WindowArguments::kNone, "unexpected argument \"A.KAV\" (see prog --help)"},
+        {{"--frobnicate"},
+         WindowArguments::kNone,
+         "unknown option \"--frobnicate\" (see prog --help)"},
+        {{"--evaluate", "--saved"},
+         WindowArguments::kNone,
+         "unknown option \"--saved\" (see prog --help)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const ParsedCommandLine p = Parse(c.args, c.window);
+        EXPECT_TRUE(p.headless);
+        EXPECT_FALSE(p.options);
+        EXPECT_FALSE(p.file);
+        EXPECT_EQ(p.error, c.error);
     }
 }
 
@@ -75,7 +133,6 @@ TEST(CommandLine, ErrorsNameTheProblem) {
          "--jobs needs a whole number from 1 to 1024, not \"2x\""},
         {{"--evaluate", "--all-pairs", "--jobs", "-1"},
          "--jobs needs a whole number from 1 to 1024, not \"-1\""},
-        {{"--evaluate", "--saved"}, "unknown option \"--saved\" (see prog --help)"},
         {{"--evaluate", "a", "b"}, "only one input file can be evaluated, got \"a\" and \"b\""},
         {{"--evaluate", "--out", "p.csv"}, "--out needs --all-pairs"},
         {{"--evaluate", "--all-pairs", "--save", "B"},
@@ -83,7 +140,7 @@ TEST(CommandLine, ErrorsNameTheProblem) {
     };
     for (const auto& [args, error] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const ParsedCommandLine p = ParseCommandLine(args, kTexts);
+        const ParsedCommandLine p = Parse(args);
         EXPECT_TRUE(p.headless);
         EXPECT_FALSE(p.options);
         EXPECT_EQ(p.error, error);

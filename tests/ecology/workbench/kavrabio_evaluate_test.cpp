@@ -199,6 +199,24 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
     }
 }
 
+// Arguments no mode takes: status 2 and one line, in the words kavratrv uses too.
+TEST_F(KavrabioEvaluate, UnknownArgumentsAreRefused) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\" (see kavrabio --help)"},
+        {{"--evalute"}, "unknown option \"--evalute\" (see kavrabio --help)"},
+        {{"A.KAV"}, "unexpected argument \"A.KAV\" (see kavrabio --help)"},
+        {{"A.KAV", "--evaluate"}, "unexpected argument \"A.KAV\" (see kavrabio --help)"},
+        {{"--evaluate", "--bogus"}, "unknown option \"--bogus\" (see kavrabio --help)"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const auto run = RunProgram(ProgramPath(), args, dir);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_EQ(run.err, "kavrabio: " + message + "\n");
+    }
+}
+
 TEST_F(KavrabioEvaluate, FailedSaveEndsWithStatusOneAndKeepsTheEarlierFile) {
     const auto target = dir / "nofolder" / "out.KAV";
     const auto run = RunProgram(ProgramPath(), {"--evaluate", "--save", target.string()}, dir);

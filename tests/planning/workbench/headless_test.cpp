@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "planning/data/user_selections_file.h"
@@ -69,6 +70,74 @@ TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
         const ProgramRun run = RunProgram(args, dir);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+// The children run with no display: neither X, Wayland nor a Qt platform is named, so a
+// program that built its QApplication before refusing its arguments would abort.
+class NoDisplay : public testing::Test {
+  protected:
+    void SetUp() override {
+        for (Saved& v : saved_) {
+            if (const char* value = std::getenv(v.name))
+                v.value = value;
+            ::unsetenv(v.name);
+        }
+    }
+    void TearDown() override {
+        for (const Saved& v : saved_) {
+            if (v.value)
+                ::setenv(v.name, v.value->c_str(), 1);
+        }
+    }
+
+  private:
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    Saved saved_[3] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}};
+};
+
+// Arguments no mode takes: status 2 and one line, in the words kavrabio uses too.
+TEST_F(NoDisplay, UnknownArgumentsAreRefusedBeforeAnyWindow) {
+    const ScratchDirectory scratch("unknown-arguments");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\" (see kavratrv --help)"},
+        {{"--evalute"}, "unknown option \"--evalute\" (see kavratrv --help)"},
+        {{"-platform", "offscreen"}, "unknown option \"-platform\" (see kavratrv --help)"},
+        {{"A.TRV", "B.TRV"}, "unexpected argument \"B.TRV\" (see kavratrv --help)"},
+        {{"A.TRV", "--save", "B.TRV"}, "unknown option \"--save\" (see kavratrv --help)"},
+        {{"A.TRV", "--evaluate"}, "--evaluate must be the first argument"},
+        {{"--evaluate", "--bogus"}, "unknown option \"--bogus\" (see kavratrv --help)"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const ProgramRun run = RunProgram(args, scratch.path);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "kavratrv: " + message + "\n");
+    }
+}
+
+// Without the window program's module beside it, kavratrv says so in one line, with or
+// without a file to open.
+TEST_F(NoDisplay, MissingModuleIsReported) {
+#ifndef KAVRATRV_HAS_GUI
+    GTEST_SKIP() << "built without the window program";
+#endif
+    const ScratchDirectory scratch("no-module");
+    const fs::path program = LonelyProgram(scratch.path);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"A.TRV"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const ProgramRun run = RunProgram(args, scratch.path, program);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("kavratrv: the window program could not be started: ", 0), 0u)
+            << run.err;
+        EXPECT_NE(run.err.find("kavratrv_gui.so"), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }
@@ -242,6 +311,41 @@ TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
     const ProgramRun failed = RunProgram({"--evaluate", "--save", "NO/SUCH/DIR/X.TRV"}, dir);
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("X.TRV"), std::string::npos) << failed.err;
+}
+
+// The settings file beside the program: with "MODEL"/"Define" = 1 every object read is
+// unmarked and every object written is marked predefined, so a scenario of the user's
+// comes out predefined; without the file it stays the user's.
+TEST(HeadlessEvaluate, ModelDefinitionSettingBesideTheProgram) {
+    const ScratchDirectory scratch("settings");
+    const fs::path& dir = scratch.path;
+    const fs::path program = LonelyProgram(dir);
+    for (const char* year : {"hyd1988.txt", "hyd1989.txt"})
+        fs::copy_file(ProgramPath().parent_path() / year, dir / year);
+    planning::PlanningObjects objects;
+    objects.BuildPredefined();
+    auto mine = std::make_unique<planning::Scenario>("MINE", "");
+    ASSERT_TRUE(objects.AddScenario(mine));
+    ASSERT_TRUE(SaveObjects(objects, dir / "IN.TRV"));
+
+    for (const bool define : {false, true}) {
+        SCOPED_TRACE(define ? "Define=1" : "no settings file");
+        if (define)
+            std::ofstream(dir / "kavratrv.INI") << "[MODEL]\nDefine=1\n";
+        const ProgramRun run =
+            RunProgram({"--evaluate", "IN.TRV", "--save", "OUT.TRV"}, dir, program);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string bytes = ReadWholeFile(dir / "OUT.TRV");
+        planning::PlanningObjects parsed;
+        mca::McaModel model = mca::McaModel::BuildDefaultModel();
+        mca::McaFileSection section(model);
+        ASSERT_TRUE(planning::ParseUserSelections(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), parsed,
+            section, false));
+        const planning::Scenario* saved = parsed.FindScenario("MINE");
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->Predefined(), define);
+    }
 }
 
 TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {

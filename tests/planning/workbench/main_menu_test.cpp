@@ -1,5 +1,5 @@
 // The main window: step buttons, the exit question, save and load of the user
-// selections through the file dialogs, the settings file, and the screenshots.
+// selections through the file dialogs, and the screenshots.
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -20,7 +20,6 @@
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/main_step_menu.h"
-#include "planning/workbench/program_settings.h"
 #include "planning/workbench/sand_transport_values_dialog.h"
 #include "planning/workbench/save_scenario_dialog.h"
 #include "planning/workbench/scenario_list_dialog.h"
@@ -314,36 +313,6 @@ class MainMenuTest : public QObject {
         ChooseFile({});  // a cancelled load changes nothing either
         Click(menu, 109);
         QVERIFY(f.objects.FindScenario("CURRENT"));
-    }
-
-    void settingsFile() {
-        struct Case {
-            const char* text;
-            ui::OsVersion version;
-            bool adapt;
-            bool define;
-        };
-        const QList<Case> cases{
-            {nullptr, {3, 10}, true, false},  // no file: the defaults
-            {"[Screen]\nAdapt=0\n", {3, 10}, false, false},
-            {"[screen]\nadapt=2\n", {3, 10}, false, false},
-            {"[Screen]\nAdapt=1\n[MODEL]\nDefine=1\n", {3, 10}, true, true},
-            {"[Screen]\nAdapt=1\n", {3, 11}, true, false},
-            {"[Screen]\nAdapt=1\n", {3, 12}, false, false},  // forced off above 3.11
-            {"[MODEL]\nDefine=2\n", {10, 0}, false, false},
-            {"[model]\nDEFINE=1\n", {10, 0}, false, true},
-        };
-        QTemporaryDir dir;
-        for (const Case& c : cases) {
-            const QString path = dir.filePath("kavratrv.INI");
-            QFile::remove(path);
-            if (c.text)
-                WriteAll(path, c.text);
-            const auto s = workbench::ReadProgramSettings(path.toStdString(), c.version);
-            QCOMPARE(s.adapt, c.adapt);
-            QCOMPARE(s.modelDefinition, c.define);
-        }
-        QCOMPARE(workbench::SettingsPath().filename().string(), std::string("kavratrv.INI"));
     }
 
     // Renders the main window and the scenario dialogs offscreen, into

@@ -1,4 +1,6 @@
-# Fails unless LIBRARY defines exactly one dynamic symbol, CALCULATERAM.
+# Fails unless LIBRARY defines exactly the dynamic symbols EXPECTED (a list), as
+# `nm -D --defined-only` lists them. Run as: cmake -DNM=... -DLIBRARY=... -DEXPECTED=...
+#   -P check_exports.cmake
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -10,7 +12,7 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "^.* " "" name "${line}")
   list(APPEND names ${name})
 endforeach()
-if(NOT names STREQUAL "CALCULATERAM")
-  message(FATAL_ERROR "exported symbols: ${names} (expected only CALCULATERAM)")
+if(NOT names STREQUAL EXPECTED)
+  message(FATAL_ERROR "exported symbols: ${names} (expected only ${EXPECTED})")
 endif()
 message(STATUS "exports: ${names}")
