@@ -11,6 +11,7 @@
 #include "common/ui/resources.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/data/user_selections_file.h"
+#include "planning/workbench/load_failed_message.h"
 #include "planning/workbench/scenario_list_dialog.h"
 #include "planning/workbench/workbench_texts.h"
 
@@ -81,10 +82,8 @@ void MainStepMenu::LoadUserSelections() {
         status = planning::LoadUserSelections(name->toStdString(), state_.objects, state_.mca,
                                               state_.settings.modelDefinition);
     }
-    if (!status) {
-        ui::ShowMessage(this, Text(kTextLoadFailed).arg(QString::fromStdString(status.message)),
-                        Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
-    }
+    if (!status)
+        ShowLoadFailed(this, status);
 }
 
 int MainStepMenu::HelpContext() const {
