@@ -1,5 +1,7 @@
 #include "common/cli/sweep_runner.h"
 
+#include "common/cli/interrupt_watch.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -68,6 +70,21 @@ std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t ind
         }
     }  // the workers are joined here
     return done.load();
+}
+
+bool RunUntilInterrupted(std::size_t count, const std::function<void(std::size_t index)>& work,
+                         unsigned jobs, InterruptWatch& watch, std::size_t chunk) {
+    std::stop_source stop;
+    SweepRunOptions run;
+    run.jobs = jobs == 0 ? DefaultJobs() : jobs;
+    run.stop = stop.get_token();
+    run.chunk = chunk;
+    run.tick = [&](std::size_t) {
+        if (watch.Interrupted())
+            stop.request_stop();
+    };
+    const std::size_t done = RunSweep(count, work, run);
+    return done == count && !watch.Interrupted();
 }
 
 }  // namespace cli

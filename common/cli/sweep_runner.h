@@ -27,6 +27,14 @@ struct SweepRunOptions {
 std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t index)>& work,
                      const SweepRunOptions& options);
 
+class InterruptWatch;
+
+// RunSweep on `jobs` workers (0: the default) that stops after the items in hand once
+// `watch` (constructed before, on this thread) reports an interrupt. True when every
+// item ran and no interrupt came.
+bool RunUntilInterrupted(std::size_t count, const std::function<void(std::size_t index)>& work,
+                         unsigned jobs, InterruptWatch& watch, std::size_t chunk = 8);
+
 // The default number of jobs: the number of cores (at least 1).
 unsigned DefaultJobs();
 

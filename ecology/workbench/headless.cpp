@@ -43,17 +43,8 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
         cases.push_back(&c);
     std::vector<std::string> lines(cases.size());
     std::vector<char> computed(cases.size(), 0);
-    std::stop_source stop;
     cli::InterruptWatch watch({SIGINT, SIGTERM});  // before the workers start
-    cli::SweepRunOptions run;
-    run.jobs = options.jobs.value_or(cli::DefaultJobs());
-    run.stop = stop.get_token();
-    run.chunk = 16;
-    run.tick = [&](std::size_t) {
-        if (watch.Interrupted())
-            stop.request_stop();
-    };
-    const std::size_t done = cli::RunSweep(
+    const bool complete = cli::RunUntilInterrupted(
         cases.size(),
         [&](std::size_t i) {
             ecology::EcoCase& c = *cases[i];
@@ -66,8 +57,8 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
                 c.SetComputed(false);
             }
         },
-        run);
-    if (done < cases.size() || watch.Interrupted()) {
+        options.jobs.value_or(0), watch, 16);
+    if (!complete) {
         Report("interrupted; no results were written");
         return kExitInterrupted;
     }

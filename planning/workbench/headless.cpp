@@ -206,24 +206,16 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
         return kExitBadInput;
     }
 
-    std::stop_source stop;
     std::vector<std::string> lines(cases.size());
-    cli::SweepRunOptions run;
-    run.jobs = o.jobs.value_or(cli::DefaultJobs());
-    run.stop = stop.get_token();
-    run.tick = [&](std::size_t) {
-        if (watch.Interrupted())
-            stop.request_stop();
-    };
-    const std::size_t done = cli::RunSweep(
+    const bool complete = cli::RunUntilInterrupted(
         cases.size(),
         [&](std::size_t i) {
             planning::Case& c = *cases[i];
             AppendCsvRow(lines[i], c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
             c.Evaluation().reset();
         },
-        run);
-    if (done < cases.size() || watch.Interrupted()) {
+        o.jobs.value_or(0), watch);
+    if (!complete) {
         Complain("interrupted; no results were written");
         return kExitInterrupted;
     }
