@@ -395,10 +395,9 @@ void DataTable::ShowRefusal(const RefusalMessage& refusal) {
     ShowMessage(this, QString::fromStdString(refusal.text), QString::fromStdString(refusal.caption),
                 Buttons::Ok, Icon::Exclamation);
     showingRefusal_ = false;
-    if (QLineEdit* editor = OpenEditor()) {
-        window()->activateWindow();
+    window()->activateWindow();
+    if (QLineEdit* editor = OpenEditor())
         editor->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void DataTable::OpenEditorWith(int row, int column, const QString& text) {
