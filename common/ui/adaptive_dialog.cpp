@@ -608,42 +608,41 @@ void AdaptiveDialog::BindMatrix(int gridId, int rows, const std::vector<MatrixCo
     }
     while (grid->RowCount() < rows)
         grid->AppendRow({});
-    bindings_.push_back(
-        {[grid, rows, columns] {
-             for (const MatrixColumn& c : columns) {
-                 for (int r = 0; r < rows; ++r)
-                     grid->WriteCell(r, c.column, c.values[r]);
-             }
-         },
-         [this, gridId, grid, rows, columns]() -> std::optional<std::function<void()>> {
-             if (!grid->CommitEdit())
-                 return std::nullopt;
-             for (const MatrixColumn& c : columns) {
-                 if (const auto refused = grid->RefusedCell(c.column, rows)) {
-                     grid->SetPosition(c.column, refused->row);
-                     Refuse(gridId, refused->message);
-                     return std::nullopt;
-                 }
-             }
-             std::vector<std::vector<double>> read;
-             for (const MatrixColumn& c : columns) {
-                 std::vector<double>& column = read.emplace_back();
-                 for (int r = 0; r < rows; ++r)
-                     column.push_back(grid->CellNumber(r, c.column));
-             }
-             return [columns, read] {
-                 for (std::size_t k = 0; k < columns.size(); ++k)
-                     std::copy(read[k].begin(), read[k].end(), columns[k].values);
-             };
-         },
-         [grid, rows, columns] {
-             QString state;
-             for (const MatrixColumn& c : columns) {
-                 for (int r = 0; r < rows; ++r)
-                     state += QString::fromStdString(grid->CellText(r, c.column)) + '\t';
-             }
-             return state;
-         }});
+    bindings_.push_back({[grid, rows, columns] {
+                             for (const MatrixColumn& c : columns) {
+                                 for (int r = 0; r < rows; ++r)
+                                     grid->WriteCell(r, c.column, c.values[r]);
+                             }
+                         },
+                         [grid, rows, columns]() -> std::optional<std::function<void()>> {
+                             if (!grid->CommitEdit())
+                                 return std::nullopt;
+                             for (const MatrixColumn& c : columns) {
+                                 if (const auto refused = grid->RefusedCell(c.column)) {
+                                     grid->Refuse(*refused);
+                                     return std::nullopt;
+                                 }
+                             }
+                             std::vector<std::vector<double>> read;
+                             for (const MatrixColumn& c : columns) {
+                                 std::vector<double>& column = read.emplace_back();
+                                 for (int r = 0; r < rows; ++r)
+                                     column.push_back(grid->CellNumber(r, c.column));
+                             }
+                             return [columns, read] {
+                                 for (std::size_t k = 0; k < columns.size(); ++k)
+                                     std::copy(read[k].begin(), read[k].end(), columns[k].values);
+                             };
+                         },
+                         [grid, rows, columns] {
+                             QString state;
+                             for (const MatrixColumn& c : columns) {
+                                 for (int r = 0; r < rows; ++r)
+                                     state +=
+                                         QString::fromStdString(grid->CellText(r, c.column)) + '\t';
+                             }
+                             return state;
+                         }});
 }
 
 void AdaptiveDialog::TransferToControls() {

@@ -2,26 +2,50 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <utility>
 
-#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "common/ui/message_box.h"
 
 namespace ui {
 
 namespace {
 constexpr int kValueRole = Qt::UserRole + 1;
+// Colours are kept on cell items (a cell's), vertical header items (a row's) and
+// horizontal header items (a column's), so they move when rows and columns do.
+constexpr int kBackgroundRole = Qt::UserRole + 2;
+constexpr int kTextRole = Qt::UserRole + 3;
+constexpr int kSelectedBackgroundRole = Qt::UserRole + 4;
+constexpr int kSelectedTextRole = Qt::UserRole + 5;
 
-// Cuts UTF-8 text to at most `bytes` bytes without splitting a character.
-std::string CutText(std::string text, std::size_t bytes) {
-    if (text.size() <= bytes)
-        return text;
-    std::size_t n = bytes;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    text.resize(n);
-    return text;
+std::optional<CellColours> ColoursOf(const QTableWidgetItem* item) {
+    if (!item)
+        return std::nullopt;
+    const QVariant background = item->data(kBackgroundRole);
+    if (!background.isValid())
+        return std::nullopt;
+    return CellColours{background.value<QColor>(), item->data(kTextRole).value<QColor>(),
+                       item->data(kSelectedBackgroundRole).value<QColor>(),
+                       item->data(kSelectedTextRole).value<QColor>()};
+}
+
+void PutColours(QTableWidgetItem& item, const std::optional<CellColours>& c) {
+    item.setData(kBackgroundRole, c ? QVariant(c->background) : QVariant());
+    item.setData(kTextRole, c ? QVariant(c->text) : QVariant());
+    item.setData(kSelectedBackgroundRole, c ? QVariant(c->selectedBackground) : QVariant());
+    item.setData(kSelectedTextRole, c ? QVariant(c->selectedText) : QVariant());
+}
+
+QString ShownText(const QTableWidgetItem* item) {
+    return item ? item->text() : QString();
 }
 }  // namespace
 
@@ -38,13 +62,59 @@ class DataTableDelegate : public QStyledItemDelegate {
         option->palette.setColor(QPalette::HighlightedText, c.selectedText);
     }
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            const GridColumn& column = table_->Column(index.column());
+            if (column.type == ColumnType::Text) {
+                line->setMaxLength(column.rules.limit ? *column.rules.limit
+                                                      : column.TextCapacity());
+            } else {
+                line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            table_->editor_ = line;
+            table_->editorIndex_ = index;
+        }
+        return editor;
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
-        const auto* line = qobject_cast<QLineEdit*>(editor);
-        if (!line)
-            return;
-        if (const auto value = table_->ParseCell(index.column(), line->text()))
-            table_->StoreCell(index.row(), index.column(), *value);
+        if (const auto* line = qobject_cast<QLineEdit*>(editor))
+            table_->CommitText(index.row(), index.column(), line->text());
+    }
+
+    // A refused text never leaves the editor through Return or Tab, nor by the focus
+    // moving away; the view's own closing (another cell made current) goes through
+    // setModelData, which reopens the editor.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* line = qobject_cast<QLineEdit*>(object);
+        if (!line || line != table_->editor_)
+            return QStyledItemDelegate::eventFilter(object, event);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+                key == Qt::Key_Backtab) {
+                if (const auto refusal = table_->EditorRefusal()) {
+                    table_->ShowRefusal(*refusal);
+                    return true;
+                }
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            if (table_->showingRefusal_)
+                return true;
+            if (const auto refusal = table_->EditorRefusal()) {
+                // Another window coming up (or the program losing the focus) keeps
+                // the editor as it is; the user moving elsewhere hears why not.
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                    table_->DeferRefusal({table_->editorIndex_.row(), table_->editorIndex_.column(),
+                                          line->text(), *refusal});
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
   private:
@@ -80,15 +150,24 @@ void DataTable::Configure(const GridConfig& config, const Adaptation& adaptation
     for (int c = 0; c < columnCount(); ++c) {
         const GridColumn& col = config.columns[static_cast<std::size_t>(c)];
         setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromStdString(col.title)));
-        setColumnWidth(c, AdaptColumnWidth(col.width, adaptation));
+        setColumnWidth(c, std::max(AdaptColumnWidth(col.width, adaptation), FitWidth(c)));
         SetColumnFlags(c, col.flags);
     }
 }
 
+void DataTable::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (const int fit = FitWidth(c); fit > columnWidth(c))
+            setColumnWidth(c, fit);
+    }
+}
+
 void DataTable::ClearRows() {
+    pending_.reset();
     setRowCount(0);
-    rowColours_.clear();
-    cellColours_.clear();
 }
 
 int DataTable::ColumnFlags(int column) const {
@@ -119,15 +198,20 @@ void DataTable::InsertColumnLike(int at, int formatOf, const QString& title) {
     GridColumn column = config_.columns[static_cast<std::size_t>(formatOf)];
     column.title = title.toStdString();
     const int width = columnWidth(formatOf);
+    const int flags = ColumnFlags(formatOf);
     config_.columns.insert(config_.columns.begin() + at, column);
-    flags_.insert(flags_.begin() + at, ColumnFlags(formatOf));
+    flags_.insert(flags_.begin() + at, flags);
     insertColumn(at);
     setHorizontalHeaderItem(at, new QTableWidgetItem(title));
     setColumnWidth(at, width);
 }
 
+const GridColumn& DataTable::Column(int column) const {
+    return config_.columns[static_cast<std::size_t>(column)];
+}
+
 QString DataTable::Format(int column, const CellValue& value) const {
-    const GridColumn& col = config_.columns[static_cast<std::size_t>(column)];
+    const GridColumn& col = Column(column);
     switch (col.type) {
         case ColumnType::Text:
             return QString::fromStdString(std::get<std::string>(value));
@@ -140,7 +224,7 @@ QString DataTable::Format(int column, const CellValue& value) const {
 }
 
 CellValue DataTable::Normalise(int column, const CellValue& value) const {
-    const GridColumn& col = config_.columns[static_cast<std::size_t>(column)];
+    const GridColumn& col = Column(column);
     const auto asNumber = [&]() -> double {
         if (const auto* d = std::get_if<double>(&value))
             return *d;
@@ -156,7 +240,7 @@ CellValue DataTable::Normalise(int column, const CellValue& value) const {
             } else {
                 text = QString::number(asNumber()).toStdString();
             }
-            return CutText(std::move(text), static_cast<std::size_t>(col.textBytes - 1));
+            return CutToCharacters(std::move(text), static_cast<std::size_t>(col.TextCapacity()));
         }
         case ColumnType::Real:
             return asNumber();
@@ -168,50 +252,64 @@ CellValue DataTable::Normalise(int column, const CellValue& value) const {
     return value;
 }
 
-std::optional<CellValue> DataTable::ParseCell(int column, const QString& text) const {
-    if (column < 0 || column >= columnCount())
-        return std::nullopt;
-    const GridColumn& col = config_.columns[static_cast<std::size_t>(column)];
-    bool ok = true;
-    switch (col.type) {
-        case ColumnType::Text:
-            return Normalise(column, text.toStdString());
-        case ColumnType::Real: {
-            const double v = text.trimmed().toDouble(&ok);
-            if (!ok || !std::isfinite(v))
-                return std::nullopt;
-            return v;
-        }
-        case ColumnType::Integer: {
-            const int v = text.trimmed().toInt(&ok);
-            if (!ok || v < -32768 || v > 32767)
-                return std::nullopt;
-            return static_cast<std::int16_t>(v);
-        }
+int DataTable::FitWidth(int column) const {
+    const GridColumn& col = Column(column);
+    if (col.type != ColumnType::Text || !col.rules.limit)
+        return 0;
+    // The delegate's text margin on each side, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return *col.rules.limit * fontMetrics().horizontalAdvance(QLatin1Char('W')) + 2 * margin +
+           (showGrid() ? 1 : 0);
+}
+
+QTableWidgetItem* DataTable::CellItem(int row, int column) {
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        if (Column(column).type != ColumnType::Text)
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setItem(row, column, cell);
     }
-    return std::nullopt;
+    return cell;
 }
 
 void DataTable::StoreCell(int row, int column, const CellValue& value) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return;
     const CellValue v = Normalise(column, value);
-    QTableWidgetItem* cell = item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        setItem(row, column, cell);
-    }
+    QTableWidgetItem* cell = CellItem(row, column);
     cell->setData(Qt::DisplayRole, Format(column, v));
-    const GridColumn& col = config_.columns[static_cast<std::size_t>(column)];
+    const GridColumn& col = Column(column);
     if (col.type == ColumnType::Real) {
         cell->setData(kValueRole, std::get<double>(v));
-        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     } else if (col.type == ColumnType::Integer) {
         cell->setData(kValueRole, static_cast<int>(std::get<std::int16_t>(v)));
-        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     if (ColumnFlags(column) & kColumnReadOnly)
         cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+}
+
+void DataTable::CommitText(int row, int column, const QString& text) {
+    // An untouched cell keeps its stored value, not its shown (rounded) text.
+    if (text == ShownText(item(row, column)))
+        return;
+    const GridColumn& col = Column(column);
+    const FieldCheck check = CheckCellText(col, text.toStdString());
+    if (!check.ok) {
+        DeferRefusal({row, column, text, check.refusal});
+        return;
+    }
+    switch (col.type) {
+        case ColumnType::Text:
+            StoreCell(row, column, check.text);
+            break;
+        case ColumnType::Real:
+            StoreCell(row, column, check.number);
+            break;
+        case ColumnType::Integer:
+            StoreCell(row, column, static_cast<std::int16_t>(check.number));
+            break;
+    }
 }
 
 int DataTable::AppendRow(const GridRecord& record) {
@@ -235,29 +333,15 @@ GridRecord DataTable::ReadRow(int row) const {
 }
 
 void DataTable::DeleteRow(int row) {
-    if (row < 0 || row >= rowCount())
-        return;
-    removeRow(row);
-    std::map<int, CellColours> rows;
-    for (const auto& [r, c] : rowColours_) {
-        if (r != row)
-            rows[r > row ? r - 1 : r] = c;
-    }
-    rowColours_ = std::move(rows);
-    std::map<std::pair<int, int>, CellColours> cells;
-    for (const auto& [rc, c] : cellColours_) {
-        if (rc.first != row)
-            cells[{rc.first > row ? rc.first - 1 : rc.first, rc.second}] = c;
-    }
-    cellColours_ = std::move(cells);
+    if (row >= 0 && row < rowCount())
+        removeRow(row);
 }
 
 CellValue DataTable::ReadCell(int row, int column) const {
     if (column < 0 || column >= columnCount())
         return std::string();
-    const GridColumn& col = config_.columns[static_cast<std::size_t>(column)];
     const QTableWidgetItem* cell = item(row, column);
-    switch (col.type) {
+    switch (Column(column).type) {
         case ColumnType::Text:
             return cell ? cell->data(Qt::DisplayRole).toString().toStdString() : std::string();
         case ColumnType::Real:
@@ -282,8 +366,129 @@ double DataTable::CellNumber(int row, int column) const {
 }
 
 std::string DataTable::CellText(int row, int column) const {
-    const QTableWidgetItem* cell = item(row, column);
-    return cell ? cell->text().toStdString() : std::string();
+    return ShownText(item(row, column)).toStdString();
+}
+
+QLineEdit* DataTable::OpenEditor() const {
+    if (state() != QAbstractItemView::EditingState || !editor_ || !editorIndex_.isValid())
+        return nullptr;
+    return editor_.data();
+}
+
+std::optional<RefusalMessage> DataTable::EditorRefusal() const {
+    const QLineEdit* editor = OpenEditor();
+    if (!editor)
+        return std::nullopt;
+    const int row = editorIndex_.row();
+    const int column = editorIndex_.column();
+    if (editor->text() == ShownText(item(row, column)))
+        return std::nullopt;
+    FieldCheck check = CheckCellText(Column(column), editor->text().toStdString());
+    if (check.ok)
+        return std::nullopt;
+    return std::move(check.refusal);
+}
+
+void DataTable::ShowRefusal(const RefusalMessage& refusal) {
+    pending_.reset();
+    showingRefusal_ = true;
+    ShowMessage(this, QString::fromStdString(refusal.text), QString::fromStdString(refusal.caption),
+                Buttons::Ok, Icon::Exclamation);
+    showingRefusal_ = false;
+    window()->activateWindow();
+    if (QLineEdit* editor = OpenEditor())
+        editor->setFocus(Qt::OtherFocusReason);
+}
+
+void DataTable::OpenEditorWith(int row, int column, const QString& text) {
+    setCurrentCell(row, column);
+    setFocus(Qt::OtherFocusReason);
+    QAbstractItemView::edit(model()->index(row, column));
+    if (QLineEdit* editor = OpenEditor()) {
+        editor->setText(text);
+        editor->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DataTable::DeferRefusal(PendingRefusal pending) {
+    const bool armed = pending_.has_value();
+    pending_ = std::move(pending);
+    if (!armed)
+        QTimer::singleShot(0, this, [this] { RunPendingRefusal(); });
+}
+
+void DataTable::RunPendingRefusal() {
+    if (!pending_)
+        return;
+    const PendingRefusal p = *std::exchange(pending_, std::nullopt);
+    if (!isVisible())
+        return;  // the dialog closed meanwhile
+    ShowRefusal(p.refusal);
+    const QLineEdit* editor = OpenEditor();
+    if (!editor || editorIndex_.row() != p.row || editorIndex_.column() != p.column)
+        OpenEditorWith(p.row, p.column, p.text);
+}
+
+bool DataTable::CommitEdit() {
+    if (pending_) {
+        RunPendingRefusal();
+        return false;
+    }
+    QLineEdit* editor = OpenEditor();
+    if (!editor)
+        return true;
+    if (const auto refusal = EditorRefusal()) {
+        ShowRefusal(*refusal);
+        return false;
+    }
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+std::optional<CellRefusal> DataTable::RefusedCell(int column) const {
+    if (column < 0 || column >= columnCount())
+        return std::nullopt;
+    for (int r = 0; r < rowCount(); ++r) {
+        FieldCheck check = CheckCellValue(Column(column), ReadCell(r, column));
+        if (!check.ok)
+            return CellRefusal{r, column, std::move(check.refusal)};
+    }
+    return std::nullopt;
+}
+
+std::optional<CellRefusal> DataTable::RefusedCell() const {
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (ColumnFlags(c) & kColumnReadOnly)
+                continue;
+            FieldCheck check = CheckCellValue(Column(c), ReadCell(r, c));
+            if (!check.ok)
+                return CellRefusal{r, c, std::move(check.refusal)};
+        }
+    }
+    return std::nullopt;
+}
+
+void DataTable::Refuse(const CellRefusal& refusal) {
+    setCurrentCell(refusal.row, refusal.column);
+    ShowRefusal(refusal.refusal);
+    const QTableWidgetItem* cell = item(refusal.row, refusal.column);
+    if (editing_ && !(ColumnFlags(refusal.column) & kColumnReadOnly)) {
+        OpenEditorWith(refusal.row, refusal.column, ShownText(cell));
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool DataTable::CheckCells() {
+    if (!CommitEdit())
+        return false;
+    if (const auto refusal = RefusedCell()) {
+        Refuse(*refusal);
+        return false;
+    }
+    return true;
 }
 
 void DataTable::SetRowSelection(bool wholeRows) {
@@ -328,32 +533,47 @@ void DataTable::SetGridColours(const CellColours& colours) {
 }
 
 void DataTable::SetRowColours(int row, const CellColours& colours) {
-    rowColours_[row] = colours;
+    if (row < 0 || row >= rowCount())
+        return;
+    QTableWidgetItem* head = verticalHeaderItem(row);
+    if (!head) {
+        head = new QTableWidgetItem;
+        setVerticalHeaderItem(row, head);
+    }
+    PutColours(*head, colours);
     viewport()->update();
 }
 
 void DataTable::SetColumnColours(int column, const CellColours& colours) {
-    columnColours_[column] = colours;
+    if (column < 0 || column >= columnCount())
+        return;
+    QTableWidgetItem* head = horizontalHeaderItem(column);
+    if (!head) {
+        head = new QTableWidgetItem;
+        setHorizontalHeaderItem(column, head);
+    }
+    PutColours(*head, colours);
     viewport()->update();
 }
 
 void DataTable::SetCellColours(int row, int column, const CellColours& colours) {
-    cellColours_[{row, column}] = colours;
-    viewport()->update();
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    PutColours(*CellItem(row, column), colours);
 }
 
 void DataTable::RestoreCellColours(int row, int column) {
-    cellColours_.erase({row, column});
-    viewport()->update();
+    if (QTableWidgetItem* cell = item(row, column))
+        PutColours(*cell, std::nullopt);
 }
 
 CellColours DataTable::EffectiveColours(int row, int column) const {
-    if (const auto it = cellColours_.find({row, column}); it != cellColours_.end())
-        return it->second;
-    if (const auto it = rowColours_.find(row); it != rowColours_.end())
-        return it->second;
-    if (const auto it = columnColours_.find(column); it != columnColours_.end())
-        return it->second;
+    if (const auto c = ColoursOf(item(row, column)))
+        return *c;
+    if (const auto c = ColoursOf(verticalHeaderItem(row)))
+        return *c;
+    if (const auto c = ColoursOf(horizontalHeaderItem(column)))
+        return *c;
     return gridColours_;
 }
 
@@ -369,13 +589,16 @@ void DataTable::SortByKeys() {
     }
     if (keys.empty())
         return;
-    std::vector<GridRecord> rows;
-    for (int r = 0; r < rowCount(); ++r)
-        rows.push_back(ReadRow(r));
-    std::stable_sort(rows.begin(), rows.end(), [&](const GridRecord& a, const GridRecord& b) {
+    const int rows = rowCount();
+    std::vector<GridRecord> values;
+    for (int r = 0; r < rows; ++r)
+        values.push_back(ReadRow(r));
+    std::vector<int> order(static_cast<std::size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (const int k : keys) {
-            const auto& va = a[static_cast<std::size_t>(k)];
-            const auto& vb = b[static_cast<std::size_t>(k)];
+            const auto& va = values[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
+            const auto& vb = values[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)];
             if (va < vb)
                 return true;
             if (vb < va)
@@ -383,23 +606,23 @@ void DataTable::SortByKeys() {
         }
         return false;
     });
-    for (int r = 0; r < rowCount(); ++r)
-        WriteRow(r, rows[static_cast<std::size_t>(r)]);
-}
-
-bool DataTable::CommitEdit() {
-    if (!IsEditing())
-        return true;
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || !viewport()->isAncestorOf(editor))
-        return true;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-    return true;
-}
-
-std::optional<RefusedCellValue> DataTable::RefusedCell(int, int) const {
-    return std::nullopt;
+    // Rows move whole: their items and header item (with the row's colours).
+    std::vector<std::vector<QTableWidgetItem*>> items(static_cast<std::size_t>(rows));
+    std::vector<QTableWidgetItem*> heads(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columnCount(); ++c)
+            items[static_cast<std::size_t>(r)].push_back(takeItem(r, c));
+        heads[static_cast<std::size_t>(r)] = takeVerticalHeaderItem(r);
+    }
+    for (int r = 0; r < rows; ++r) {
+        const auto from = static_cast<std::size_t>(order[static_cast<std::size_t>(r)]);
+        for (int c = 0; c < columnCount(); ++c) {
+            if (QTableWidgetItem* cell = items[from][static_cast<std::size_t>(c)])
+                setItem(r, c, cell);
+        }
+        if (heads[from])
+            setVerticalHeaderItem(r, heads[from]);
+    }
 }
 
 bool DataTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

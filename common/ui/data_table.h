@@ -1,35 +1,29 @@
 // The grid wrapper: a table of typed fixed-width columns from a grid configuration.
 // Rows are exchanged as records, one value per column in column order; a text value
-// is cut to its column's width minus one. Colours are set per grid, row, column or
-// cell (the most specific wins), with their own selection colours. Up to three sort
-// keys come from the column flags. Notifications: the current cell changed, a cell
-// edit is about to start (a receiver may refuse it), a column head was clicked.
+// is cut to its column's capacity in characters. A typed cell is checked against its
+// column's rules: a refused text shows the column's message and the cell keeps its
+// editor with that text, the stored value unchanged. Colours are set per grid, row,
+// column or cell (the most specific wins), with their own selection colours; they are
+// carried by the items and headers, so they move with rows and columns. Up to three
+// sort keys come from the column flags. Notifications: the current cell changed, a
+// cell edit is about to start (a receiver may refuse it), a column head was clicked.
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
 #include <QColor>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableWidget>
 
 #include "common/ui/adaptation.h"
-#include "common/ui/field_rules.h"
 #include "common/ui/grid_config.h"
 
+class QLineEdit;
+
 namespace ui {
-
-using CellValue = std::variant<std::string, double, std::int16_t>;
-using GridRecord = std::vector<CellValue>;
-
-struct RefusedCellValue {
-    int row = 0;
-    RefusalMessage message;
-};
 
 struct CellColours {
     QColor background = Qt::white;
@@ -46,7 +40,8 @@ class DataTable : public QTableWidget {
     explicit DataTable(QWidget* parent = nullptr);
     ~DataTable() override;
 
-    // Sets the columns; `adaptation` scales the column widths.
+    // Sets the columns; `adaptation` scales the column widths. A text column with a
+    // length rule is at least wide enough for that many wide characters in the font.
     void Configure(const GridConfig& config, const Adaptation& adaptation = {});
     [[nodiscard]] const GridConfig& Config() const { return config_; }
 
@@ -58,7 +53,7 @@ class DataTable : public QTableWidget {
     [[nodiscard]] int ColumnWidth(int column) const { return columnWidth(column); }
     void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
     void SetColumnTitle(int column, const QString& title);
-    // Inserts a column before `at` with the format of column `formatOf`.
+    // Inserts a column before `at` with the format and rules of column `formatOf`.
     void InsertColumnLike(int at, int formatOf, const QString& title);
 
     [[nodiscard]] int CurrentRow() const { return currentRow(); }
@@ -69,10 +64,23 @@ class DataTable : public QTableWidget {
     void WriteRow(int row, const GridRecord& record);
     [[nodiscard]] GridRecord ReadRow(int row) const;
     void DeleteRow(int row);
+    // The stored values (a real as stored, not as shown).
     [[nodiscard]] CellValue ReadCell(int row, int column) const;
     void WriteCell(int row, int column, const CellValue& value);
     [[nodiscard]] double CellNumber(int row, int column) const;
     [[nodiscard]] std::string CellText(int row, int column) const;
+
+    // Commits an open cell editor through its column's check. False when the text is
+    // refused: the message was shown and the editor stays open with the text.
+    [[nodiscard]] bool CommitEdit();
+    // The first stored value its column's rules refuse, row by row.
+    [[nodiscard]] std::optional<CellRefusal> RefusedCell(int column) const;
+    // The same over every column that is not read-only.
+    [[nodiscard]] std::optional<CellRefusal> RefusedCell() const;
+    // Shows a refusal's message and opens the refused cell's editor.
+    void Refuse(const CellRefusal& refusal);
+    // CommitEdit(), then RefusedCell() refused through Refuse(): true when all passed.
+    [[nodiscard]] bool CheckCells();
 
     // Row selection: a click selects the whole row; no row is selected at first.
     void SetRowSelection(bool wholeRows);
@@ -81,6 +89,7 @@ class DataTable : public QTableWidget {
     [[nodiscard]] int SelectedColumn() const;
     [[nodiscard]] bool WholeColumnSelected() const;
 
+    // Row, column and cell colours need an existing row or column.
     void SetGridColours(const CellColours& colours);
     void SetRowColours(int row, const CellColours& colours);
     void SetColumnColours(int column, const CellColours& colours);
@@ -88,16 +97,13 @@ class DataTable : public QTableWidget {
     void RestoreCellColours(int row, int column);
     [[nodiscard]] CellColours EffectiveColours(int row, int column) const;
 
-    // Sorts the rows by the key columns (first, second, third key flags), ascending.
+    // Sorts the rows by the key columns (first, second, third key flags), ascending;
+    // rows move whole, with their colours.
     void SortByKeys();
 
     // In-place editing; when off, no cell is ever edited (the notification still comes).
     void SetCellEditing(bool on) { editing_ = on; }
     [[nodiscard]] bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
-    // Commits an open cell editor; false when its value is refused (the editor stays).
-    bool CommitEdit();
-    // The first of the first `rows` cells of a column its rules refuse.
-    [[nodiscard]] std::optional<RefusedCellValue> RefusedCell(int column, int rows) const;
 
   signals:
     void PositionChanged(int row, int column);
@@ -106,21 +112,41 @@ class DataTable : public QTableWidget {
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     friend class DataTableDelegate;
+    // A refused text whose message waits for the event loop (the editor lost the
+    // focus or was closed by the view).
+    struct PendingRefusal {
+        int row = 0;
+        int column = 0;
+        QString text;
+        RefusalMessage refusal;
+    };
+
+    [[nodiscard]] const GridColumn& Column(int column) const;
     [[nodiscard]] QString Format(int column, const CellValue& value) const;
     [[nodiscard]] CellValue Normalise(int column, const CellValue& value) const;
-    [[nodiscard]] std::optional<CellValue> ParseCell(int column, const QString& text) const;
+    [[nodiscard]] int FitWidth(int column) const;
+    QTableWidgetItem* CellItem(int row, int column);
     void StoreCell(int row, int column, const CellValue& value);
+    void CommitText(int row, int column, const QString& text);
+    [[nodiscard]] QLineEdit* OpenEditor() const;
+    [[nodiscard]] std::optional<RefusalMessage> EditorRefusal() const;
+    void ShowRefusal(const RefusalMessage& refusal);
+    void OpenEditorWith(int row, int column, const QString& text);
+    void DeferRefusal(PendingRefusal pending);
+    void RunPendingRefusal();
 
     GridConfig config_;
     std::vector<int> flags_;
     CellColours gridColours_;
-    std::map<int, CellColours> rowColours_;
-    std::map<int, CellColours> columnColours_;
-    std::map<std::pair<int, int>, CellColours> cellColours_;
     bool editing_ = true;
+    QPointer<QLineEdit> editor_;
+    QPersistentModelIndex editorIndex_;
+    std::optional<PendingRefusal> pending_;
+    bool showingRefusal_ = false;
 };
 
 }  // namespace ui

@@ -1,18 +1,26 @@
-// Grid configurations: named, typed fixed-width columns with titles, formats and
-// flags, one text resource per configuration name.
+// Grid configurations: named, typed fixed-width columns with titles, formats, flags
+// and cell rules, one text resource per configuration name; and the check of a cell
+// against its column's rules.
 //
 // Format:
 //   grid <name>
-//   column <type> <width> "<title>" [flag ...]
+//   column <type> <width> "<title>" [flag ...] [@keyword ...]
 // Types: text:<n> (n bytes with the terminator, so at most n-1 characters), real:<d>
 // (d decimals shown), int (16-bit). Flags: head, hidden, key1, key2, key3, readonly.
+// Cell rules are the dialog fields' keywords, from the first '@' to the end of the
+// line: @RNG(low,high) (number columns), @MBOX(text:caption) or @MSG(text) for the
+// refusal, @MND, @LIMIT(n) (text columns, n below the text width; the column is made
+// wide enough for n wide characters), @CHCI(...) and @EXCLUDE(...).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "common/ui/field_rules.h"
 
 namespace ui {
 
@@ -34,6 +42,10 @@ struct GridColumn {
     int width = 60;     // design units
     std::string title;
     int flags = 0;
+    FieldRules rules;  // what a cell accepts; decimals come from `decimals`
+
+    // Characters a text cell holds (its width without the terminator).
+    [[nodiscard]] int TextCapacity() const { return textBytes > 0 ? textBytes - 1 : 0; }
 };
 
 struct GridConfig {
@@ -47,5 +59,26 @@ struct GridConfigParse {
 };
 
 [[nodiscard]] GridConfigParse ParseGridConfig(std::string_view text);
+
+// One cell's value as rows exchange it: text, real or 16-bit integer by column type.
+using CellValue = std::variant<std::string, double, std::int16_t>;
+using GridRecord = std::vector<CellValue>;
+
+// A cell whose value its column's rules refuse, with the message to show.
+struct CellRefusal {
+    int row = 0;
+    int column = 0;
+    RefusalMessage refusal;
+};
+
+// Cuts UTF-8 text to at most `characters` characters (code points).
+[[nodiscard]] std::string CutToCharacters(std::string text, std::size_t characters);
+
+// Checks a cell's typed text against its column's rules. An accepted text is cut to
+// the column's capacity; an accepted number is taken at the column's decimals.
+[[nodiscard]] FieldCheck CheckCellText(const GridColumn& column, std::string_view text);
+
+// Checks a stored value as the cell shows it (a real at its decimals).
+[[nodiscard]] FieldCheck CheckCellValue(const GridColumn& column, const CellValue& value);
 
 }  // namespace ui

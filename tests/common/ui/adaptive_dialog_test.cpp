@@ -223,6 +223,39 @@ class DialogLayerTest : public QObject {
         QCOMPARE(d.real, 2.13);
     }
 
+    // A grid column bound to program values: an open cell editor is committed before the
+    // cells are read, a refused cell stops the read with its message and changes nothing.
+    void matrixBindingCommitsTheEditorAndRefusesBadCells() {
+        AdaptiveDialog d(kTestDialog);
+        double values[3] = {1.5, 2.25, 3};
+        d.BindMatrix(32, 3, {{1, values}});
+        d.TransferToControls();
+        DataTable* g = d.Grid(32);
+        QCOMPARE(g->RowCount(), 3);
+        QCOMPARE(g->CellText(1, 1), std::string("2.25"));
+        ShowAndWait(d);
+        g->setFocus();
+        g->SetPosition(1, 2);
+        QTest::keyClick(g, Qt::Key_F2);
+        QVERIFY(g->IsEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "7.5");
+        QVERIFY(d.TransferFromControls());  // the editor is still open here
+        QCOMPARE(values[2], 7.5);
+        QCOMPARE(values[0], 1.5);
+        QVERIFY(d.Modified());
+
+        g->WriteCell(0, 1, 12.0);  // beyond the column's range
+        SeenMessage seen;
+        AnswerNextMessageBox(Answer::Ok, &seen);
+        QVERIFY(!d.TransferFromControls());
+        QCOMPARE(seen.text, QString("From 0 to 10"));
+        QCOMPARE(seen.caption, QString("Cell value"));
+        QCOMPARE(values[0], 1.5);
+        QCOMPARE(values[2], 7.5);
+        QVERIFY(g->IsEditing());  // the refused cell is open for a correction
+    }
+
     // Modified() compares the controls with what the dialog opened with.
     void modifiedFollowsTheBoundControls() {
         BoundDialog d;

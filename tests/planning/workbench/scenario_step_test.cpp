@@ -61,6 +61,26 @@ class ScenarioStepTest : public QObject {
         QCOMPARE(g->SelectedRow(), -1);
     }
 
+    // The longest name "Save scenario" allows, in accented letters, is shown whole
+    // in a column wide enough for it (rendered into KAVRA_SCREENSHOT_DIR when set).
+    void tableShowsATwelveCharacterNameWhole() {
+        Fixture f;
+        const QString name = QString::fromUtf8(
+            "\u00c4\u00d6\u00dc\u00c9\u00c8\u00c0\u00c7\u00d1\u00c5\u00d8\u00c6W");
+        QCOMPARE(name.size(), 12);
+        auto scenario = std::make_unique<planning::Scenario>(name.toStdString(), "");
+        QVERIFY(f.objects.AddScenario(scenario));
+        workbench::ScenarioListDialog d(f.state);
+        const ui::DataTable* g = d.Grid(workbench::ScenarioListDialog::kGrid);
+        const int row = RowOf(d, name.toStdString());
+        QVERIFY(row >= 0);
+        QCOMPARE(QString::fromStdString(g->CellText(row, 0)), name);
+        QVERIFY(g->fontMetrics().horizontalAdvance(name) + 6 <= g->ColumnWidth(0));
+        if (qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR"))
+            QVERIFY(RenderToPng(
+                d, qEnvironmentVariable("KAVRA_SCREENSHOT_DIR") + "/scenarios_long_name.png"));
+    }
+
     void defineFromTheSelectedTemplateAndSaveUnderAName() {
         Fixture f;
         workbench::ScenarioListDialog list(f.state);

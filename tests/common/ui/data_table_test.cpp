@@ -1,0 +1,313 @@
+// The grid wrapper driven offscreen: typed cells checked against their column's
+// rules (the message, the editor kept, the stored value unchanged), colours moving
+// with rows and columns, texts cut in characters, and widths from the length rule.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "common/ui/data_table.h"
+#include "common/ui/testing/dialog_testing.h"
+
+using namespace ui;
+using namespace ui::testing;
+
+namespace {
+
+constexpr const char* kConfig = R"(grid DT_Test
+column text:20 60 "Name" key1 @LIMIT(12)
+column real:2 60 "Rise" @RNG(0,5)@MBOX(Enter a rise from 0 to 5 m.:Illegal value)
+column int 40 "Cell" @RNG(1,12)
+column real:2 60 "Fixed" readonly @RNG(0,1)
+column real:2 60 "Plain"
+)";
+
+GridConfig TestConfig() {
+    const GridConfigParse parse = ParseGridConfig(kConfig);
+    if (!parse.config)
+        qFatal("test grid: %s", parse.error.c_str());
+    return *parse.config;
+}
+
+QLineEdit* Editor() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// Types any characters, also those QTest::keyClicks cannot (beyond Latin-1).
+void TypeText(QWidget* w, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// Opens the editor of a cell and replaces its text as a user would.
+void TypeIntoCell(DataTable& t, int row, int column, const QString& text) {
+    t.setFocus();
+    t.setCurrentCell(row, column);
+    QTest::keyClick(&t, Qt::Key_F2);
+    QLineEdit* e = Editor();
+    QVERIFY(t.IsEditing() && e);
+    e->selectAll();
+    TypeText(e, text);
+}
+
+QPoint CellCentre(const DataTable& t, int row, int column) {
+    return t.visualRect(t.model()->index(row, column)).center();
+}
+
+}  // namespace
+
+class DataTableTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        UseTestEnvironment();
+        unexpected_.clear();
+        // A window nobody answers within a second is closed and fails the test, so a
+        // fault that shows one more message box cannot hang it.
+        guard_.setInterval(50);
+        connect(&guard_, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w != seenModal_) {
+                seenModal_ = w;
+                seenSince_.start();
+            } else if (w && seenSince_.elapsed() > 1000) {
+                unexpected_ << w->windowTitle();
+                CancelModal(w);
+            }
+        });
+        guard_.start();
+    }
+
+    void cleanup() {
+        guard_.stop();
+        guard_.disconnect();
+        QVERIFY2(unexpected_.isEmpty(), qPrintable("unanswered: " + unexpected_.join(", ")));
+    }
+
+    // Letters in a number cell, a value out of the column's range, a fraction in an
+    // integer cell: each shows its message, the editor stays with the typed text and
+    // the stored value is the one before; a correct text then goes in.
+    void refusedCellKeepsItsEditor() {
+        struct Case {
+            int column;
+            QString typed;
+            int key;
+            QString message;
+            QString caption;
+            QString corrected;
+            double stored;
+        };
+        const QList<Case> cases{
+            {4, "abc", Qt::Key_Return, "Enter a number.", "", "4.5", 4.5},
+            {4, "1,5", Qt::Key_Tab, "Enter a number.", "", "-3", -3},
+            {1, "7", Qt::Key_Return, "Enter a rise from 0 to 5 m.", "Illegal value", "5", 5},
+            {1, "abc", Qt::Key_Return, "Enter a rise from 0 to 5 m.", "Illegal value", "0", 0},
+            {2, "2.5", Qt::Key_Enter, "Enter a whole number.", "", "12", 12},
+            {2, "13", Qt::Key_Return, "Enter a value from 1 to 12.", "", "1", 1},
+        };
+        for (const Case& c : cases) {
+            DataTable t;
+            t.Configure(TestConfig());
+            t.AppendRow({std::string("A"), 1.25, std::int16_t(3), 0.0, 1.25});
+            ShowAndWait(t);
+            const double before = t.CellNumber(0, c.column);
+            TypeIntoCell(t, 0, c.column, c.typed);
+            SeenMessage seen;
+            AnswerNextMessageBox(Answer::Ok, &seen);
+            QTest::keyClick(Editor(), static_cast<Qt::Key>(c.key));
+            QTRY_VERIFY(seen.shown);
+            QCOMPARE(seen.text, c.message);
+            QCOMPARE(seen.caption, c.caption);
+            QVERIFY(t.IsEditing());
+            QTRY_VERIFY(Editor());
+            QCOMPARE(Editor()->text(), c.typed);
+            QCOMPARE(t.CurrentColumn(), c.column);
+            QCOMPARE(t.CellNumber(0, c.column), before);
+            Editor()->selectAll();
+            TypeText(Editor(), c.corrected);
+            QTest::keyClick(Editor(), Qt::Key_Return);
+            QTRY_COMPARE(t.CellNumber(0, c.column), c.stored);
+            QTRY_VERIFY(!t.IsEditing());
+        }
+    }
+
+    // Clicking another cell leaves a refused cell only for a moment: the message
+    // comes and the editor opens again on it with the typed text.
+    void leavingARefusedCellReopensIt() {
+        DataTable t;
+        t.Configure(TestConfig());
+        t.AppendRow({std::string("A"), 1.25, std::int16_t(3), 0.0, 1.25});
+        t.AppendRow({std::string("B"), 2.5, std::int16_t(4), 0.0, 2.5});
+        ShowAndWait(t);
+        TypeIntoCell(t, 0, 4, "x1");
+        SeenMessage seen;
+        AnswerNextMessageBox(Answer::Ok, &seen);
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, CellCentre(t, 1, 2));
+        QTRY_VERIFY(seen.shown);
+        QCOMPARE(seen.text, QString("Enter a number."));
+        QTRY_VERIFY(t.IsEditing() && Editor());
+        QCOMPARE(t.CurrentRow(), 0);
+        QCOMPARE(t.CurrentColumn(), 4);
+        QCOMPARE(Editor()->text(), QString("x1"));
+        QCOMPARE(t.CellNumber(0, 4), 1.25);
+    }
+
+    // What a dialog calls before it reads the grid: the open editor goes through the
+    // same check; an untouched cell keeps its exact value, not its shown text.
+    void commitEditChecksTheOpenEditor() {
+        DataTable t;
+        t.Configure(TestConfig());
+        t.AppendRow({std::string("A"), 0.0, std::int16_t(3), 0.0, 1.234});
+        ShowAndWait(t);
+        QVERIFY(t.CommitEdit());  // no editor open
+        TypeIntoCell(t, 0, 4, "abc");
+        SeenMessage seen;
+        AnswerNextMessageBox(Answer::Ok, &seen);
+        QVERIFY(!t.CommitEdit());
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QString("Enter a number."));
+        QVERIFY(t.IsEditing());
+        QTRY_VERIFY(Editor());
+        QCOMPARE(Editor()->text(), QString("abc"));
+        QCOMPARE(t.CellNumber(0, 4), 1.234);
+        Editor()->selectAll();
+        QTest::keyClicks(Editor(), "3.25");
+        QVERIFY(t.CommitEdit());
+        QVERIFY(!t.IsEditing());
+        QCOMPARE(t.CellNumber(0, 4), 3.25);
+
+        t.WriteCell(0, 4, 1.234);
+        t.setCurrentCell(0, 4);
+        QTest::keyClick(&t, Qt::Key_F2);
+        QVERIFY(t.IsEditing());
+        QVERIFY(t.CommitEdit());
+        QCOMPARE(t.CellNumber(0, 4), 1.234);
+    }
+
+    // Stored values are checked too, for a dialog that reads the grid: the first
+    // refused one in reading order, read-only columns aside; CheckCells shows it and
+    // opens its editor.
+    void refusedStoredCellsAreFound() {
+        DataTable t;
+        t.Configure(TestConfig());
+        t.AppendRow({std::string("A"), 1.0, std::int16_t(3), 99.0});
+        t.AppendRow({std::string("B"), 7.0, std::int16_t(0), 0.0});
+        ShowAndWait(t);
+        QVERIFY(!t.RefusedCell(0));
+        QCOMPARE(t.RefusedCell(3)->row, 0);  // asked for by number, a read-only column too
+        const auto first = t.RefusedCell();
+        QVERIFY(first);
+        QCOMPARE(first->row, 1);
+        QCOMPARE(first->column, 1);
+        QCOMPARE(first->refusal.caption, std::string("Illegal value"));
+        QCOMPARE(t.RefusedCell(2)->row, 1);
+        SeenMessage seen;
+        AnswerNextMessageBox(Answer::Ok, &seen);
+        QVERIFY(!t.CheckCells());
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QString("Enter a rise from 0 to 5 m."));
+        QVERIFY(t.IsEditing());
+        QTRY_VERIFY(Editor());
+        QCOMPARE(t.CurrentRow(), 1);
+        QCOMPARE(t.CurrentColumn(), 1);
+        Editor()->selectAll();
+        QTest::keyClicks(Editor(), "4");
+        QTest::keyClick(Editor(), Qt::Key_Return);
+        QTRY_COMPARE(t.CellNumber(1, 1), 4.0);
+        t.WriteCell(1, 2, std::int16_t(12));
+        QVERIFY(t.CheckCells());
+    }
+
+    // Cell, row and column colours stay with their cell, row and column when a column
+    // is inserted before them, a row above them is deleted, or the rows are sorted;
+    // the cell's wins over the row's, the row's over the column's.
+    void coloursFollowRowsAndColumns() {
+        DataTable t;
+        t.Configure(TestConfig());
+        for (const char* name : {"C", "B", "A"})
+            t.AppendRow({std::string(name), 1.0, std::int16_t(1), 0.0});
+        const CellColours grid;
+        const CellColours red{Qt::red, Qt::white, Qt::darkRed, Qt::yellow};
+        const CellColours green{Qt::green, Qt::black, Qt::darkGreen, Qt::white};
+        const CellColours blue{Qt::blue, Qt::white, Qt::darkBlue, Qt::white};
+        t.SetColumnColours(2, blue);
+        t.SetRowColours(1, green);
+        t.SetCellColours(1, 2, red);
+        QCOMPARE(t.EffectiveColours(1, 2), red);
+        QCOMPARE(t.EffectiveColours(1, 1), green);
+        QCOMPARE(t.EffectiveColours(0, 2), blue);
+
+        t.InsertColumnLike(1, 1, "Copy");
+        QCOMPARE(t.EffectiveColours(1, 3), red);
+        QCOMPARE(t.EffectiveColours(0, 3), blue);
+        QCOMPARE(t.EffectiveColours(0, 2), grid);   // the column now at 2 had none
+        QCOMPARE(t.EffectiveColours(1, 1), green);  // the new column's cell in the row
+
+        t.DeleteRow(0);
+        QCOMPARE(t.EffectiveColours(0, 3), red);
+        QCOMPARE(t.EffectiveColours(0, 0), green);
+        QCOMPARE(t.EffectiveColours(1, 0), grid);
+        QCOMPARE(t.EffectiveColours(1, 3), blue);
+
+        t.SortByKeys();  // "A" before "B": the green row moves down
+        QCOMPARE(t.CellText(1, 0), std::string("B"));
+        QCOMPARE(t.EffectiveColours(1, 3), red);
+        QCOMPARE(t.EffectiveColours(1, 0), green);
+        QCOMPARE(t.EffectiveColours(0, 0), grid);
+        t.RestoreCellColours(1, 3);
+        QCOMPARE(t.EffectiveColours(1, 3), green);
+    }
+
+    // A text column holds n-1 characters of text:n, whatever their bytes; typed text
+    // is held to the column's length rule.
+    void textsAreCutInCharacters() {
+        DataTable t;
+        t.Configure(TestConfig());
+        const QString accented = QString::fromUtf8(
+            "\u00c4\u00d6\u00dc\u00c9\u00c8\u00c0\u00c7\u00d1\u00c5\u00d8\u00c6\u0152");
+        QCOMPARE(accented.size(), 12);
+        t.AppendRow({accented.toStdString(), 1.0, std::int16_t(1), 0.0});
+        QCOMPARE(QString::fromStdString(t.CellText(0, 0)), accented);
+        const QString euros(25, QChar(0x20AC));  // three bytes each
+        t.WriteCell(0, 0, euros.toStdString());
+        QCOMPARE(QString::fromStdString(t.CellText(0, 0)), euros.left(19));
+        ShowAndWait(t);
+        TypeIntoCell(t, 0, 0, accented + "XY");
+        QVERIFY(Editor());
+        QCOMPARE(Editor()->text(), accented);
+        QTest::keyClick(Editor(), Qt::Key_Return);
+        QTRY_VERIFY(!t.IsEditing());
+        QCOMPARE(QString::fromStdString(t.CellText(0, 0)), accented);
+    }
+
+    // A column with a length rule shows that many of the widest letters, in any font.
+    void lengthRuleSetsTheWidth() {
+        DataTable t;
+        t.Configure(TestConfig());
+        const auto needed = [&t] {
+            return t.fontMetrics().horizontalAdvance(QString(12, 'W')) + 6;
+        };
+        QVERIFY2(t.ColumnWidth(0) >= needed(), qPrintable(QString::number(t.ColumnWidth(0))));
+        QCOMPARE(t.ColumnWidth(1), 60);  // no rule: the configured width
+        QFont large = t.font();
+        large.setPointSize(large.pointSize() * 2);
+        t.setFont(large);
+        QVERIFY(t.ColumnWidth(0) >= needed());
+    }
+
+  private:
+    QTimer guard_;
+    QPointer<QWidget> seenModal_;
+    QElapsedTimer seenSince_;
+    QStringList unexpected_;
+};
+
+QTEST_MAIN(DataTableTest)
+#include "data_table_test.moc"
