@@ -59,6 +59,11 @@ class FieldEdit : public QLineEdit {
         setValidator(new Filter(this));
     }
 
+    // The dialog goes first: a focus change while it is destroyed must not reach it.
+    void Detach() {
+        refuse_ = [](char32_t, bool) { return false; };
+    }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override {
         const QString typed = event->text();
@@ -131,7 +136,12 @@ AdaptiveDialog::AdaptiveDialog(int dialogId, QWidget* parent)
     Build();
 }
 
-AdaptiveDialog::~AdaptiveDialog() = default;
+AdaptiveDialog::~AdaptiveDialog() {
+    for (const auto& [id, w] : controls_) {
+        if (auto* edit = dynamic_cast<FieldEdit*>(w))
+            edit->Detach();
+    }
+}
 
 void AdaptiveDialog::Build() {
     const DialogEnvironment& env = Environment();
