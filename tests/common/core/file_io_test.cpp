@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <set>
+
+#include "tests/common/core/write_faults.h"
 
 namespace {
 
@@ -69,6 +74,134 @@ TEST(FileIo, FailedWritesKeepTheEarlierFile) {
         EXPECT_EQ(Slurp(f), "earlier");
     }
     fs::permissions(d.path, fs::perms::owner_all);
+}
+
+fs::perms Mode(const fs::path& p) {
+    return fs::status(p).permissions() & fs::perms::mask;
+}
+
+// The names in a folder.
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(FileIo, SavingKeepsThePermissionBits) {
+    TempDir d;
+    const fs::path f = d.path / "mode.bin";
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ASSERT_TRUE(core::WriteFileAtomically(f, std::string_view("earlier")));
+        fs::permissions(f, mode);
+        ASSERT_TRUE(core::WriteFileAtomically(f, std::string_view("later")));
+        EXPECT_EQ(Mode(f), mode);
+        EXPECT_EQ(Slurp(f), "later");
+        fs::remove(f);
+    }
+    // A new file gets what the umask leaves of 0666.
+    const mode_t previous = ::umask(027);
+    const auto created = core::WriteFileAtomically(d.path / "new.bin", std::string_view("new"));
+    ::umask(previous);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(Mode(d.path / "new.bin"), fs::perms(0640));
+}
+
+TEST(FileIo, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+    TempDir d;
+    fs::create_directory(d.path / "links");
+    fs::create_directory(d.path / "files");
+    const fs::path target = d.path / "files" / "target.bin";
+    ASSERT_TRUE(core::WriteFileAtomically(target, std::string_view("earlier")));
+    fs::permissions(target, fs::perms(0600));
+    const fs::path link = d.path / "links" / "link.bin";
+    const fs::path chained = d.path / "links" / "chained.bin";
+    fs::create_symlink("../files/target.bin", link);  // relative to the link's folder
+    fs::create_symlink(link, chained);
+
+    for (const fs::path& through : {link, chained}) {
+        SCOPED_TRACE(through.filename().string());
+        // The temporary file is made beside the target, not beside the link.
+        std::set<std::string> beside;
+        std::set<std::string> besideLink;
+        core::SetWriteHookForTesting([&](std::size_t) {
+            beside = Names(d.path / "files");
+            besideLink = Names(d.path / "links");
+            return true;
+        });
+        const auto status = core::WriteFileAtomically(through, through.filename().string());
+        core::SetWriteHookForTesting({});
+        ASSERT_TRUE(status) << status.message;
+        EXPECT_EQ(beside.size(), 2u) << "the target and the temporary file";
+        EXPECT_EQ(besideLink, (std::set<std::string>{"chained.bin", "link.bin"}));
+
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), "../files/target.bin");
+        EXPECT_TRUE(fs::is_symlink(chained));
+        EXPECT_EQ(Slurp(target), through.filename().string());
+        EXPECT_EQ(Mode(target), fs::perms(0600));
+        EXPECT_EQ(Names(d.path / "files"), std::set<std::string>{"target.bin"});
+    }
+
+    // A link to a file not yet made gives that file; a loop of links is refused.
+    const fs::path dangling = d.path / "links" / "dangling.bin";
+    fs::create_symlink("../files/later.bin", dangling);
+    ASSERT_TRUE(core::WriteFileAtomically(dangling, std::string_view("made")));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(Slurp(d.path / "files" / "later.bin"), "made");
+    const fs::path loop = d.path / "links" / "loop.bin";
+    fs::create_symlink("loop.bin", loop);
+    const auto looped = core::WriteFileAtomically(loop, std::string_view("x"));
+    EXPECT_FALSE(looped);
+    EXPECT_FALSE(looped.message.empty());
+    EXPECT_TRUE(fs::is_symlink(loop));
+}
+
+// A failure is told as one clause with the system's reason, to follow the caller's
+// "... could not be saved in NAME: "; it speaks of the earlier file only when there was
+// one.
+TEST(FileIo, FailureMessagesGiveTheReasonAndMentionOnlyAnEarlierFileThatWasThere) {
+    enum class Fault { kFailsHalfway, kReadOnlyFolder };
+    for (const Fault fault : {Fault::kFailsHalfway, Fault::kReadOnlyFolder}) {
+        for (const bool earlier : {true, false}) {
+            SCOPED_TRACE(std::string(fault == Fault::kFailsHalfway ? "halfway" : "read-only") +
+                         (earlier ? ", earlier file" : ", new file"));
+            write_faults::detail::Folder folder(fault == Fault::kReadOnlyFolder);
+            ASSERT_FALSE(folder.Path().empty());
+            const fs::path f = folder.Path() / "keep.bin";
+            if (earlier) {
+                ASSERT_TRUE(core::WriteFileAtomically(f, std::string_view("earlier")));
+            }
+            std::string reason;
+            if (fault == Fault::kFailsHalfway) {
+                core::SetWriteHookForTesting([](std::size_t) { return false; });
+                reason = std::strerror(ENOSPC);
+            } else if (folder.MakeReadOnly()) {
+                reason = std::strerror(EROFS);
+            } else {
+                fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+                if (access(folder.Path().c_str(), W_OK) == 0)
+                    continue;  // permissions do not stop this user
+                reason = std::strerror(EACCES);
+            }
+            const auto status = core::WriteFileAtomically(f, std::string_view("later"));
+            core::SetWriteHookForTesting({});
+            ASSERT_FALSE(status);
+            const std::string& m = status.message;
+            EXPECT_NE(m.find("(" + reason + ")"), std::string::npos) << m;
+            EXPECT_EQ(m.find("keep.bin"), std::string::npos) << "the caller names the file: " << m;
+            if (fault == Fault::kReadOnlyFolder) {
+                EXPECT_NE(m.find(folder.Path().string()), std::string::npos) << m;
+            }
+            EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+            EXPECT_NE(m.back(), '.') << m;
+            const bool toldEarlier =
+                m.find("the earlier file was not changed") != std::string::npos;
+            EXPECT_EQ(toldEarlier, earlier) << m;
+            EXPECT_EQ(fs::exists(f), earlier);
+        }
+    }
 }
 
 TEST(FileIo, SpecialFilesAreNeverReplaced) {

@@ -170,7 +170,8 @@ inline void ExpectFailedSaveKeepsEarlierFile(Fault fault, const std::string& fil
     core::SetWriteHookForTesting({});
 
     EXPECT_FALSE(later.ok) << "the failure reaches the caller";
-    EXPECT_FALSE(later.message.empty()) << "with a message";
+    EXPECT_NE(later.message.find("the earlier file was not changed"), std::string::npos)
+        << "with a message that says so: " << later.message;
     EXPECT_EQ(detail::Slurp(file), earlier) << "the earlier file survives";
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         const std::string name = entry.path().filename().string();

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -478,7 +480,9 @@ TEST_F(UserSelectionsFile, FailedSavesKeepTheEarlierFileAndAreReported) {
     const core::IoStatus halfway = SaveUserSelections(file, objects, mca, false);
     core::SetWriteHookForTesting({});
     EXPECT_FALSE(halfway);
-    EXPECT_NE(halfway.message.find("keep.trv"), std::string::npos) << halfway.message;
+    EXPECT_EQ(halfway.message,
+              "The user selections could not be saved in \"keep.trv\": writing failed (" +
+                  std::string(std::strerror(ENOSPC)) + "); the earlier file was not changed.");
     EXPECT_EQ(Slurp(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1)
         << "no temporary file is left";
@@ -487,6 +491,8 @@ TEST_F(UserSelectionsFile, FailedSavesKeepTheEarlierFileAndAreReported) {
         SaveUserSelections(dir.path / "missing" / "x.trv", objects, mca, false);
     EXPECT_FALSE(noDirectory);
     EXPECT_NE(noDirectory.message.find("missing"), std::string::npos) << noDirectory.message;
+    EXPECT_EQ(noDirectory.message.find("earlier"), std::string::npos)
+        << "there was no earlier file: " << noDirectory.message;
 }
 
 TEST_F(UserSelectionsFile, SavingIntoAReadOnlyDirectoryFailsAndKeepsTheEarlierFile) {
