@@ -2,6 +2,7 @@
 #   kavra_gtest(<name> SOURCES ... LIBS ...)  plain C++ tests with GoogleTest
 #   kavra_qttest(<name> SOURCES ... LIBS ...) Qt tests, run on the offscreen platform
 #   kavra_test_timeout(<test>)                the time limit, for a test added otherwise
+# Both link the tests' own helpers (tests/support: scratch folders, program runs).
 #
 # Every test has a time limit, so that a hang (a message box nobody answers, a child
 # that never ends) fails the run instead of stalling it. The limits leave room for a
@@ -19,7 +20,8 @@ endfunction()
 function(kavra_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kavra_test_support GTest::gtest
+                                              GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KAVRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              KAVRA_OUTPUT_DIR="${KAVRA_OUTPUT_DIR}")
   kavra_warnings(${name})
@@ -32,7 +34,7 @@ function(kavra_qttest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kavra_test_support Qt6::Test Qt6::Widgets)
   target_compile_definitions(${name} PRIVATE KAVRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              KAVRA_OUTPUT_DIR="${KAVRA_OUTPUT_DIR}")
   kavra_warnings(${name})
