@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "planning/data/user_selections_file.h"
@@ -32,14 +33,12 @@ void ExpectInputFailure(const ProgramRun& run, const std::string& fileName) {
 
 // A copy of the program alone in a directory: no year files and no model values beside it.
 fs::path LonelyProgram(const fs::path& dir) {
-    const fs::path copy = dir / "kavratrv";
-    fs::copy_file(ProgramPath(), copy, fs::copy_options::overwrite_existing);
-    return copy;
+    return test_support::CopyBuiltFiles(dir, {"kavratrv"});
 }
 
 TEST(HeadlessHelp, DescribesTheModes) {
-    const ScratchDirectory scratch("help");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("help");
+    const fs::path& dir = scratch.Path();
     const ProgramRun run = RunProgram({"--help"}, dir);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
@@ -49,8 +48,8 @@ TEST(HeadlessHelp, DescribesTheModes) {
 }
 
 TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
-    const ScratchDirectory scratch("usage");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("usage");
+    const fs::path& dir = scratch.Path();
     const std::vector<std::vector<std::string>> calls = {
         {"--evaluate", "--bogus"},
         {"--evaluate", "a.TRV", "b.TRV"},
@@ -81,13 +80,13 @@ TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
 //   (cd /tmp && <build>/bin/kavratrv --evaluate) >
 //   tests/planning/workbench/golden/predefined_cases.csv
 TEST(HeadlessEvaluate, PredefinedCasesMatchTheGoldenFile) {
-    const ScratchDirectory scratch("golden");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("golden");
+    const fs::path& dir = scratch.Path();
     const ProgramRun run = RunProgram({"--evaluate"}, dir);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> got = Lines(run.out);
-    const std::vector<std::string> want = Lines(ReadWholeFile(
+    const std::vector<std::string> want = Lines(ReadText(
         fs::path(KAVRA_SOURCE_DIR) / "tests/planning/workbench/golden/predefined_cases.csv"));
     ASSERT_EQ(got.size(), 8u);
     ASSERT_EQ(want.size(), got.size());
@@ -111,12 +110,12 @@ TEST(HeadlessEvaluate, PredefinedCasesMatchTheGoldenFile) {
 }
 
 TEST(HeadlessEvaluate, DamagedOrMissingFilesEndWithStatus2) {
-    const ScratchDirectory scratch("damaged");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("damaged");
+    const fs::path& dir = scratch.Path();
     planning::PlanningObjects objects;
     objects.BuildPredefined();
     ASSERT_TRUE(SaveObjects(objects, dir / "GOOD.TRV"));
-    const std::string good = ReadWholeFile(dir / "GOOD.TRV");
+    const std::string good = ReadText(dir / "GOOD.TRV");
     ASSERT_GT(good.size(), 100u);
 
     struct Row {
@@ -143,8 +142,8 @@ TEST(HeadlessEvaluate, DamagedOrMissingFilesEndWithStatus2) {
 }
 
 TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
-    const ScratchDirectory scratch("save");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("save");
+    const fs::path& dir = scratch.Path();
     const ProgramRun first = RunProgram({"--evaluate", "--save", "OUT.TRV"}, dir);
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_TRUE(fs::exists(dir / "OUT.TRV"));
@@ -155,7 +154,7 @@ TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
     EXPECT_EQ(second.out, first.out);
 
     // The stored results are those printed.
-    const std::string bytes = ReadWholeFile(dir / "OUT.TRV");
+    const std::string bytes = ReadText(dir / "OUT.TRV");
     planning::PlanningObjects parsed;
     mca::McaModel model = mca::McaModel::BuildDefaultModel();
     mca::McaFileSection section(model);
@@ -181,8 +180,8 @@ TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
 }
 
 TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {
-    const ScratchDirectory scratch("years");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("years");
+    const fs::path& dir = scratch.Path();
     const fs::path program = LonelyProgram(dir);
 
     // The predefined cases include strategies with the regulator.
@@ -216,8 +215,8 @@ TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {
 }
 
 TEST(HeadlessEvaluate, DamagedModelValuesEndWithStatus2) {
-    const ScratchDirectory scratch("values");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("values");
+    const fs::path& dir = scratch.Path();
     const fs::path program = LonelyProgram(dir);
     for (const char* year : {"hyd1989.txt", "hyd1988.txt"}) {
         fs::copy_file(fs::path(KAVRA_OUTPUT_DIR) / year, dir / year);
