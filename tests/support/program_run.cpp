@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -31,6 +33,21 @@ constexpr const char* kErr = "stderr";
         ::_exit(126);
     ::execv(program, argv);
     ::_exit(127);
+}
+
+// The SigBlk line of a /proc status file; nullopt when it cannot be read.
+std::optional<std::uint64_t> BlockedSignals(const fs::path& statusFile) {
+    std::ifstream status(statusFile);
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigBlk:", 0) != 0)
+            continue;
+        std::istringstream mask(line.substr(7));
+        std::uint64_t bits = 0;
+        if (mask >> std::hex >> bits)
+            return bits;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -63,20 +80,26 @@ std::string RunningProgram::ErrorSoFar() const {
     return ReadText(output_ / kErr);
 }
 
-bool RunningProgram::Blocks(int signal) const {
-    if (pid_ <= 0 || signal <= 0 || signal > 64)
+bool RunningProgram::BlocksExactly(std::initializer_list<int> signals) const {
+    if (pid_ <= 0)
         return false;
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("SigBlk:", 0) != 0)
-            continue;
-        std::istringstream mask(line.substr(7));
-        unsigned long long bits = 0;
-        mask >> std::hex >> bits;
-        return ((bits >> (signal - 1)) & 1U) != 0;
+    std::uint64_t wanted = 0;
+    for (const int s : signals) {
+        if (s >= 1 && s <= 64)
+            wanted |= std::uint64_t{1} << (s - 1);
     }
-    return false;
+    std::error_code ec;
+    bool any = false;
+    for (const auto& thread :
+         fs::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ec)) {
+        const std::optional<std::uint64_t> blocked = BlockedSignals(thread.path() / "status");
+        if (!blocked)
+            continue;  // the thread has just ended
+        if (*blocked != wanted)
+            return false;
+        any = true;
+    }
+    return any && !ec;
 }
 
 ProgramRun RunningProgram::Wait() {

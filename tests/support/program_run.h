@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,11 @@ class RunningProgram {
     [[nodiscard]] pid_t Pid() const { return pid_; }
     // What the child has written to standard error so far.
     [[nodiscard]] std::string ErrorSoFar() const;
-    // True while the child blocks `signal` in its main thread: a program that watches
-    // for the signal this way takes it when it next looks, rather than dying of it.
-    [[nodiscard]] bool Blocks(int signal) const;
+    // True while every thread of the child blocks exactly `signals`: the state of a
+    // program that watches for them with a blocked mask, which takes such a signal when
+    // it next looks rather than dying of it. (The moment around a thread's creation,
+    // when every signal is blocked, does not count.)
+    [[nodiscard]] bool BlocksExactly(std::initializer_list<int> signals) const;
     // Waits for the child to end; once ended, later calls give a run with status -1.
     ProgramRun Wait();
 

@@ -122,9 +122,11 @@ TEST_F(KavrabioSweep, InterruptLeavesNoOutputFile) {
     testing::RunningProgram p(ProgramPath(), {"--evaluate", file.string(), "--all-pairs", "--jobs",
                                               "1", "--out", out.string()});
     ASSERT_GT(p.Pid(), 0);
-    // The sweep watches for Ctrl-C from just before its workers start: from then on the
-    // signal is taken by the program rather than ending it.
-    ASSERT_TRUE(test_support::WaitUntil([&] { return p.Blocks(SIGINT); })) << p.ErrorSoFar();
+    // The sweep watches for Ctrl-C (and SIGTERM) from just before its workers start: from
+    // then on the signal is taken by the program rather than ending it.
+    ASSERT_TRUE(test_support::WaitUntil([&] {
+        return p.BlocksExactly({SIGINT, SIGTERM});
+    })) << p.ErrorSoFar();
     ASSERT_EQ(::kill(p.Pid(), SIGINT), 0);
     const auto run = p.Wait();
     EXPECT_EQ(run.status, 130) << run.err;
