@@ -33,6 +33,34 @@ std::string Why(const std::string& what, const std::filesystem::path& p, int err
     return what + " " + p.string() + ": " + std::strerror(err);
 }
 
+constexpr const char* kNotWritten = "writing failed";
+
+// A save's failure: what went wrong, the system's reason and, when the target existed,
+// that it was left as it was.
+std::string Reason(const std::string& what, int err, bool hadEarlier) {
+    std::string reason = what + " (" + std::strerror(err) + ")";
+    if (hadEarlier)
+        reason += "; the earlier file was not changed";
+    return reason;
+}
+
+// The file a save replaces: `path` with its chain of symbolic links followed (a link
+// that points nowhere yet gives the file it names). Empty when the chain does not end.
+std::filesystem::path ResolveLinks(std::filesystem::path path) {
+    constexpr int kMaxLinks = 40;  // as the kernel's own limit
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return {};
+}
+
 mode_t NewFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -113,38 +141,50 @@ void AtomicFileWriter::Discard() {
 
 IoStatus AtomicFileWriter::Fail(const std::string& what, int err) {
     Discard();
-    failure_ = IoStatus::Failure(Why(what, path_, err));
+    failure_ = IoStatus::Failure(Reason(what, err, hadEarlier_));
     return failure_;
 }
 
 IoStatus AtomicFileWriter::Closed() const {
-    return failure_ ? IoStatus::Failure("not open for writing: " + path_.string()) : failure_;
+    return failure_ ? IoStatus::Failure("it is not open for writing") : failure_;
 }
 
 IoStatus AtomicFileWriter::Open(const std::filesystem::path& path) {
     Discard();
-    path_ = path;
     written_ = 0;
+    hadEarlier_ = false;
     failure_ = IoStatus::Success();
-    // Never replace a device, directory or other special file by a rename.
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-        failure_ = IoStatus::Failure("not a regular file: " + path.string());
+    // A symbolic link stays a link: its final target is replaced.
+    target_ = ResolveLinks(path);
+    if (target_.empty()) {
+        failure_ = IoStatus::Failure(Reason("its symbolic links do not end", ELOOP, false));
         return failure_;
     }
+    // Never replace a device, directory or other special file by a rename.
+    mode_t mode = NewFileMode();
+    struct stat target {};
+    if (::stat(target_.c_str(), &target) == 0) {
+        if (!S_ISREG(target.st_mode)) {
+            failure_ = IoStatus::Failure("it is not a regular file");
+            return failure_;
+        }
+        hadEarlier_ = true;
+        mode = target.st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    }
     const std::filesystem::path dir =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+        target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
+    std::string tmpl = (dir / ("." + target_.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     fd_ = ::mkstemp(name.data());
     if (fd_ < 0) {
-        failure_ = IoStatus::Failure(Why("cannot write to", dir, errno));
+        failure_ = IoStatus::Failure(
+            Reason("no file can be made in the folder " + dir.string(), errno, hadEarlier_));
         return failure_;
     }
     tmp_ = name.data();
-    if (::fchmod(fd_, NewFileMode()) != 0)
-        return Fail("cannot write", errno);
+    if (::fchmod(fd_, mode) != 0)
+        return Fail(kNotWritten, errno);
     return IoStatus::Success();
 }
 
@@ -154,13 +194,13 @@ IoStatus AtomicFileWriter::Write(std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
         if (!HookAllows(written_))
-            return Fail("cannot write", ENOSPC);
+            return Fail(kNotWritten, ENOSPC);
         const std::size_t n = std::min<std::size_t>(text.size() - done, 65536);
         const ssize_t k = ::write(fd_, text.data() + done, n);
         if (k < 0) {
             if (errno == EINTR)
                 continue;
-            return Fail("cannot write", errno);
+            return Fail(kNotWritten, errno);
         }
         done += static_cast<std::size_t>(k);
         written_ += static_cast<std::size_t>(k);
@@ -172,7 +212,7 @@ IoStatus AtomicFileWriter::Sync() {
     if (fd_ < 0)
         return Closed();
     if (::fdatasync(fd_) != 0)
-        return Fail("cannot write", errno);
+        return Fail(kNotWritten, errno);
     return IoStatus::Success();
 }
 
@@ -180,21 +220,22 @@ IoStatus AtomicFileWriter::Commit() {
     if (fd_ < 0)
         return Closed();
     if (!HookAllows(written_))
-        return Fail("cannot write", ENOSPC);
+        return Fail(kNotWritten, ENOSPC);
     if (::fsync(fd_) != 0)
-        return Fail("cannot write", errno);
+        return Fail(kNotWritten, errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tmp_.c_str());
-        failure_ = IoStatus::Failure(Why("cannot write", path_, err));
+        failure_ = IoStatus::Failure(Reason(kNotWritten, err, hadEarlier_));
         return failure_;
     }
-    if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
+    if (::rename(tmp_.c_str(), target_.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp_.c_str());
-        failure_ = IoStatus::Failure(Why("cannot replace", path_, err));
+        failure_ =
+            IoStatus::Failure(Reason("putting the new file in place failed", err, hadEarlier_));
         return failure_;
     }
     return IoStatus::Success();

@@ -2,7 +2,13 @@
 //
 // A save writes a temporary file beside the target and renames it over the target only
 // after every byte was written and the file was flushed and closed, so a failed save
-// never damages the earlier file. Failures are returned with a message a user can read.
+// never damages the earlier file. A target that is a symbolic link stays one: the file
+// it leads to is replaced, in its own folder. The new file keeps the permission bits of
+// the one it replaces (a new one gets 0666 less the umask).
+//
+// A failed save's message is the reason, written to follow the caller's "... could not
+// be saved in NAME: ", and ends with "the earlier file was not changed" only when there
+// was an earlier file; it neither names the target nor ends with a full stop.
 #pragma once
 
 #include <cstddef>
@@ -61,8 +67,9 @@ class AtomicFileWriter {
     [[nodiscard]] IoStatus Closed() const;
     void Discard();
 
-    std::filesystem::path path_;
+    std::filesystem::path target_;  // the file replaced: the path with its links followed
     std::filesystem::path tmp_;
+    bool hadEarlier_ = false;
     int fd_ = -1;
     std::size_t written_ = 0;
     IoStatus failure_ = IoStatus::Success();

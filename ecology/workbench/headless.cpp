@@ -24,8 +24,9 @@ void Report(const std::string& message) {
 
 int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
     if (const core::IoStatus status = cli::WriteResults(csv, options.out); !status) {
-        Report(options.out ? "cannot write " + *options.out + ": " + status.message
-                           : std::string("cannot write the results to standard output"));
+        Report(options.out ? "the results could not be written to \"" + *options.out +
+                                 "\": " + status.message
+                           : std::string("the results could not be written to standard output"));
         return kExitOutputFailed;
     }
     return kExitOk;
@@ -74,7 +75,8 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
         const core::IoStatus status =
             ecology::SaveUserDefinitions(definitions, *options.save, setup.streamOptions);
         if (!status) {
-            Report("cannot save the user definitions: " + status.message);
+            Report("the user definitions could not be saved in \"" + *options.save +
+                   "\": " + status.message);
             return kExitOutputFailed;
         }
     }

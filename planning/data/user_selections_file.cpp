@@ -122,8 +122,8 @@ core::IoStatus SaveUserSelections(const std::filesystem::path& path, PlanningObj
     const std::vector<std::uint8_t> bytes = WriteUserSelections(objects, mca, modelDefinitionMode);
     core::IoStatus status = core::WriteFileAtomically(path, bytes);
     if (!status)
-        status.message =
-            "The user selections could not be saved in " + FileName(path) + ": " + status.message;
+        status.message = "The user selections could not be saved in " + FileName(path) + ": " +
+                         status.message + ".";
     return status;
 }
 

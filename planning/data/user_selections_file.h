@@ -45,7 +45,8 @@ std::vector<std::uint8_t> WriteUserSelections(PlanningObjects& objects, const Mc
                                                  PlanningObjects& parsed, McaSection& mca,
                                                  bool modelDefinitionMode);
 
-// Writes the file atomically: a failed save leaves the earlier file as it was.
+// Writes the file atomically: a failed save leaves the earlier file as it was, and its
+// message is one sentence naming the file, with the reason.
 [[nodiscard]] core::IoStatus SaveUserSelections(const std::filesystem::path& path,
                                                 PlanningObjects& objects, const McaSection& mca,
                                                 bool modelDefinitionMode);

@@ -231,7 +231,7 @@ ModelValuesFileStatus SaveModelValues(const ModelValues& values,
     const core::IoStatus status = core::WriteFileAtomically(path, bytes);
     if (!status) {
         return {Kind::kFailed, "The model values file " + FileText(path) +
-                                   " could not be written (" + status.message + ")."};
+                                   " could not be written: " + status.message + "."};
     }
     return {Kind::kWritten, {}};
 }

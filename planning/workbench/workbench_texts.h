@@ -15,7 +15,7 @@ enum TextId : int {
     kTextNewScenario = 51,
     kTextNewStrategy = 52,
     kTextStepNotAvailable = 60,
-    kTextSaveFailed = 61,  // %1: the reason
+    kTextSaveFailed = 61,  // %1: the whole sentence, with its reason
     kTextLoadFailed = 62,  // %1: the reason
     kTextExitQuestion = 70,
     kCaptionExit = 71,

@@ -8,22 +8,18 @@
 #include <vector>
 
 #include "tests/risklib/risklib_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using risklib_test::BuiltLibrary;
 using risklib_test::LoadedLibrary;
-using risklib_test::TempDir;
 using risklib_test::Zeros;
+using test_support::ScratchFolder;
+using test_support::WriteBytes;
 
 constexpr double kGuillemotRisk = 1.001402;
-
-void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::uint8_t> FileOf(const core::RamConstantValues& v, std::size_t length) {
     const auto all = core::EncodeRamConstants(v);
@@ -34,13 +30,13 @@ std::vector<std::uint8_t> FileOf(const core::RamConstantValues& v, std::size_t l
 
 // A copy of the library in a fresh directory, optionally beside a constants file.
 struct LibraryCopy {
-    TempDir dir;
+    const ScratchFolder dir{"risklib"};
     std::unique_ptr<LoadedLibrary> lib;
     explicit LibraryCopy(const std::vector<std::uint8_t>* ramFile) {
-        fs::copy_file(BuiltLibrary(), dir.path / "librisklib.so");
+        fs::copy_file(BuiltLibrary(), dir.Path() / "librisklib.so");
         if (ramFile != nullptr)
-            WriteBytes(dir.path / "KAVRABIO.RAM", *ramFile);
-        lib = std::make_unique<LoadedLibrary>(dir.path / "librisklib.so");
+            WriteBytes(dir.Path() / "KAVRABIO.RAM", *ramFile);
+        lib = std::make_unique<LoadedLibrary>(dir.Path() / "librisklib.so");
     }
 };
 
@@ -103,10 +99,10 @@ TEST(RiskLibraryConstantsFile, OnlyARegularFileIsRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
-        c.make(dir.path / "KAVRABIO.RAM");
-        fs::copy_file(BuiltLibrary(), dir.path / "librisklib.so");
-        LoadedLibrary lib(dir.path / "librisklib.so");  // must not wait on the pipe
+        const ScratchFolder dir("risklib");
+        c.make(dir.Path() / "KAVRABIO.RAM");
+        fs::copy_file(BuiltLibrary(), dir.Path() / "librisklib.so");
+        LoadedLibrary lib(dir.Path() / "librisklib.so");  // must not wait on the pipe
         ASSERT_TRUE(lib.Bound()) << lib.Error();
         EXPECT_NEAR(lib.Run(Zeros()).PopulationRisk[0], kGuillemotRisk, 5e-7);
     }

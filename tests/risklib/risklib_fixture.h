@@ -21,20 +21,6 @@ inline fs::path BuiltLibrary() {
     return RISKLIB_PATH;
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "kavra-risklib-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-};
-
 class LoadedLibrary {
   public:
     explicit LoadedLibrary(const fs::path& path) {

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include <unistd.h>
+#include "tests/support/scratch_folder.h"
 
 namespace cli {
 namespace {
@@ -19,22 +17,16 @@ TEST(ProgramOutput, MessagesStayOnePlainLine) {
 }
 
 TEST(ProgramOutput, ResultsGoToTheFileOnlyWhenItCanBeWritten) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("common_cli_output_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    ASSERT_TRUE(fs::create_directory(dir));
+    const test_support::ScratchFolder scratch("cli-output");
+    const fs::path& dir = scratch.Path();
     const fs::path file = dir / "out.csv";
 
     ASSERT_TRUE(WriteResults("a,b\n1,2\n", file.string())) << "written";
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "a,b\n1,2\n");
+    EXPECT_EQ(test_support::ReadText(file), "a,b\n1,2\n");
 
     const core::IoStatus failed = WriteResults("x\n", (dir / "no" / "out.csv").string());
     EXPECT_FALSE(failed);
     EXPECT_NE(failed.message, "");
-    fs::remove_all(dir);
 }
 
 }  // namespace

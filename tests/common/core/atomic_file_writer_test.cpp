@@ -7,6 +7,7 @@
 
 #include "common/core/file_io.h"
 #include "tests/common/core/write_faults.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -46,14 +47,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, AtomicFileWriterFaults,
                          [](const auto& p) { return write_faults::FaultName(p.param); });
 
 TEST(AtomicFileWriter, CommitPutsThePiecesInPlaceAndDroppingLeavesTheEarlierFile) {
-    const std::string dirTemplate = (fs::temp_directory_path() / "kavra-pieces-XXXXXX").string();
-    std::string dirName = dirTemplate;
-    ASSERT_NE(::mkdtemp(dirName.data()), nullptr);
-    const fs::path dir = dirName;
+    const test_support::ScratchFolder scratch("pieces");
+    const fs::path& dir = scratch.Path();
     const fs::path target = dir / "out.csv";
 
     ASSERT_TRUE(SaveInPieces(target, 3).ok);
-    EXPECT_EQ(write_faults::detail::Slurp(target).size(), 3 * kPiece.size());
+    EXPECT_EQ(test_support::ReadBytes(target).size(), 3 * kPiece.size());
     EXPECT_EQ(Entries(dir), 1u);
 
     {
@@ -62,7 +61,7 @@ TEST(AtomicFileWriter, CommitPutsThePiecesInPlaceAndDroppingLeavesTheEarlierFile
         ASSERT_TRUE(dropped.Write("replacement"));
         EXPECT_EQ(Entries(dir), 2u) << "the temporary file beside the target";
     }
-    EXPECT_EQ(write_faults::detail::Slurp(target).size(), 3 * kPiece.size());
+    EXPECT_EQ(test_support::ReadBytes(target).size(), 3 * kPiece.size());
     EXPECT_EQ(Entries(dir), 1u);
 
     // After a commit, and without an open file, nothing more is taken.
@@ -73,12 +72,11 @@ TEST(AtomicFileWriter, CommitPutsThePiecesInPlaceAndDroppingLeavesTheEarlierFile
     ASSERT_TRUE(file.Commit());
     EXPECT_FALSE(file.Write("more"));
     EXPECT_FALSE(file.Commit());
-    EXPECT_EQ(write_faults::detail::Slurp(target).size(), 5u);
+    EXPECT_EQ(test_support::ReadBytes(target).size(), 5u);
 
     // A special file is never replaced.
     EXPECT_FALSE(file.Open(dir));
     EXPECT_TRUE(fs::is_directory(dir));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -17,15 +17,13 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/core/file_io.h"
+#include "tests/support/scratch_folder.h"
 
 namespace write_faults {
 
@@ -69,39 +67,30 @@ inline constexpr const char* kFiller = "filler";
 
 class Folder {
   public:
-    explicit Folder(bool mounted) {
-        std::string t = (std::filesystem::temp_directory_path() / "kavra-faults-XXXXXX").string();
-        if (::mkdtemp(t.data()) == nullptr)
-            return;
-        path_ = t;
-        mounted_ = mounted && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
+    explicit Folder(bool mounted)
+        : mounted_(mounted &&
+                   ::mount("tmpfs", scratch_.Path().c_str(), "tmpfs", 0, "size=64k") == 0) {}
     ~Folder() {
         core::SetWriteHookForTesting({});
-        if (path_.empty())
-            return;
-        std::error_code ec;
         if (mounted_)
-            ::umount2(path_.c_str(), MNT_DETACH);
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path_, ec);
+            ::umount2(scratch_.Path().c_str(), MNT_DETACH);
     }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
 
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+    [[nodiscard]] const std::filesystem::path& Path() const { return scratch_.Path(); }
     [[nodiscard]] bool Mounted() const { return mounted_; }
 
     // Remounts the tmpfs read-only.
     [[nodiscard]] bool MakeReadOnly() const {
         return mounted_ &&
-               ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+               ::mount("tmpfs", Path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
     }
 
     // Writes a filler file until the file system has no room left, then frees `room`
     // bytes of it.
     [[nodiscard]] bool Fill(std::size_t room) const {
-        const int fd = ::open((path_ / kFiller).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const int fd = ::open((Path() / kFiller).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0)
             return false;
         const std::vector<char> block(4096, 'f');
@@ -120,14 +109,9 @@ class Folder {
     }
 
   private:
-    std::filesystem::path path_;
+    test_support::ScratchFolder scratch_{"faults"};
     bool mounted_ = false;
 };
-
-inline std::vector<std::uint8_t> Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 }  // namespace detail
 
@@ -144,7 +128,7 @@ inline void ExpectFailedSaveKeepsEarlierFile(Fault fault, const std::string& fil
     const std::filesystem::path file = folder.Path() / fileName;
     const SaveOutcome first = saveEarlier(file);
     ASSERT_TRUE(first.ok) << first.message;
-    const std::vector<std::uint8_t> earlier = detail::Slurp(file);
+    const std::vector<std::uint8_t> earlier = test_support::ReadBytes(file);
     ASSERT_FALSE(earlier.empty());
 
     switch (fault) {
@@ -170,8 +154,9 @@ inline void ExpectFailedSaveKeepsEarlierFile(Fault fault, const std::string& fil
     core::SetWriteHookForTesting({});
 
     EXPECT_FALSE(later.ok) << "the failure reaches the caller";
-    EXPECT_FALSE(later.message.empty()) << "with a message";
-    EXPECT_EQ(detail::Slurp(file), earlier) << "the earlier file survives";
+    EXPECT_NE(later.message.find("the earlier file was not changed"), std::string::npos)
+        << "with a message that says so: " << later.message;
+    EXPECT_EQ(test_support::ReadBytes(file), earlier) << "the earlier file survives";
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name == fileName || name == detail::kFiller) << "left behind: " << name;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/map/map_variant.h"
+#include "tests/support/scratch_folder.h"
 
 namespace maps {
 namespace {
@@ -172,13 +173,10 @@ TEST(MapFileTest, MissingFileIsCannotOpen) {
 }
 
 TEST(MapFileTest, ReadsFromDiskWithCrLfLines) {
-    const auto path = std::filesystem::temp_directory_path() / "map_file_test_crlf.exp";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "5 0 3\r\n-24 20\r\n25.5 21.2\r\n25.5 21.2\r\n";
-    }
+    const test_support::ScratchFolder dir("map");
+    const auto path = dir / "crlf.exp";
+    ASSERT_TRUE(test_support::WriteText(path, "5 0 3\r\n-24 20\r\n25.5 21.2\r\n25.5 21.2\r\n"));
     const auto r = ReadMapFile(path, kPlan);
-    std::filesystem::remove(path);
     ASSERT_TRUE(r.Ok()) << r.message;
     EXPECT_EQ(r.layer.regions.at(0).parts.at(0).points,
               (std::vector<MapPoint>{{16, 41}, {41, 21}}));

@@ -4,7 +4,8 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
+
+#include "tests/support/scratch_folder.h"
 
 namespace maps {
 namespace {
@@ -127,13 +128,11 @@ TEST(ShippedMapsTest, EcologyMapHasFiveAreas) {
 }
 
 TEST(MapSetTest, FailedFilesAreReportedAndWhatWasReadStays) {
-    const auto dir = std::filesystem::temp_directory_path() / "map_set_test_maps";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "BORDER.EXP") << "3 0 2\n24 20\n25 20\n2 0 5\n24 20\n";
-    std::ofstream(dir / "RIVER.EXP") << "";
+    const test_support::ScratchFolder dir("maps");
+    ASSERT_TRUE(test_support::WriteText(dir / "BORDER.EXP", "3 0 2\n24 20\n25 20\n2 0 5\n24 20\n"));
+    ASSERT_TRUE(test_support::WriteText(dir / "RIVER.EXP", ""));
     MapSet set(PlanningMapVariant());
-    const MapLoadReport report = set.Load(dir);
-    std::filesystem::remove_all(dir);
+    const MapLoadReport report = set.Load(dir.Path());
     EXPECT_FALSE(report.mapsLoaded);
     EXPECT_EQ(report.failedLayer, 7);
     EXPECT_EQ(report.failedFile, "MORPH.EXP");

@@ -13,35 +13,14 @@
 #include "ecology/model/default_constants.h"
 #include "ecology/model/eco_model_constants.h"
 #include "ecology/model/ram_constants.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ecology::EcoModelConstants;
 using ecology::RamConstants;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "kavra-constants-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-std::vector<std::uint8_t> Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
+using test_support::WriteBytes;
 
 double DoubleAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
     std::uint64_t bits = 0;
@@ -71,13 +50,13 @@ RamConstants ShiftedRam() {
 }
 
 TEST(ConstantsFiles, DefaultsSaveToTheDocumentedLayout) {
-    TempDir d;
-    const fs::path kvb = d.path / "defaults.KVB";
-    const fs::path ram = d.path / "defaults.RAM";
+    const test_support::ScratchFolder d("constants");
+    const fs::path kvb = d.Path() / "defaults.KVB";
+    const fs::path ram = d.Path() / "defaults.RAM";
     ASSERT_TRUE(ecology::WriteModelConstants(kvb, EcoModelConstants{}));
     ASSERT_TRUE(ecology::WriteRamConstants(ram, RamConstants{}));
 
-    const std::vector<std::uint8_t> k = Slurp(kvb);
+    const std::vector<std::uint8_t> k = test_support::ReadBytes(kvb);
     ASSERT_EQ(k.size(), 992u);
     EXPECT_EQ(DoubleAt(k, 0), 0.0);          // MeasureEffect[0][A]
     EXPECT_EQ(DoubleAt(k, 8), 1.0);          // MeasureEffect[0][B]
@@ -92,7 +71,7 @@ TEST(ConstantsFiles, DefaultsSaveToTheDocumentedLayout) {
     EXPECT_EQ(DoubleAt(k, 8 * 119), 120.0);  // MeasureCost[10]
     EXPECT_EQ(DoubleAt(k, 984), 1.0);        // MeasureCost[14]
 
-    const std::vector<std::uint8_t> r = Slurp(ram);
+    const std::vector<std::uint8_t> r = test_support::ReadBytes(ram);
     ASSERT_EQ(r.size(), 888u);
     EXPECT_EQ(DoubleAt(r, 0), 100.0);
     EXPECT_EQ(DoubleAt(r, 8 * 20), 0.015);  // BaseIntensity[0][A]
@@ -147,11 +126,11 @@ TEST(ConstantsFiles, EveryDefaultInFileOrder) {
     static_assert(std::size(model) == EcoModelConstants::kValueCount);
     static_assert(std::size(ram) == RamConstants::kValueCount);
 
-    TempDir d;
-    ASSERT_TRUE(ecology::WriteModelConstants(d.path / "defaults.KVB", EcoModelConstants{}));
-    ASSERT_TRUE(ecology::WriteRamConstants(d.path / "defaults.RAM", RamConstants{}));
-    const std::vector<std::uint8_t> k = Slurp(d.path / "defaults.KVB");
-    const std::vector<std::uint8_t> r = Slurp(d.path / "defaults.RAM");
+    const test_support::ScratchFolder d("constants");
+    ASSERT_TRUE(ecology::WriteModelConstants(d.Path() / "defaults.KVB", EcoModelConstants{}));
+    ASSERT_TRUE(ecology::WriteRamConstants(d.Path() / "defaults.RAM", RamConstants{}));
+    const std::vector<std::uint8_t> k = test_support::ReadBytes(d.Path() / "defaults.KVB");
+    const std::vector<std::uint8_t> r = test_support::ReadBytes(d.Path() / "defaults.RAM");
     ASSERT_EQ(k.size(), 8 * std::size(model));
     ASSERT_EQ(r.size(), 8 * std::size(ram));
     for (std::size_t i = 0; i < std::size(model); ++i)
@@ -161,28 +140,29 @@ TEST(ConstantsFiles, EveryDefaultInFileOrder) {
 }
 
 TEST(ConstantsFiles, RoundTripReplacesEveryValue) {
-    TempDir d;
+    const test_support::ScratchFolder d("constants");
     const EcoModelConstants model = ShiftedModel();
     const RamConstants ram = ShiftedRam();
-    ASSERT_TRUE(ecology::WriteModelConstants(d.path / "m.KVB", model));
-    ASSERT_TRUE(ecology::WriteRamConstants(d.path / "r.RAM", ram));
+    ASSERT_TRUE(ecology::WriteModelConstants(d.Path() / "m.KVB", model));
+    ASSERT_TRUE(ecology::WriteRamConstants(d.Path() / "r.RAM", ram));
 
     EcoModelConstants readModel;
-    const ecology::ConstantsReadStatus m = ecology::ReadModelConstants(d.path / "m.KVB", readModel);
+    const ecology::ConstantsReadStatus m =
+        ecology::ReadModelConstants(d.Path() / "m.KVB", readModel);
     EXPECT_TRUE(m.ok) << m.detail;
     EXPECT_TRUE(m.changed);
     EXPECT_EQ(m.valuesRead, 124u);
     EXPECT_EQ(readModel, model);
 
     RamConstants readRam;
-    const ecology::ConstantsReadStatus r = ecology::ReadRamConstants(d.path / "r.RAM", readRam);
+    const ecology::ConstantsReadStatus r = ecology::ReadRamConstants(d.Path() / "r.RAM", readRam);
     EXPECT_TRUE(r.ok) << r.detail;
     EXPECT_TRUE(r.changed);
     EXPECT_EQ(readRam, ram);  // the relation texts are not in the file and stay
 
     // Reading the same values again changes nothing: no cases to invalidate.
-    EXPECT_FALSE(ecology::ReadModelConstants(d.path / "m.KVB", readModel).changed);
-    EXPECT_FALSE(ecology::ReadRamConstants(d.path / "r.RAM", readRam).changed);
+    EXPECT_FALSE(ecology::ReadModelConstants(d.Path() / "m.KVB", readModel).changed);
+    EXPECT_FALSE(ecology::ReadRamConstants(d.Path() / "r.RAM", readRam).changed);
 }
 
 // File lengths against what a read replaces. Shifted values are written; a read into
@@ -209,8 +189,8 @@ TEST(ConstantsFiles, PartialAndLongerFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir d;
-        const fs::path file = d.path / "values.bin";
+        const test_support::ScratchFolder d("constants");
+        const fs::path file = d.Path() / "values.bin";
         std::size_t count = 0;
         if (c.ram) {
             ASSERT_TRUE(ecology::WriteRamConstants(file, ShiftedRam()));
@@ -219,7 +199,7 @@ TEST(ConstantsFiles, PartialAndLongerFiles) {
             ASSERT_TRUE(ecology::WriteModelConstants(file, ShiftedModel()));
             count = EcoModelConstants::kValueCount;
         }
-        std::vector<std::uint8_t> bytes = Slurp(file);
+        std::vector<std::uint8_t> bytes = test_support::ReadBytes(file);
         bytes.resize(c.length, 0x3F);
         WriteBytes(file, bytes);
 
@@ -244,10 +224,11 @@ TEST(ConstantsFiles, PartialAndLongerFiles) {
 }
 
 TEST(ConstantsFiles, UnreadableFilesKeepEveryValue) {
-    TempDir d;
-    fs::create_directory(d.path / "folder.RAM");
-    ASSERT_EQ(mkfifo((d.path / "pipe.RAM").c_str(), 0600), 0);  // must not wait on it
-    for (const fs::path& p : {d.path / "missing.RAM", d.path / "folder.RAM", d.path / "pipe.RAM"}) {
+    const test_support::ScratchFolder d("constants");
+    fs::create_directory(d.Path() / "folder.RAM");
+    ASSERT_EQ(mkfifo((d.Path() / "pipe.RAM").c_str(), 0600), 0);  // must not wait on it
+    for (const fs::path& p :
+         {d.Path() / "missing.RAM", d.Path() / "folder.RAM", d.Path() / "pipe.RAM"}) {
         SCOPED_TRACE(p.string());
         RamConstants ram;
         EcoModelConstants model;
@@ -272,13 +253,13 @@ class FailingWrites : public testing::Test {
 TEST_F(FailingWrites, FailedSaveKeepsTheEarlierFile) {
     for (const std::size_t failAt : {std::size_t{0}, std::size_t{1}}) {
         SCOPED_TRACE(testing::Message() << "fail after " << failAt << " writes");
-        TempDir d;
-        const fs::path kvb = d.path / "KAVRABIO.KVB";
-        const fs::path ram = d.path / "KAVRABIO.RAM";
+        const test_support::ScratchFolder d("constants");
+        const fs::path kvb = d.Path() / "KAVRABIO.KVB";
+        const fs::path ram = d.Path() / "KAVRABIO.RAM";
         ASSERT_TRUE(ecology::WriteModelConstants(kvb, EcoModelConstants{}));
         ASSERT_TRUE(ecology::WriteRamConstants(ram, RamConstants{}));
-        const std::vector<std::uint8_t> kvbBefore = Slurp(kvb);
-        const std::vector<std::uint8_t> ramBefore = Slurp(ram);
+        const std::vector<std::uint8_t> kvbBefore = test_support::ReadBytes(kvb);
+        const std::vector<std::uint8_t> ramBefore = test_support::ReadBytes(ram);
 
         std::size_t calls = 0;
         core::SetWriteHookForTesting([&](std::size_t) { return calls++ < failAt; });
@@ -290,16 +271,16 @@ TEST_F(FailingWrites, FailedSaveKeepsTheEarlierFile) {
         EXPECT_FALSE(k.ok);
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(k.message.empty());
-        EXPECT_EQ(Slurp(kvb), kvbBefore);
-        EXPECT_EQ(Slurp(ram), ramBefore);
-        EXPECT_EQ(Entries(d.path), 2u) << "no temporary file is left behind";
+        EXPECT_EQ(test_support::ReadBytes(kvb), kvbBefore);
+        EXPECT_EQ(test_support::ReadBytes(ram), ramBefore);
+        EXPECT_EQ(Entries(d.Path()), 2u) << "no temporary file is left behind";
     }
 }
 
 TEST(ConstantsFiles, SaveIntoAMissingFolderFails) {
-    TempDir d;
-    EXPECT_FALSE(ecology::WriteRamConstants(d.path / "no" / "x.RAM", RamConstants{}).ok);
-    EXPECT_FALSE(ecology::WriteModelConstants(d.path / "no" / "x.KVB", EcoModelConstants{}).ok);
+    const test_support::ScratchFolder d("constants");
+    EXPECT_FALSE(ecology::WriteRamConstants(d.Path() / "no" / "x.RAM", RamConstants{}).ok);
+    EXPECT_FALSE(ecology::WriteModelConstants(d.Path() / "no" / "x.KVB", EcoModelConstants{}).ok);
 }
 
 TEST(DefaultConstants, ReadsTheFilesThatExist) {
@@ -315,17 +296,17 @@ TEST(DefaultConstants, ReadsTheFilesThatExist) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir d;
+        const test_support::ScratchFolder d("constants");
         if (c.withRam) {
-            ASSERT_TRUE(ecology::WriteRamConstants(d.path / "KAVRABIO.RAM", ShiftedRam()));
+            ASSERT_TRUE(ecology::WriteRamConstants(d.Path() / "KAVRABIO.RAM", ShiftedRam()));
         }
         if (c.withModel) {
-            ASSERT_TRUE(ecology::WriteModelConstants(d.path / "KAVRABIO.KVB", ShiftedModel()));
+            ASSERT_TRUE(ecology::WriteModelConstants(d.Path() / "KAVRABIO.KVB", ShiftedModel()));
         }
         EcoModelConstants model;
         RamConstants ram;
         const ecology::DefaultConstantsStatus st =
-            ecology::LoadDefaultConstants(d.path, model, ram);
+            ecology::LoadDefaultConstants(d.Path(), model, ram);
         EXPECT_EQ(st.ramFound, c.withRam);
         EXPECT_EQ(st.modelFound, c.withModel);
         EXPECT_EQ(st.ram.ok, c.withRam);

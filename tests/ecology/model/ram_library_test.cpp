@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "common/core/file_io.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -18,18 +19,6 @@ namespace fs = std::filesystem;
 using ecology::RamLibrary;
 
 const fs::path kBuiltLibrary = fs::path(KAVRA_OUTPUT_DIR) / ecology::kRamLibraryFileName;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "kavra-ramlib-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 core::IntensityTable Zeros() {
     core::IntensityTable t;
@@ -60,10 +49,10 @@ TEST(RamLibrary, BindsTheBuiltLibraryAndCalculates) {
 TEST(RamLibrary, BesideTheProgramNotTheCurrentDirectory) {
     // The test program sits in the output folder, beside the built library. A decoy of
     // the same name in the current directory must not be taken.
-    TempDir d;
-    std::ofstream(d.path / ecology::kRamLibraryFileName) << "not a library";
+    const test_support::ScratchFolder d("ramlib");
+    std::ofstream(d.Path() / ecology::kRamLibraryFileName) << "not a library";
     const fs::path before = fs::current_path();
-    fs::current_path(d.path);
+    fs::current_path(d.Path());
     const RamLibrary lib = RamLibrary::LoadBesideProgram();
     fs::current_path(before);
     ASSERT_TRUE(lib.IsBound()) << lib.Error();
@@ -71,8 +60,8 @@ TEST(RamLibrary, BesideTheProgramNotTheCurrentDirectory) {
 }
 
 TEST(RamLibrary, UnboundWithAReason) {
-    TempDir d;
-    std::ofstream(d.path / "librisklib.so") << "not a library";
+    const test_support::ScratchFolder d("ramlib");
+    std::ofstream(d.Path() / "librisklib.so") << "not a library";
     const fs::path noExport = LibraryWithoutTheExport();
     ASSERT_FALSE(noExport.empty());
     struct Case {
@@ -81,8 +70,8 @@ TEST(RamLibrary, UnboundWithAReason) {
         const char* reasonHas;
     } const cases[] = {
         {"relative path", fs::path(ecology::kRamLibraryFileName), "absolute"},
-        {"missing file", d.path / "missing" / "librisklib.so", "missing"},
-        {"not a library", d.path / "librisklib.so", "librisklib.so"},
+        {"missing file", d.Path() / "missing" / "librisklib.so", "missing"},
+        {"not a library", d.Path() / "librisklib.so", "librisklib.so"},
         {"no export", noExport, "CALCULATERAM"},
     };
     for (const Case& c : cases) {

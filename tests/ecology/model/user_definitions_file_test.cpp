@@ -11,6 +11,7 @@
 
 #include "common/core/object_stream.h"
 #include "ecology/model/eco_computation.h"
+#include "tests/support/scratch_folder.h"
 
 namespace ecology {
 namespace {
@@ -51,15 +52,8 @@ class UserDefinitionsTest : public ::testing::Test {
     void SetUp() override {
         d.CreatePredefinedSet();
         d.SetComputation(&computation);
-        dir = std::filesystem::temp_directory_path() /
-              ("kav_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
     }
-    void TearDown() override {
-        core::SetWriteHookForTesting({});
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { core::SetWriteHookForTesting({}); }
     void ComputeAll() {
         for (EcoCase& c : d.Cases().Items())
             d.EnsureComputed(c);
@@ -69,7 +63,8 @@ class UserDefinitionsTest : public ::testing::Test {
     RamConstants ram;
     EcoComputation computation{model, ram, &FakeCalculateRam};
     EcoDefinitions d;
-    std::filesystem::path dir;
+    test_support::ScratchFolder scratch{"kav"};
+    const std::filesystem::path& dir = scratch.Path();
 };
 
 TEST_F(UserDefinitionsTest, FreshStartWritesCountsFourSevenNineWithoutResults) {

@@ -13,8 +13,7 @@
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/eco_model_constants.h"
 #include "ecology/model/user_definitions_file.h"
-#include "tests/ecology/workbench/program_runner.h"
-#include "tests/ecology/workbench/scratch_folder.h"
+#include "tests/ecology/workbench/kavrabio_test.h"
 
 namespace biobench {
 namespace {
@@ -37,19 +36,19 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
     return {s.begin(), s.end()};
 }
 
-class KavrabioEvaluate : public testing::ScratchFolder {};
+class KavrabioEvaluate : public testing::ScratchTest {};
 
 TEST_F(KavrabioEvaluate, HelpDescribesTheModes) {
-    const auto run = RunProgram(ProgramPath(), {"--help"}, dir);
-    EXPECT_EQ(run.exitStatus, 0);
+    const auto run = RunProgram(ProgramPath(), {"--help"});
+    EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("--evaluate [FILE.KAV] [--save OUT.KAV]"), std::string::npos);
     EXPECT_NE(run.out.find("--all-pairs"), std::string::npos);
     EXPECT_TRUE(run.err.empty());
 }
 
 TEST_F(KavrabioEvaluate, PredefinedCasesInCollectionOrderWithTheWorkedValues) {
-    const auto run = RunProgram(ProgramPath(), {"--evaluate"}, dir);
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto run = RunProgram(ProgramPath(), {"--evaluate"});
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 10u);
@@ -72,15 +71,15 @@ TEST_F(KavrabioEvaluate, PredefinedCasesInCollectionOrderWithTheWorkedValues) {
     EXPECT_NEAR(std::strtod(base[3 + 10].c_str(), nullptr), 47.147273, 5e-7);
 
     // Without arguments the program does the same.
-    const auto bare = RunProgram(ProgramPath(), {}, dir);
-    EXPECT_EQ(bare.exitStatus, 0);
+    const auto bare = RunProgram(ProgramPath(), {});
+    EXPECT_EQ(bare.status, 0);
     EXPECT_EQ(bare.out, run.out);
 }
 
 TEST_F(KavrabioEvaluate, SaveWritesEveryCaseComputedAndEvaluatesTheSameAfterLoading) {
     const auto first = dir / "first.KAV";
-    const auto run = RunProgram(ProgramPath(), {"--evaluate", "--save", first.string()}, dir);
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto run = RunProgram(ProgramPath(), {"--evaluate", "--save", first.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
 
     ecology::EcoDefinitions fresh;
     fresh.CreatePredefinedSet();
@@ -91,8 +90,8 @@ TEST_F(KavrabioEvaluate, SaveWritesEveryCaseComputedAndEvaluatesTheSameAfterLoad
     // again, the same bytes.
     const auto second = dir / "second.KAV";
     const auto again =
-        RunProgram(ProgramPath(), {"--evaluate", first.string(), "--save=" + second.string()}, dir);
-    ASSERT_EQ(again.exitStatus, 0) << again.err;
+        RunProgram(ProgramPath(), {"--evaluate", first.string(), "--save=" + second.string()});
+    ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, run.out);
     EXPECT_EQ(ReadBytes(second), bytes);
 }
@@ -126,7 +125,7 @@ TEST_F(KavrabioEvaluate, SameBytesWhateverTheJobs) {
     const auto one =
         RunProgram(ProgramPath(),
                    {"--evaluate", fresh.string(), "--jobs", "1", "--save", computed.string()}, dir);
-    ASSERT_EQ(one.exitStatus, 0) << one.err;
+    ASSERT_EQ(one.status, 0) << one.err;
     const auto lines = Lines(one.out);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(d.Cases().Count()) + 1);
     std::size_t row = 1;
@@ -137,7 +136,7 @@ TEST_F(KavrabioEvaluate, SameBytesWhateverTheJobs) {
             SCOPED_TRACE(file.filename().string() + " on " + jobs + " jobs");
             const auto run =
                 RunProgram(ProgramPath(), {"--evaluate", file.string(), "--jobs", jobs}, dir);
-            ASSERT_EQ(run.exitStatus, 0) << run.err;
+            ASSERT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(run.out, one.out);
         }
     }
@@ -189,8 +188,8 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
-        const auto run = RunProgram(ProgramPath(), c.args, dir);
-        EXPECT_EQ(run.exitStatus, 2);
+        const auto run = RunProgram(ProgramPath(), c.args);
+        EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty()) << run.out;
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
@@ -211,7 +210,7 @@ TEST_F(KavrabioEvaluate, UnknownArgumentsAreRefused) {
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
         const auto run = RunProgram(ProgramPath(), args, dir);
-        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty()) << run.out;
         EXPECT_EQ(run.err, "kavrabio: " + message + "\n");
     }
@@ -219,15 +218,15 @@ TEST_F(KavrabioEvaluate, UnknownArgumentsAreRefused) {
 
 TEST_F(KavrabioEvaluate, FailedSaveEndsWithStatusOneAndKeepsTheEarlierFile) {
     const auto target = dir / "nofolder" / "out.KAV";
-    const auto run = RunProgram(ProgramPath(), {"--evaluate", "--save", target.string()}, dir);
-    EXPECT_EQ(run.exitStatus, 1);
+    const auto run = RunProgram(ProgramPath(), {"--evaluate", "--save", target.string()});
+    EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST_F(KavrabioEvaluate, MissingLibraryEndsWithStatusTwo) {
     const auto program = CopyProgram(/*withLibrary=*/false);
-    const auto run = RunProgram(program, {"--evaluate"}, dir);
-    EXPECT_EQ(run.exitStatus, 2);
+    const auto run = RunProgram(program, {"--evaluate"});
+    EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("Unable to load RISKLIB"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
@@ -236,14 +235,14 @@ TEST_F(KavrabioEvaluate, MissingLibraryEndsWithStatusTwo) {
 // Constants files and settings are read from beside the program.
 TEST_F(KavrabioEvaluate, ConstantsAndSettingsComeFromTheProgramsFolder) {
     const auto program = CopyProgram(/*withLibrary=*/true);
-    const auto reference = RunProgram(program, {"--evaluate"}, dir);
-    ASSERT_EQ(reference.exitStatus, 0) << reference.err;
+    const auto reference = RunProgram(program, {"--evaluate"});
+    ASSERT_EQ(reference.status, 0) << reference.err;
 
     ecology::EcoModelConstants changed;
     changed.HYF = 0;  // no harbour added value
     ASSERT_TRUE(ecology::WriteModelConstants(program.parent_path() / "KAVRABIO.KVB", changed));
-    const auto run = RunProgram(program, {"--evaluate"}, dir);
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto run = RunProgram(program, {"--evaluate"});
+    ASSERT_EQ(run.status, 0) << run.err;
     const auto before = Fields(Lines(reference.out)[1]);
     const auto after = Fields(Lines(run.out)[1]);
     EXPECT_LT(std::strtod(after[3].c_str(), nullptr), std::strtod(before[3].c_str(), nullptr));
@@ -261,9 +260,8 @@ TEST_F(KavrabioEvaluate, ConstantsAndSettingsComeFromTheProgramsFolder) {
         ini << "[MODEL]\nDefine=1\n";
     }
     const auto out = dir / "out.KAV";
-    const auto saved =
-        RunProgram(program, {"--evaluate", in.string(), "--save", out.string()}, dir);
-    ASSERT_EQ(saved.exitStatus, 0) << saved.err;
+    const auto saved = RunProgram(program, {"--evaluate", in.string(), "--save", out.string()});
+    ASSERT_EQ(saved.status, 0) << saved.err;
     ecology::EcoDefinitions back;
     std::string error;
     ASSERT_TRUE(ecology::DecodeUserDefinitions(ReadBytes(out), {}, back, error)) << error;
@@ -277,8 +275,8 @@ TEST_F(KavrabioEvaluate, CasesThatCannotBeComputedLeaveEmptyCriteria) {
     ecology::EcoModelConstants broken;
     broken.EPT = 0;  // tourists per exposed person divide by it
     ASSERT_TRUE(ecology::WriteModelConstants(program.parent_path() / "KAVRABIO.KVB", broken));
-    const auto run = RunProgram(program, {"--evaluate"}, dir);
-    EXPECT_EQ(run.exitStatus, 3);
+    const auto run = RunProgram(program, {"--evaluate"});
+    EXPECT_EQ(run.status, 3);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[1], "BASEBASE,BASE,BASE,,,,,,,,,,,,,");

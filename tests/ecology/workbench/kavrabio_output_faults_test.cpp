@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "tests/common/core/write_faults.h"
-#include "tests/ecology/workbench/program_runner.h"
-#include "tests/ecology/workbench/scratch_folder.h"
+#include "tests/ecology/workbench/kavrabio_test.h"
 
 namespace biobench {
 namespace {
@@ -19,17 +18,7 @@ using Path = std::filesystem::path;
 
 enum class Output { kSweepTable, kSavedDefinitions };
 
-class KavrabioOutputFaults : public ::testing::TestWithParam<std::tuple<Output, Fault>> {
-  protected:
-    void SetUp() override {
-        std::string t = (std::filesystem::temp_directory_path() / "kavrabio-out-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(t.data()), nullptr);
-        scratch = t;
-    }
-    void TearDown() override { std::filesystem::remove_all(scratch); }
-
-    Path scratch;  // the program's standard output and error
-};
+class KavrabioOutputFaults : public ::testing::TestWithParam<std::tuple<Output, Fault>> {};
 
 TEST_P(KavrabioOutputFaults, FailedWriteEndsWithStatusOneAndKeepsTheEarlierFile) {
     const auto [output, fault] = GetParam();
@@ -44,10 +33,9 @@ TEST_P(KavrabioOutputFaults, FailedWriteEndsWithStatusOneAndKeepsTheEarlierFile)
                 output == Output::kSweepTable
                     ? std::vector<std::string>{"--evaluate", "--all-pairs", "--out", p.string()}
                     : std::vector<std::string>{"--evaluate", "--save", p.string()};
-            const testing::ProgramRun run =
-                testing::RunProgram(testing::ProgramPath(), args, scratch);
-            EXPECT_EQ(run.exitStatus, 1) << run.err;
-            return write_faults::SaveOutcome{run.exitStatus == 0, run.err};
+            const testing::ProgramRun run = testing::RunProgram(testing::ProgramPath(), args);
+            EXPECT_EQ(run.status, 1) << run.err;
+            return write_faults::SaveOutcome{run.status == 0, run.err};
         });
 }
 

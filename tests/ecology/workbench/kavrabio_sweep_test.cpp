@@ -4,18 +4,15 @@
 #include <signal.h>
 #include "tests/common/cli/csv_text.h"
 
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/user_definitions_file.h"
-#include "tests/ecology/workbench/program_runner.h"
-#include "tests/ecology/workbench/scratch_folder.h"
+#include "tests/ecology/workbench/kavrabio_test.h"
 
 namespace biobench {
 namespace {
@@ -49,7 +46,7 @@ ecology::EcoDefinitions Generated(int extraScenarios, int extraStrategies) {
     return d;
 }
 
-class KavrabioSweep : public testing::ScratchFolder {
+class KavrabioSweep : public testing::ScratchTest {
   protected:
     std::filesystem::path Write(const ecology::EcoDefinitions& d, const char* name) {
         const auto path = dir / name;
@@ -61,15 +58,15 @@ class KavrabioSweep : public testing::ScratchFolder {
 TEST_F(KavrabioSweep, RowsAreScenarioMajorAndIndependentOfTheNumberOfJobs) {
     const auto file = Write(Generated(6, 9), "sweep.KAV");
     const auto one =
-        RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs", "--jobs", "1"}, dir);
-    ASSERT_EQ(one.exitStatus, 0) << one.err;
+        RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs", "--jobs", "1"});
+    ASSERT_EQ(one.status, 0) << one.err;
     EXPECT_TRUE(one.err.empty()) << one.err;  // standard error is not a terminal
     const auto four =
-        RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs", "--jobs=4"}, dir);
-    ASSERT_EQ(four.exitStatus, 0) << four.err;
+        RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs", "--jobs=4"});
+    ASSERT_EQ(four.status, 0) << four.err;
     EXPECT_EQ(four.out, one.out);
     const auto defaultJobs =
-        RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs"}, dir);
+        RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs"});
     EXPECT_EQ(defaultJobs.out, one.out);
 
     const auto lines = Lines(one.out);
@@ -82,27 +79,27 @@ TEST_F(KavrabioSweep, RowsAreScenarioMajorAndIndependentOfTheNumberOfJobs) {
 }
 
 TEST_F(KavrabioSweep, WithoutAFileThePredefinedPairsAreSwept) {
-    const auto run = RunProgram(ProgramPath(), {"--evaluate", "--all-pairs", "--jobs", "2"}, dir);
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const auto run = RunProgram(ProgramPath(), {"--evaluate", "--all-pairs", "--jobs", "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 1u + 4 * 7);
 }
 
 TEST_F(KavrabioSweep, RefusesMoreThanAMillionPairs) {
     const auto file = Write(Generated(997, 993), "huge.KAV");  // 1001 x 1000 pairs
-    const auto run = RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs"}, dir);
-    EXPECT_EQ(run.exitStatus, 2);
+    const auto run = RunProgram(ProgramPath(), {"--evaluate", file.string(), "--all-pairs"});
+    EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("too many pairs"), std::string::npos) << run.err;
 }
 
 TEST_F(KavrabioSweep, DefinedCasesGiveTheirEvaluateRows) {
     const auto file = Write(Generated(2, 3), "sweep.KAV");
-    const auto evaluate = RunProgram(ProgramPath(), {"--evaluate", file.string()}, dir);
-    ASSERT_EQ(evaluate.exitStatus, 0) << evaluate.err;
+    const auto evaluate = RunProgram(ProgramPath(), {"--evaluate", file.string()});
+    ASSERT_EQ(evaluate.status, 0) << evaluate.err;
     const auto out = dir / "pairs.csv";
     const auto sweep = RunProgram(
-        ProgramPath(), {"--evaluate", file.string(), "--all-pairs", "--out", out.string()}, dir);
-    ASSERT_EQ(sweep.exitStatus, 0) << sweep.err;
+        ProgramPath(), {"--evaluate", file.string(), "--all-pairs", "--out", out.string()});
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
     EXPECT_TRUE(sweep.out.empty());
 
     std::map<std::string, std::string> defined;
@@ -122,14 +119,18 @@ TEST_F(KavrabioSweep, DefinedCasesGiveTheirEvaluateRows) {
 TEST_F(KavrabioSweep, InterruptLeavesNoOutputFile) {
     const auto file = Write(Generated(500, 500), "big.KAV");
     const auto out = dir / "pairs.csv";
-    testing::RunningProgram p(
-        ProgramPath(),
-        {"--evaluate", file.string(), "--all-pairs", "--jobs", "1", "--out", out.string()}, dir);
+    testing::RunningProgram p(ProgramPath(), {"--evaluate", file.string(), "--all-pairs", "--jobs",
+                                              "1", "--out", out.string()});
     ASSERT_GT(p.Pid(), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The sweep watches for Ctrl-C (and SIGTERM) from just before its workers start: from
+    // then on the signal is taken by the program rather than ending it.
+    ASSERT_TRUE(test_support::WaitUntil([&] {
+        return p.BlocksExactly({SIGINT, SIGTERM});
+    })) << p.ErrorSoFar();
     ASSERT_EQ(::kill(p.Pid(), SIGINT), 0);
     const auto run = p.Wait();
-    EXPECT_EQ(run.exitStatus, 130) << run.err;
+    EXPECT_EQ(run.status, 130) << run.err;
+    EXPECT_FALSE(run.killed) << "the program ends by itself";
     EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(out));
     for (const auto& entry : std::filesystem::directory_iterator(dir))

@@ -4,10 +4,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_folder.h"
 
 namespace planning {
 namespace {
@@ -69,29 +73,6 @@ struct CountingCalculator : CaseCalculator {
         return true;
     }
 };
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "kavra-trv-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, ec);
-        fs::remove_all(path, ec);
-    }
-};
-
-Bytes Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Spit(const fs::path& p, const Bytes& b) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
 
 // The predefined objects plus a user scenario, strategy (measure slot 7 active, its own
 // measure set) and case.
@@ -157,7 +138,7 @@ struct UserSelectionsFile : ::testing::Test {
     FakeMcaSection mca;
     Bytes saved;
     Layout layout;
-    TempDir dir;
+    test_support::ScratchFolder dir{"trv"};
 };
 
 TEST_F(UserSelectionsFile, LayoutHasTheDocumentedBlocks) {
@@ -238,9 +219,9 @@ TEST_F(UserSelectionsFile, SaveLoadSaveGivesIdenticalBytes) {
 }
 
 TEST_F(UserSelectionsFile, LoadReplacesTheStateAndClearsCalculated) {
-    const fs::path file = dir.path / "TERVIK.TRV";
+    const fs::path file = dir.Path() / "TERVIK.TRV";
     ASSERT_TRUE(SaveUserSelections(file, objects, mca, false));
-    EXPECT_EQ(Slurp(file), saved);
+    EXPECT_EQ(test_support::ReadBytes(file), saved);
 
     CountingCalculator calculator;
     PlanningObjects current;
@@ -263,7 +244,7 @@ TEST_F(UserSelectionsFile, CalculatedCasesAreReadBackNotCalculated) {
     objects.SetCalculator(&calculator);
     for (Case& c : objects.Cases().Items())
         c.GetResults();
-    const fs::path file = dir.path / "calc.trv";
+    const fs::path file = dir.Path() / "calc.trv";
     ASSERT_TRUE(SaveUserSelections(file, objects, mca, false));
     ASSERT_TRUE(LoadUserSelections(file, objects, mca, false));
     for (const Case& c : objects.Cases().Items()) {
@@ -453,10 +434,10 @@ TEST_F(UserSelectionsFile, DamagedFilesAreRejectedAndChangeNothing) {
     CountingCalculator calculator;
     objects.SetCalculator(&calculator);
     objects.BaseCase()->GetResults();
-    const fs::path file = dir.path / "damaged.trv";
+    const fs::path file = dir.Path() / "damaged.trv";
     for (const Damage& d : table) {
         SCOPED_TRACE(d.what);
-        Spit(file, d.bytes);
+        test_support::WriteBytes(file, d.bytes);
         const Bytes before = WriteUserSelections(objects, mca, false);
         const Case* baseCase = objects.BaseCase();
         const core::IoStatus status = LoadUserSelections(file, objects, mca, false);
@@ -474,8 +455,8 @@ TEST_F(UserSelectionsFile, DamagedFilesAreRejectedAndChangeNothing) {
 // Trailing bytes after the MCA section are not read, so a file padded to exactly the
 // limit loads; one byte more is refused before anything is parsed.
 TEST_F(UserSelectionsFile, AFileOfTheSizeLimitIsReadAndOneByteMoreIsRefused) {
-    const fs::path file = dir.path / "big.trv";
-    Spit(file, saved);
+    const fs::path file = dir.Path() / "big.trv";
+    ASSERT_TRUE(test_support::WriteBytes(file, saved));
     fs::resize_file(file, kMaxUserSelectionsBytes);
     PlanningObjects atLimit;
     FakeMcaSection atLimitMca;
@@ -504,8 +485,8 @@ TEST_F(UserSelectionsFile, EmptyCollectionsWithoutCasesAreReadable) {
 }
 
 TEST_F(UserSelectionsFile, StartUpFallsBackToThePredefinedObjects) {
-    const fs::path file = dir.path / "TERVIK.TRV";
-    Spit(file, Bytes(saved.begin() + 1, saved.end()));
+    const fs::path file = dir.Path() / "TERVIK.TRV";
+    test_support::WriteBytes(file, Bytes(saved.begin() + 1, saved.end()));
     PlanningObjects current;
     FakeMcaSection currentMca;
     const core::IoStatus status = LoadUserSelectionsOrPredefined(file, current, currentMca, false);
@@ -516,23 +497,23 @@ TEST_F(UserSelectionsFile, StartUpFallsBackToThePredefinedObjects) {
     EXPECT_EQ(currentMca.resets, 1);
 
     const core::IoStatus missing =
-        LoadUserSelectionsOrPredefined(dir.path / "none.trv", current, currentMca, false);
+        LoadUserSelectionsOrPredefined(dir.Path() / "none.trv", current, currentMca, false);
     EXPECT_FALSE(missing);
     EXPECT_NE(missing.message.find("none.trv"), std::string::npos);
 
-    Spit(file, saved);
+    test_support::WriteBytes(file, saved);
     EXPECT_TRUE(LoadUserSelectionsOrPredefined(file, current, currentMca, false));
     EXPECT_EQ(current.Scenarios().Count(), 6);
 }
 
 TEST_F(UserSelectionsFile, FailedSavesKeepTheEarlierFileAndAreReported) {
-    const fs::path file = dir.path / "keep.trv";
+    const fs::path file = dir.Path() / "keep.trv";
     PlanningObjects earlier;
     earlier.BuildPredefined();
     FakeMcaSection earlierMca;
     earlierMca.live.clear();
     ASSERT_TRUE(SaveUserSelections(file, earlier, earlierMca, false));
-    const Bytes before = Slurp(file);
+    const Bytes before = test_support::ReadBytes(file);
 
     // Large enough for several write chunks; the write fails after the first.
     for (int i = 0; i < 800; ++i) {
@@ -544,30 +525,34 @@ TEST_F(UserSelectionsFile, FailedSavesKeepTheEarlierFileAndAreReported) {
     const core::IoStatus halfway = SaveUserSelections(file, objects, mca, false);
     core::SetWriteHookForTesting({});
     EXPECT_FALSE(halfway);
-    EXPECT_NE(halfway.message.find("keep.trv"), std::string::npos) << halfway.message;
-    EXPECT_EQ(Slurp(file), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1)
+    EXPECT_EQ(halfway.message,
+              "The user selections could not be saved in \"keep.trv\": writing failed (" +
+                  std::string(std::strerror(ENOSPC)) + "); the earlier file was not changed.");
+    EXPECT_EQ(test_support::ReadBytes(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1)
         << "no temporary file is left";
 
     const core::IoStatus noDirectory =
-        SaveUserSelections(dir.path / "missing" / "x.trv", objects, mca, false);
+        SaveUserSelections(dir.Path() / "missing" / "x.trv", objects, mca, false);
     EXPECT_FALSE(noDirectory);
     EXPECT_NE(noDirectory.message.find("missing"), std::string::npos) << noDirectory.message;
+    EXPECT_EQ(noDirectory.message.find("earlier"), std::string::npos)
+        << "there was no earlier file: " << noDirectory.message;
 }
 
 TEST_F(UserSelectionsFile, SavingIntoAReadOnlyDirectoryFailsAndKeepsTheEarlierFile) {
-    const fs::path file = dir.path / "keep.trv";
+    const fs::path file = dir.Path() / "keep.trv";
     ASSERT_TRUE(SaveUserSelections(file, objects, mca, false));
-    const Bytes before = Slurp(file);
+    const Bytes before = test_support::ReadBytes(file);
     ASSERT_TRUE(objects.RemoveScenario("Tecto"));
     if (geteuid() == 0)
         GTEST_SKIP() << "a read-only directory does not stop the superuser";
-    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     const core::IoStatus readOnly = SaveUserSelections(file, objects, mca, false);
-    fs::permissions(dir.path, fs::perms::owner_all);
+    fs::permissions(dir.Path(), fs::perms::owner_all);
     EXPECT_FALSE(readOnly);
     EXPECT_FALSE(readOnly.message.empty());
-    EXPECT_EQ(Slurp(file), before);
+    EXPECT_EQ(test_support::ReadBytes(file), before);
 }
 
 }  // namespace

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
+#include "tests/support/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -35,12 +34,7 @@ std::string YearText(const Series& inflow, const Series& rain) {
     return out.str();
 }
 
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::ReadText;
 
 HydrologyInputs RegulatorCase() {
     HydrologyInputs in;
@@ -197,11 +191,10 @@ TEST(YearFile, ValuesAtTheBoundKeepTheResultsFinite) {
 }
 
 TEST(YearFiles, EachMissingOrMalformedFileIsReportedOnceByName) {
-    const fs::path dir = fs::temp_directory_path() / ("kavra_years_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    { std::ofstream(dir / "hyd1988.txt") << YearText(Constant(1), Constant(1)).substr(0, 500); }
-    const HydrologyYearFiles files = HydrologyYearFiles::LoadFrom(dir);
-    fs::remove_all(dir);
+    const test_support::ScratchFolder dir("years");
+    ASSERT_TRUE(test_support::WriteText(dir / "hyd1988.txt",
+                                        YearText(Constant(1), Constant(1)).substr(0, 500)));
+    const HydrologyYearFiles files = HydrologyYearFiles::LoadFrom(dir.Path());
 
     EXPECT_EQ(files.File(HydrologyYearFiles::kDryYear), nullptr);
     EXPECT_EQ(files.File(HydrologyYearFiles::kWetYear), nullptr);

@@ -14,33 +14,13 @@
 #include <unistd.h>
 
 #include "common/core/file_io.h"
+#include "tests/support/scratch_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-  public:
-    TempDir() {
-        path_ = fs::temp_directory_path() / ("kavra_model_values_" + std::to_string(::getpid()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    [[nodiscard]] const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
+using test_support::WriteBytes;
 
 double RealAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
     std::uint64_t bits = 0;
@@ -56,7 +36,7 @@ void PutRealAt(std::vector<std::uint8_t>& bytes, std::size_t offset, double valu
 }
 
 TEST(ModelValuesFile, DefaultsRoundTripThroughAFileOf3360Bytes) {
-    TempDir dir;
+    const test_support::ScratchFolder dir("values");
     const fs::path file = dir.Path() / "TERVIK.VAL";
     const ModelValues defaults;
     ASSERT_EQ(SaveModelValues(defaults, file).kind, ModelValuesFileStatus::Kind::kWritten);
@@ -208,7 +188,7 @@ TEST(ModelValuesFile, DefaultsHoldEveryTableValueInFileOrder) {
 }
 
 TEST(ModelValuesFile, EditedValuesRoundTrip) {
-    TempDir dir;
+    const test_support::ScratchFolder dir("values");
     const fs::path file = dir.Path() / "EDITED.VAL";
     ModelValues edited;
     edited.technical[1][2][3] = 0.125;
@@ -227,7 +207,7 @@ TEST(ModelValuesFile, EditedValuesRoundTrip) {
 }
 
 TEST(ModelValuesFile, MissingFileKeepsTheValuesInForce) {
-    TempDir dir;
+    const test_support::ScratchFolder dir("values");
     ModelValues v;
     v.sectorEmission[0][0] = 9;
     v.investments.economicCost = 123;
@@ -239,7 +219,7 @@ TEST(ModelValuesFile, MissingFileKeepsTheValuesInForce) {
 
 // A damaged file changes nothing at all and the message names the file.
 TEST(ModelValuesFile, DamagedFilesChangeNothing) {
-    TempDir dir;
+    const test_support::ScratchFolder dir("values");
     const auto good = ModelValuesBytes(ModelValues{});
     struct Case {
         const char* what;
@@ -275,7 +255,7 @@ TEST(ModelValuesFile, DamagedFilesChangeNothing) {
 }
 
 TEST(ModelValuesFile, UnreadablePathIsReportedWithItsName) {
-    TempDir dir;
+    const test_support::ScratchFolder dir("values");
     const fs::path file = dir.Path() / "ADIR.VAL";
     fs::create_directories(file);  // exists, but cannot be read as a file
     ModelValues v;
@@ -293,7 +273,7 @@ TEST(ModelValuesFile, UnreadablePathIsReportedWithItsName) {
 }
 
 TEST(ModelValuesFile, LongerFileIsReadFromItsFirst3360Bytes) {
-    TempDir dir;
+    const test_support::ScratchFolder dir("values");
     const fs::path file = dir.Path() / "LONG.VAL";
     ModelValues edited;
     edited.populationEmission[4] = 0.25;
@@ -306,7 +286,7 @@ TEST(ModelValuesFile, LongerFileIsReadFromItsFirst3360Bytes) {
 }
 
 TEST(ModelValuesFile, FailedSaveKeepsThePreviousFile) {
-    TempDir dir;
+    const test_support::ScratchFolder dir("values");
     const fs::path file = dir.Path() / "KEEP.VAL";
     ASSERT_FALSE(SaveModelValues(ModelValues{}, file).Failed());
     ModelValues edited;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -33,14 +34,12 @@ void ExpectInputFailure(const ProgramRun& run, const std::string& fileName) {
 
 // A copy of the program alone in a directory: no year files and no model values beside it.
 fs::path LonelyProgram(const fs::path& dir) {
-    const fs::path copy = dir / "kavratrv";
-    fs::copy_file(ProgramPath(), copy, fs::copy_options::overwrite_existing);
-    return copy;
+    return test_support::CopyBuiltFiles(dir, {"kavratrv"});
 }
 
 TEST(HeadlessHelp, DescribesTheModes) {
-    const ScratchDirectory scratch("help");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("help");
+    const fs::path& dir = scratch.Path();
     const ProgramRun run = RunProgram({"--help"}, dir);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
@@ -50,8 +49,8 @@ TEST(HeadlessHelp, DescribesTheModes) {
 }
 
 TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
-    const ScratchDirectory scratch("usage");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("usage");
+    const fs::path& dir = scratch.Path();
     const std::vector<std::vector<std::string>> calls = {
         {"--evaluate", "--bogus"},
         {"--evaluate", "a.TRV", "b.TRV"},
@@ -102,7 +101,7 @@ class NoDisplay : public testing::Test {
 
 // Arguments no mode takes: status 2 and one line, in the words kavrabio uses too.
 TEST_F(NoDisplay, UnknownArgumentsAreRefusedBeforeAnyWindow) {
-    const ScratchDirectory scratch("unknown-arguments");
+    const ScratchFolder scratch("unknown-arguments");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\" (see kavratrv --help)"},
         {{"--evalute"}, "unknown option \"--evalute\" (see kavratrv --help)"},
@@ -114,7 +113,7 @@ TEST_F(NoDisplay, UnknownArgumentsAreRefusedBeforeAnyWindow) {
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const ProgramRun run = RunProgram(args, scratch.path);
+        const ProgramRun run = RunProgram(args, scratch.Path());
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "kavratrv: " + message + "\n");
@@ -127,12 +126,12 @@ TEST_F(NoDisplay, MissingModuleIsReported) {
 #ifndef KAVRATRV_HAS_GUI
     GTEST_SKIP() << "built without the window program";
 #endif
-    const ScratchDirectory scratch("no-module");
-    const fs::path program = LonelyProgram(scratch.path);
+    const ScratchFolder scratch("no-module");
+    const fs::path program = LonelyProgram(scratch.Path());
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, std::vector<std::string>{"A.TRV"}}) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const ProgramRun run = RunProgram(args, scratch.path, program);
+        const ProgramRun run = RunProgram(args, scratch.Path(), program);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("kavratrv: the window program could not be started: ", 0), 0u)
@@ -150,13 +149,13 @@ TEST_F(NoDisplay, MissingModuleIsReported) {
 //   (cd /tmp && <build>/bin/kavratrv --evaluate) >
 //   tests/planning/workbench/golden/predefined_cases.csv
 TEST(HeadlessEvaluate, PredefinedCasesMatchTheGoldenFile) {
-    const ScratchDirectory scratch("golden");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("golden");
+    const fs::path& dir = scratch.Path();
     const ProgramRun run = RunProgram({"--evaluate"}, dir);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> got = Lines(run.out);
-    const std::vector<std::string> want = Lines(ReadWholeFile(
+    const std::vector<std::string> want = Lines(ReadText(
         fs::path(KAVRA_SOURCE_DIR) / "tests/planning/workbench/golden/predefined_cases.csv"));
     ASSERT_EQ(got.size(), 8u);
     ASSERT_EQ(want.size(), got.size());
@@ -184,8 +183,8 @@ TEST(HeadlessEvaluate, PredefinedCasesMatchTheGoldenFile) {
 // nothing in the file (bound to stand-ins on loading). The rows come in the file's case
 // order, byte for byte the same whatever the number of jobs.
 TEST(HeadlessEvaluate, SameBytesWhateverTheJobs) {
-    const ScratchDirectory scratch("jobs");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("jobs");
+    const fs::path& dir = scratch.Path();
     planning::PlanningObjects objects;
     objects.BuildPredefined();
     AddGeneratedObjects(objects, 6, 5, 3);
@@ -194,7 +193,7 @@ TEST(HeadlessEvaluate, SameBytesWhateverTheJobs) {
         RunProgram({"--evaluate", "FIRST.TRV", "--save", "CALCULATED.TRV", "--jobs", "3"}, dir);
     ASSERT_EQ(first.status, 0) << first.err;
 
-    const std::string bytes = ReadWholeFile(dir / "CALCULATED.TRV");
+    const std::string bytes = ReadText(dir / "CALCULATED.TRV");
     planning::PlanningObjects mixed;
     mca::McaModel model = mca::McaModel::BuildDefaultModel();
     mca::McaFileSection section(model);
@@ -244,12 +243,12 @@ TEST(HeadlessEvaluate, SameBytesWhateverTheJobs) {
 }
 
 TEST(HeadlessEvaluate, DamagedOrMissingFilesEndWithStatus2) {
-    const ScratchDirectory scratch("damaged");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("damaged");
+    const fs::path& dir = scratch.Path();
     planning::PlanningObjects objects;
     objects.BuildPredefined();
     ASSERT_TRUE(SaveObjects(objects, dir / "GOOD.TRV"));
-    const std::string good = ReadWholeFile(dir / "GOOD.TRV");
+    const std::string good = ReadText(dir / "GOOD.TRV");
     ASSERT_GT(good.size(), 100u);
 
     struct Row {
@@ -276,8 +275,8 @@ TEST(HeadlessEvaluate, DamagedOrMissingFilesEndWithStatus2) {
 }
 
 TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
-    const ScratchDirectory scratch("save");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("save");
+    const fs::path& dir = scratch.Path();
     const ProgramRun first = RunProgram({"--evaluate", "--save", "OUT.TRV"}, dir);
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_TRUE(fs::exists(dir / "OUT.TRV"));
@@ -288,7 +287,7 @@ TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
     EXPECT_EQ(second.out, first.out);
 
     // The stored results are those printed.
-    const std::string bytes = ReadWholeFile(dir / "OUT.TRV");
+    const std::string bytes = ReadText(dir / "OUT.TRV");
     planning::PlanningObjects parsed;
     mca::McaModel model = mca::McaModel::BuildDefaultModel();
     mca::McaFileSection section(model);
@@ -317,8 +316,8 @@ TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
 // unmarked and every object written is marked predefined, so a scenario of the user's
 // comes out predefined; without the file it stays the user's.
 TEST(HeadlessEvaluate, ModelDefinitionSettingBesideTheProgram) {
-    const ScratchDirectory scratch("settings");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("settings");
+    const fs::path& dir = scratch.Path();
     const fs::path program = LonelyProgram(dir);
     for (const char* year : {"hyd1988.txt", "hyd1989.txt"})
         fs::copy_file(ProgramPath().parent_path() / year, dir / year);
@@ -335,7 +334,7 @@ TEST(HeadlessEvaluate, ModelDefinitionSettingBesideTheProgram) {
         const ProgramRun run =
             RunProgram({"--evaluate", "IN.TRV", "--save", "OUT.TRV"}, dir, program);
         ASSERT_EQ(run.status, 0) << run.err;
-        const std::string bytes = ReadWholeFile(dir / "OUT.TRV");
+        const std::string bytes = ReadText(dir / "OUT.TRV");
         planning::PlanningObjects parsed;
         mca::McaModel model = mca::McaModel::BuildDefaultModel();
         mca::McaFileSection section(model);
@@ -349,8 +348,8 @@ TEST(HeadlessEvaluate, ModelDefinitionSettingBesideTheProgram) {
 }
 
 TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {
-    const ScratchDirectory scratch("years");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("years");
+    const fs::path& dir = scratch.Path();
     const fs::path program = LonelyProgram(dir);
 
     // The predefined cases include strategies with the regulator.
@@ -384,8 +383,8 @@ TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {
 }
 
 TEST(HeadlessEvaluate, DamagedModelValuesEndWithStatus2) {
-    const ScratchDirectory scratch("values");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("values");
+    const fs::path& dir = scratch.Path();
     const fs::path program = LonelyProgram(dir);
     for (const char* year : {"hyd1989.txt", "hyd1988.txt"}) {
         fs::copy_file(fs::path(KAVRA_OUTPUT_DIR) / year, dir / year);

@@ -21,7 +21,7 @@ class KavratrvOutputFaults : public ::testing::TestWithParam<std::tuple<Output, 
 
 TEST_P(KavratrvOutputFaults, FailedWriteEndsWithStatusOneAndKeepsTheEarlierFile) {
     const auto [output, fault] = GetParam();
-    const workbench_test::ScratchDirectory work("output-faults");
+    const workbench_test::ScratchFolder work("output-faults");
     const std::string earlier = std::string(100, 'e') + "\n";
     write_faults::ExpectFailedSaveKeepsEarlierFile(
         fault, output == Output::kSweepTable ? "pairs.csv" : "OUT.TRV",
@@ -34,7 +34,7 @@ TEST_P(KavratrvOutputFaults, FailedWriteEndsWithStatusOneAndKeepsTheEarlierFile)
                     ? std::vector<std::string>{"--evaluate", "--all-pairs", "--jobs",
                                                "2",          "--out",       p.string()}
                     : std::vector<std::string>{"--evaluate", "--save", p.string()};
-            const workbench_test::ProgramRun run = workbench_test::RunProgram(args, work.path);
+            const workbench_test::ProgramRun run = workbench_test::RunProgram(args, work.Path());
             EXPECT_EQ(run.status, 1) << run.err;
             return write_faults::SaveOutcome{run.status == 0, run.err};
         });

@@ -234,7 +234,10 @@ class MainMenuTest : public QObject {
         QVERIFY(askedToReplace);
         QVERIFY(seen.shown);
         QCOMPARE(seen.caption, QString("Error Message"));
-        QVERIFY(seen.text.contains("could not be saved"));
+        // One sentence with the file, the reason and the earlier file kept.
+        QCOMPARE(seen.text.count("could not be saved"), 1);
+        QVERIFY2(seen.text.contains("\"earlier.TRV\": writing failed ("), qPrintable(seen.text));
+        QVERIFY(seen.text.endsWith("; the earlier file was not changed."));
         QCOMPARE(ReadAll(path), QByteArray("earlier contents"));
     }
 
@@ -250,6 +253,7 @@ class MainMenuTest : public QObject {
         Click(menu, 108);
         QVERIFY(seen.shown);
         QCOMPARE(seen.caption, QString("Error Message"));
+        QVERIFY2(!seen.text.contains("earlier"), qPrintable(seen.text));
         QVERIFY(!QFile::exists("/proc/kavra-test.TRV"));
     }
 

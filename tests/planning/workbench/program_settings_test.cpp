@@ -25,14 +25,14 @@ TEST(ProgramSettings, KeysAndDefaults) {
         {"[model]\nDEFINE=1\n", true, true},
         {"[Other]\nAdapt=0\nDefine=1\n", true, false},  // keys of another section
     };
-    const ScratchDirectory scratch("settings");
-    const std::filesystem::path file = scratch.path / workbench::kSettingsFile;
+    const ScratchFolder scratch("settings");
+    const std::filesystem::path file = scratch.Path() / workbench::kSettingsFile;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text != nullptr ? c.text : "(no file)");
         std::filesystem::remove(file);
         if (c.text != nullptr)
             std::ofstream(file, std::ios::binary) << c.text;
-        const workbench::ProgramSettings s = workbench::ReadProgramSettings(scratch.path);
+        const workbench::ProgramSettings s = workbench::ReadProgramSettings(scratch.Path());
         EXPECT_EQ(s.adapt, c.adapt);
         EXPECT_EQ(s.modelDefinition, c.define);
     }

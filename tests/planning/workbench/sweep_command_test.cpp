@@ -5,10 +5,9 @@
 
 #include <signal.h>
 
-#include <chrono>
 #include <map>
+#include <memory>
 #include <sstream>
-#include <thread>
 
 #include "planning_files.h"
 #include "run_program.h"
@@ -23,16 +22,19 @@ using cli_test::Lines;
 class SweepCommand : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        dir_ = FreshDirectory("sweep");
+        scratch_ = std::make_unique<ScratchFolder>("sweep");
+        dir_ = scratch_->Path();
         planning::PlanningObjects objects;
         objects.BuildPredefined();
         AddGeneratedObjects(objects, 12, 9);
         ASSERT_TRUE(SaveObjects(objects, dir_ / "PAIRS.TRV"));
     }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static void TearDownTestSuite() { scratch_.reset(); }
 
+    static std::unique_ptr<ScratchFolder> scratch_;
     static fs::path dir_;
 };
+std::unique_ptr<ScratchFolder> SweepCommand::scratch_;
 fs::path SweepCommand::dir_;
 
 TEST_F(SweepCommand, SameBytesWhateverTheJobs) {
@@ -95,13 +97,13 @@ TEST_F(SweepCommand, OutFileHoldsTheTable) {
         RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--out", "PAIRS.csv"}, dir_);
     ASSERT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
-    EXPECT_TRUE(ReadWholeFile(dir_ / "PAIRS.csv") == toStdout.out);
+    EXPECT_TRUE(ReadText(dir_ / "PAIRS.csv") == toStdout.out);
 
     // The options also take their value after "=".
     const ProgramRun joined =
         RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--jobs=2", "--out=P2.csv"}, dir_);
     ASSERT_EQ(joined.status, 0) << joined.err;
-    EXPECT_TRUE(ReadWholeFile(dir_ / "P2.csv") == toStdout.out);
+    EXPECT_TRUE(ReadText(dir_ / "P2.csv") == toStdout.out);
 
     const ProgramRun failed =
         RunProgram({"--evaluate", "PAIRS.TRV", "--all-pairs", "--out", "NO/SUCH/DIR/P.csv"}, dir_);
@@ -112,37 +114,36 @@ TEST_F(SweepCommand, OutFileHoldsTheTable) {
 // Ctrl-C stops the sweep; the output file is not written, not even in part, and no
 // temporary file is left behind.
 TEST(SweepInterrupt, LeavesNoOutput) {
-    const ScratchDirectory scratch("interrupt");
-    const fs::path& dir = scratch.path;
+    const ScratchFolder scratch("interrupt");
+    const fs::path& dir = scratch.Path();
     planning::PlanningObjects objects;
     objects.BuildPredefined();
     AddGeneratedObjects(objects, 400, 300, 1000);
     ASSERT_TRUE(SaveObjects(objects, dir / "BIG.TRV"));
 
-    const pid_t pid = StartProgram(
-        ProgramPath(), {"--evaluate", "BIG.TRV", "--all-pairs", "--jobs", "1", "--out", "BIG.csv"},
-        dir, dir / "out.txt", dir / "err.txt");
-    ASSERT_GT(pid, 0);
-    // Wait until the sweep runs: its worker thread is the process's second thread.
-    const fs::path tasks = fs::path("/proc") / std::to_string(pid) / "task";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (;;) {
+    RunningProgram p(ProgramPath(),
+                     {"--evaluate", "BIG.TRV", "--all-pairs", "--jobs", "1", "--out", "BIG.csv"},
+                     dir);
+    ASSERT_GT(p.Pid(), 0);
+    // The sweep runs once its first rows reach the temporary file beside BIG.csv.
+    const auto rowsWritten = [&] {
         std::error_code ec;
-        const auto threads =
-            std::distance(fs::directory_iterator(tasks, ec), fs::directory_iterator());
-        if (ec || threads >= 2 || std::chrono::steady_clock::now() > deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    kill(pid, SIGINT);
-    const int status = WaitForProgram(pid);
-    EXPECT_EQ(status, 130);
-    const std::string err = ReadWholeFile(dir / "err.txt");
-    EXPECT_NE(err.find("interrupted"), std::string::npos) << err;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            if (entry.path().filename().string().starts_with(".BIG.csv.") &&
+                entry.file_size(ec) > 0)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(test_support::WaitUntil(rowsWritten)) << p.ErrorSoFar();
+    ASSERT_EQ(kill(p.Pid(), SIGINT), 0);
+    const ProgramRun run = p.Wait();
+    EXPECT_EQ(run.status, 130);
+    EXPECT_FALSE(run.killed) << "the program ends by itself";
+    EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "BIG.TRV" || name == "out.txt" || name == "err.txt") << name;
+        EXPECT_EQ(name, "BIG.TRV");
     }
 }
 
