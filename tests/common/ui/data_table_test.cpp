@@ -2,11 +2,9 @@
 // rules (the message, the editor kept, the stored value unchanged), colours moving
 // with rows and columns, texts cut in characters, and widths from the length rule.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include "common/ui/data_table.h"
 #include "common/ui/testing/dialog_testing.h"
@@ -66,30 +64,8 @@ class DataTableTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        UseTestEnvironment();
-        unexpected_.clear();
-        // A window nobody answers within a second is closed and fails the test, so a
-        // fault that shows one more message box cannot hang it.
-        guard_.setInterval(50);
-        connect(&guard_, &QTimer::timeout, this, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w != seenModal_) {
-                seenModal_ = w;
-                seenSince_.start();
-            } else if (w && seenSince_.elapsed() > 1000) {
-                unexpected_ << w->windowTitle();
-                CancelModal(w);
-            }
-        });
-        guard_.start();
-    }
-
-    void cleanup() {
-        guard_.stop();
-        guard_.disconnect();
-        QVERIFY2(unexpected_.isEmpty(), qPrintable("unanswered: " + unexpected_.join(", ")));
-    }
+    // The test environment fails a test whose fault leaves a window unanswered.
+    void init() { UseTestEnvironment(); }
 
     // Letters in a number cell, a value out of the column's range, a fraction in an
     // integer cell: each shows its message, the editor stays with the typed text and
@@ -301,12 +277,6 @@ class DataTableTest : public QObject {
         t.setFont(large);
         QVERIFY(t.ColumnWidth(0) >= needed());
     }
-
-  private:
-    QTimer guard_;
-    QPointer<QWidget> seenModal_;
-    QElapsedTimer seenSince_;
-    QStringList unexpected_;
 };
 
 QTEST_MAIN(DataTableTest)
