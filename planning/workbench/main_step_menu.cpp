@@ -12,6 +12,7 @@
 #include "common/ui/wait_cursor.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/workbench/scenario_list_dialog.h"
+#include "planning/workbench/strategy_list_dialog.h"
 #include "planning/workbench/workbench_texts.h"
 
 namespace workbench {
@@ -32,8 +33,12 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         ScenarioListDialog dialog(state_, this);
         dialog.Run();
     });
-    for (const int step : {kIssues, kObjectives, kStrategies, kCases, kOverview, kRanking,
-                           kModelValues, kInformation})
+    OnClick(kStrategies, [this] {
+        StrategyListDialog dialog(state_, this);
+        dialog.Run();
+    });
+    for (const int step :
+         {kIssues, kObjectives, kCases, kOverview, kRanking, kModelValues, kInformation})
         OnClick(step, [this] { StepNotAvailable(); });
     OnClick(kSave, [this] { SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });

@@ -24,6 +24,7 @@
 #include "planning/workbench/sand_transport_values_dialog.h"
 #include "planning/workbench/save_scenario_dialog.h"
 #include "planning/workbench/scenario_list_dialog.h"
+#include "planning/workbench/strategy_list_dialog.h"
 #include "tests/planning/workbench/gui_test_support.h"
 
 using namespace ui::testing;
@@ -64,7 +65,7 @@ class MainMenuTest : public QObject {
         workbench::MainStepMenu menu(f.state);
         ShowAndWait(menu);
         QCOMPARE(menu.windowTitle(), QString("TERVIK-ZOD: Special Area Management Varnek"));
-        for (const int id : {101, 102, 103, 105, 106, 107, 118, 998}) {
+        for (const int id : {101, 102, 105, 106, 107, 118, 998}) {
             SeenMessage seen;
             AnswerNextMessageBox(ui::Answer::Ok, &seen);
             Click(menu, id);
@@ -92,6 +93,20 @@ class MainMenuTest : public QObject {
             QVERIFY(opened);
             QVERIFY(menu.isVisible());
         }
+    }
+
+    void stepThreeOpensTheStrategyList() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        bool opened = false;
+        ExpectModal<workbench::StrategyListDialog>([&](workbench::StrategyListDialog& list) {
+            opened = true;
+            Click(list, 1);
+        });
+        Click(menu, 103);
+        QVERIFY(opened);
+        QVERIFY(menu.isVisible());
     }
 
     void noAtTheExitQuestionKeepsTheProgramRunning() {
