@@ -10,11 +10,12 @@
 namespace workbench {
 
 StrategyDialog::StrategyDialog(WorkbenchState& state, const planning::Strategy& source,
-                               QWidget* parent)
+                               QWidget* parent, std::function<void(const std::string&)> saved)
     : ui::AdaptiveDialog(kDialogId, parent),
       state_(state),
       copy_(planning::Strategy::CreateCopy(source)),
       selectedName_(source.Name()),
+      saved_(std::move(saved)),
       map_(new StrategyMap(Control(StrategyMap::kAreaId))) {
     OnClick(kEnvironment, [this] { RunMeasureDialog<EnvironmentDialog>(); });
     OnClick(kLandUse, [this] { RunMeasureDialog<LandUseDialog>(); });
@@ -49,6 +50,8 @@ bool StrategyDialog::Save() {
     copy_ = planning::Strategy::CreateCopy(saved);
     ResetModified();
     Refresh();
+    if (saved_)
+        saved_(selectedName_);
     return true;
 }
 

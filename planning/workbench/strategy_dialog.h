@@ -4,6 +4,7 @@
 // when a measure dialog ended with OK since the last save.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/ui/adaptive_dialog.h"
@@ -27,8 +28,10 @@ class StrategyDialog : public ui::AdaptiveDialog {
         kEconomic = 105,
     };
 
+    // `saved` runs with the new name after each save (the list shows and selects it).
     StrategyDialog(WorkbenchState& state, const planning::Strategy& source,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr,
+                   std::function<void(const std::string& name)> saved = nullptr);
 
     // Saves the working copy under a new name; true when a strategy was added.
     bool Save();
@@ -48,6 +51,7 @@ class StrategyDialog : public ui::AdaptiveDialog {
     WorkbenchState& state_;
     planning::StrategyWorkingCopy copy_;
     std::string selectedName_;
+    std::function<void(const std::string&)> saved_;
     StrategyMap* map_;
 };
 

@@ -65,7 +65,7 @@ void StrategyListDialog::EditSelected() {
     const planning::Strategy* s = Selected();
     if (!s)
         return;
-    StrategyDialog dialog(state_, *s, this);
+    StrategyDialog dialog(state_, *s, this, [this](const std::string& name) { Fill(name); });
     dialog.Run();
     // The dialog's last saved strategy is the selected one now.
     Fill(dialog.SelectedName());

@@ -166,7 +166,8 @@ class StrategyStepTest : public QObject {
             SaveAs("MINE", "All four groups");
             Click(d, StrategyDialog::kSave);
             QCOMPARE(d.windowTitle(), QString("Strategy: MINE."));
-            Click(d, 1);  // saved: no question
+            QCOMPARE(list.Selected()->Name(), std::string("MINE"));  // at once
+            Click(d, 1);                                             // saved: no question
         });
         Click(list, StrategyListDialog::kEdit);
         QCOMPARE(list.Selected()->Name(), std::string("MINE"));
