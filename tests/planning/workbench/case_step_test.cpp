@@ -156,6 +156,27 @@ class CaseStepTest : public QObject {
         }
     }
 
+    // Enter on a case cell evaluates its pair instead of editing the cell.
+    void enterOnACaseCellEvaluates() {
+        EngineFixture f;
+        CaseTableDialog d(f.state);
+        ShowAndWait(d);
+        ui::DataTable* g = d.Grid(CaseTableDialog::kGrid);
+        g->setFocus();
+        g->SetPosition(f.ColumnOf("BAUCC2"), f.RowOf("EXAMPLE2"));
+        bool evaluated = false;
+        ExpectModal<CaseAnalysisDialog>([&](CaseAnalysisDialog& a) {
+            evaluated = true;
+            QCOMPARE(a.windowTitle(), QString("Criteria. Scenario: BAUCC2, Strategy: EXAMPLE2."));
+            AnswerNextMessageBox(ui::Answer::No);
+            Click(a, 1);
+        });
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY(evaluated);
+        QVERIFY(!g->IsEditing());
+        QVERIFY(d.isVisible());
+    }
+
     void evaluateAndRemoveRefusals() {
         EngineFixture f;
         CaseTableDialog d(f.state);
