@@ -71,6 +71,55 @@ bool PlanningObjects::AddStrategyWithMeasures(std::unique_ptr<Strategy>& strateg
     return AddStrategy(strategy);
 }
 
+bool PlanningObjects::StrategyNameTaken(std::string_view name) const {
+    if (FindStrategy(name))
+        return true;
+    for (const std::string_view wellKnown :
+         {kBaseMeasuresName, kLowMeasuresName, kHighMeasuresName, kUserMeasuresName}) {
+        if (core::SameName(name, wellKnown))
+            return true;
+    }
+    const WaterQualityMeasures* held = FindMeasureSet(name);
+    if (!held)
+        return false;
+    for (const Strategy& s : strategies_.Items()) {
+        if (s.WaterQuality() == held)
+            return true;
+    }
+    return false;
+}
+
+Strategy* PlanningObjects::SaveStrategyCopy(StrategyWorkingCopy& copy, std::string_view name,
+                                            std::string_view description) {
+    if (!copy.strategy || !copy.measures || name.find_first_not_of(' ') == std::string_view::npos ||
+        StrategyNameTaken(name))
+        return nullptr;
+    const std::string previousName = copy.strategy->Name();
+    const std::string previousDescription = copy.strategy->Description();
+    copy.strategy->SetName(name);
+    copy.strategy->SetDescription(description);
+    copy.measures->SetName(name);
+    if (!AddStrategyWithMeasures(copy.strategy, copy.measures)) {
+        copy.strategy->SetName(previousName);
+        copy.strategy->SetDescription(previousDescription);
+        copy.measures->SetName(previousName);
+        return nullptr;
+    }
+    copy = {};
+    return FindStrategy(name);
+}
+
+std::unique_ptr<Case> PlanningObjects::NewCase(std::string_view name, std::string_view scenarioName,
+                                               std::string_view strategyName) const {
+    Scenario* scenario = FindScenario(scenarioName);
+    Strategy* strategy = FindStrategy(strategyName);
+    if (!scenario || !strategy)
+        return nullptr;
+    auto c = std::make_unique<Case>(name, "", *scenario, *strategy);
+    c->SetCalculator(calculator_);
+    return c;
+}
+
 Case* PlanningObjects::CreateCase(std::string_view name, std::string_view description,
                                   std::string_view scenarioName, std::string_view strategyName) {
     Scenario* scenario = FindScenario(scenarioName);

@@ -105,6 +105,23 @@ class PlanningObjects {
     bool AddStrategyWithMeasures(std::unique_ptr<Strategy>& strategy,
                                  std::unique_ptr<WaterQualityMeasures>& set);
 
+    // Whether a strategy saved under `name` would be refused: a strategy has the name,
+    // it is one of the four well-known measure-set names, or a set of that name is in use
+    // by a strategy (a strategy saved so would be bound to that set unchanged). A set
+    // left by a removed strategy does not count: saving reuses it.
+    [[nodiscard]] bool StrategyNameTaken(std::string_view name) const;
+    // Saves a working copy as a new strategy: the strategy and its set take `name` (the
+    // coastal protection keeps its own) and join their collections as
+    // AddStrategyWithMeasures does. Null, with `copy` untouched, when the name is blank
+    // or taken (StrategyNameTaken); otherwise `copy` is emptied.
+    Strategy* SaveStrategyCopy(StrategyWorkingCopy& copy, std::string_view name,
+                               std::string_view description);
+
+    // A case of an existing scenario and strategy that is not in the collection, with
+    // the installed calculator; null when either is unknown.
+    [[nodiscard]] std::unique_ptr<Case> NewCase(std::string_view name,
+                                                std::string_view scenarioName,
+                                                std::string_view strategyName) const;
     // A new case of an existing scenario and strategy; null when either is unknown or
     // the case name is absent or taken.
     Case* CreateCase(std::string_view name, std::string_view description,

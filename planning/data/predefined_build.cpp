@@ -3,13 +3,11 @@
 #include <string_view>
 
 #include "planning/data/planning_objects.h"
+#include "planning/data/strategy_editing.h"
 
 namespace planning {
 
 namespace {
-
-// Conversion area of the mangrove sanctuary, km2.
-constexpr double kMangroveSanctuaryArea = 20.0;
 
 struct PredefinedCase {
     std::string_view name;

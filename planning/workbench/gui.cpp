@@ -65,7 +65,7 @@ int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectio
     mca::McaFileSection mcaSection(mcaModel);
     LoadStartUserSelections(userSelectionsFile, objects, mcaSection, settings.modelDefinition);
 
-    WorkbenchState state{objects, mcaSection, settings};
+    WorkbenchState state{objects, mcaSection, settings, &calculator};
     MainStepMenu menu(state);
     QObject::connect(&menu, &QDialog::finished, &app, &QApplication::quit);
     menu.show();

@@ -11,8 +11,11 @@
 #include "common/ui/resources.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/data/user_selections_file.h"
+#include "planning/engine/ui/analysis_chooser_dialog.h"
+#include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/load_failed_message.h"
 #include "planning/workbench/scenario_list_dialog.h"
+#include "planning/workbench/strategy_list_dialog.h"
 #include "planning/workbench/workbench_texts.h"
 
 namespace workbench {
@@ -33,8 +36,24 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         ScenarioListDialog dialog(state_, this);
         dialog.Run();
     });
-    for (const int step : {kIssues, kObjectives, kStrategies, kCases, kOverview, kRanking,
-                           kModelValues, kInformation})
+    OnClick(kStrategies, [this] {
+        StrategyListDialog dialog(state_, this);
+        dialog.Run();
+    });
+    OnClick(kCases, [this] {
+        engine_ui::AnalysisChooserDialog chooser(
+            [this](QWidget& chooserWindow) {
+                CaseTableDialog cases(state_, &chooserWindow);
+                cases.Run();
+            },
+            [](QWidget& chooserWindow) {
+                ui::ShowMessage(&chooserWindow, Text(kTextStepNotAvailable),
+                                Text(kCaptionInformation), ui::Buttons::Ok, ui::Icon::Information);
+            },
+            this);
+        chooser.Run();
+    });
+    for (const int step : {kIssues, kObjectives, kOverview, kRanking, kModelValues, kInformation})
         OnClick(step, [this] { StepNotAvailable(); });
     OnClick(kSave, [this] { SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });

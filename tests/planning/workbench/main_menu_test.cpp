@@ -17,12 +17,15 @@
 #include "common/ui/help_text_dialog.h"
 #include "common/ui/help_viewer.h"
 #include "planning/data/user_selections_file.h"
+#include "planning/engine/ui/analysis_chooser_dialog.h"
+#include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/main_step_menu.h"
 #include "planning/workbench/sand_transport_values_dialog.h"
 #include "planning/workbench/save_scenario_dialog.h"
 #include "planning/workbench/scenario_list_dialog.h"
+#include "planning/workbench/strategy_list_dialog.h"
 #include "tests/planning/workbench/gui_test_support.h"
 
 using namespace ui::testing;
@@ -63,7 +66,7 @@ class MainMenuTest : public QObject {
         workbench::MainStepMenu menu(f.state);
         ShowAndWait(menu);
         QCOMPARE(menu.windowTitle(), QString("TERVIK-ZOD: Special Area Management Varnek"));
-        for (const int id : {101, 102, 103, 105, 106, 107, 118, 998}) {
+        for (const int id : {101, 102, 106, 107, 118, 998}) {
             SeenMessage seen;
             AnswerNextMessageBox(ui::Answer::Ok, &seen);
             Click(menu, id);
@@ -91,6 +94,42 @@ class MainMenuTest : public QObject {
             QVERIFY(opened);
             QVERIFY(menu.isVisible());
         }
+    }
+
+    void stepThreeOpensTheStrategyList() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        bool opened = false;
+        ExpectModal<workbench::StrategyListDialog>([&](workbench::StrategyListDialog& list) {
+            opened = true;
+            Click(list, 1);
+        });
+        Click(menu, 103);
+        QVERIFY(opened);
+        QVERIFY(menu.isVisible());
+    }
+
+    void stepFiveOpensTheChooserAndTheCaseTable() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        bool sawTable = false;
+        ExpectModal<engine_ui::AnalysisChooserDialog>([&](engine_ui::AnalysisChooserDialog& c) {
+            QCOMPARE(c.windowTitle(), QString("Analysis/ Calibration"));
+            ExpectModal<workbench::CaseTableDialog>([&](workbench::CaseTableDialog& t) {
+                sawTable = true;
+                Click(t, 1);
+            });
+            Click(c, engine_ui::AnalysisChooserDialog::kAnalysisOfCases);
+            SeenMessage seen;
+            AnswerNextMessageBox(ui::Answer::Ok, &seen);
+            Click(c, engine_ui::AnalysisChooserDialog::kModelCalibration);
+            QCOMPARE(seen.text, QString("This step is not available yet."));
+            Click(c, 1);
+        });
+        Click(menu, 105);
+        QVERIFY(sawTable);
     }
 
     void noAtTheExitQuestionKeepsTheProgramRunning() {

@@ -18,12 +18,24 @@
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "planning/engine/ui/analysis_chooser_dialog.h"
+#include "planning/engine/ui/case_analysis_dialog.h"
+#include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
+#include "planning/workbench/economic_measures_dialog.h"
+#include "planning/workbench/environment_dialog.h"
+#include "planning/workbench/land_use_change_dialog.h"
+#include "planning/workbench/land_use_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/main_step_menu.h"
+#include "planning/workbench/public_works_dialog.h"
 #include "planning/workbench/sand_transport_values_dialog.h"
+#include "planning/workbench/save_case_dialog.h"
 #include "planning/workbench/save_scenario_dialog.h"
+#include "planning/workbench/save_strategy_dialog.h"
 #include "planning/workbench/scenario_list_dialog.h"
+#include "planning/workbench/strategy_dialog.h"
+#include "planning/workbench/strategy_list_dialog.h"
 #include "planning/workbench/workbench_texts.h"
 #include "tests/planning/workbench/gui_test_support.h"
 
@@ -46,6 +58,20 @@ const QList<Required> kRequired{
     {4600, {104, 105, 106, 107, 1, 2}},
     {4700, {104, 105, 106, 107, 108, 109, 1, 2}},
     {3800, {101, 1}},
+    {1600, {101, 102, 103, 104, 105, 1, 998, 166}},
+    {1700, {101, 102, 103, 104, 105, 1, 998, 166}},
+    {1400, {101, 102, 1, 2, 998}},
+    {1800,
+     {102, 104, 105, 106, 108, 109, 110, 112, 113, 114, 115, 116, 117, 118, 119, 120, 1, 2, 998}},
+    {500, {102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
+           114, 115, 116, 117, 118, 120, 121, 122, 1,   2,   998}},
+    {700, {101, 103, 104, 1, 2, 998}},
+    {1000, {101, 102, 103, 1, 2}},
+    {200, {101, 102, 105, 1, 998, 166}},
+    {1200, {101, 1, 2, 998}},
+    {600, {101, 102, 160, 161, 162, 163, 164, 1, 998}},
+    {4300, {101, 102, 1, 998}},
+    {2400, {102, 103, 104, 105, 106, 108, 110, 111, 112, 1, 2, 998}},
 };
 
 }  // namespace
@@ -80,6 +106,11 @@ class ResourcesTest : public QObject {
     void everyDialogBuildsWithItsBindings() {
         workbench::testing::Fixture f;
         const planning::Scenario& base = *f.objects.BaseScenario();
+        planning::StrategyWorkingCopy copy =
+            planning::Strategy::CreateCopy(*f.objects.AutonomousStrategy());
+        planning::Strategy& strategy = *copy.strategy;
+        std::unique_ptr<planning::Case> unsaved =
+            f.objects.NewCase("Untitled", "BAUCC0", "AUTONOM");
         const QList<std::function<std::unique_ptr<ui::AdaptiveDialog>()>> dialogs{
             [&] { return std::make_unique<workbench::MainStepMenu>(f.state); },
             [&] { return std::make_unique<workbench::ScenarioListDialog>(f.state); },
@@ -88,6 +119,27 @@ class ResourcesTest : public QObject {
             [&] { return std::make_unique<workbench::ClimateValuesDialog>(f.objects); },
             [&] { return std::make_unique<workbench::TectonicValuesDialog>(f.objects); },
             [&] { return std::make_unique<workbench::SandTransportValuesDialog>(f.objects); },
+            [&] { return std::make_unique<workbench::StrategyListDialog>(f.state); },
+            [&] { return std::make_unique<workbench::StrategyDialog>(f.state, strategy); },
+            [&] { return std::make_unique<workbench::SaveStrategyDialog>(f.objects, copy); },
+            [&] { return std::make_unique<workbench::EnvironmentDialog>(strategy, nullptr); },
+            [&] { return std::make_unique<workbench::PublicWorksDialog>(strategy, nullptr); },
+            [&] { return std::make_unique<workbench::LandUseDialog>(strategy, nullptr); },
+            [&] {
+                return std::make_unique<workbench::LandUseChangeDialog>(
+                    strategy.LandUseShift(), planning::kLandShrimp, planning::kLandMangrove);
+            },
+            [&] { return std::make_unique<workbench::EconomicMeasuresDialog>(strategy, nullptr); },
+            [&] { return std::make_unique<workbench::CaseTableDialog>(f.state); },
+            [&] { return std::make_unique<workbench::SaveCaseDialog>(f.objects, unsaved); },
+            [&] {
+                return std::make_unique<engine_ui::CaseAnalysisDialog>(
+                    f.objects, nullptr, "BAUCC2", "EXAMPLE2", engine_ui::CaseAnalysisActions{});
+            },
+            [&] {
+                return std::make_unique<engine_ui::AnalysisChooserDialog>([](QWidget&) {},
+                                                                          [](QWidget&) {});
+            },
         };
         QSet<int> built;
         for (const auto& make : dialogs) {
