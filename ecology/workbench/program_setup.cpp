@@ -21,7 +21,7 @@ void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setu
         setup.warnings.push_back(std::string(ecology::kDefaultModelConstantsFile) + ": " +
                                  status.model.message + " (" + status.model.detail + ")");
     }
-    setup.library = ecology::RamLibrary::LoadFrom(directory / ecology::kRamLibraryFileName);
+    setup.library = ecology::RamLibrary::LoadFor(directory);
 }
 
 }  // namespace biobench

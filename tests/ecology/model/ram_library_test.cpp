@@ -70,6 +70,20 @@ TEST(RamLibrary, BesideTheProgramNotTheCurrentDirectory) {
     EXPECT_TRUE(fs::equivalent(core::ProgramDirectory(), fs::path(KAVRA_OUTPUT_DIR)));
 }
 
+TEST(RamLibrary, FromTheInstallLayout) {
+    // An installed program finds the library in the private library folder of its prefix.
+    TempDir d;
+    fs::create_directories(d.path / "bin");
+    fs::create_directories(d.path / "lib/kavra");
+    fs::copy_file(kBuiltLibrary, d.path / "lib/kavra" / ecology::kRamLibraryFileName);
+    const RamLibrary lib = RamLibrary::LoadFor(d.path / "bin");
+    EXPECT_TRUE(lib.IsBound()) << lib.Error();
+
+    const RamLibrary missing = RamLibrary::LoadFor(d.path / "lib/kavra/bin");
+    EXPECT_FALSE(missing.IsBound());
+    EXPECT_NE(missing.Error().find(ecology::kRamLibraryFileName), std::string::npos);
+}
+
 TEST(RamLibrary, UnboundWithAReason) {
     TempDir d;
     std::ofstream(d.path / "librisklib.so") << "not a library";
