@@ -7,6 +7,7 @@ std::string HelpText() {
            "  kavrabio                      evaluate the predefined cases (CSV on standard\n"
            "                                output)\n"
            "  kavrabio --help               show this text\n"
+           "  kavrabio --version            show the program's version\n"
            "  kavrabio --evaluate [FILE.KAV] [--save OUT.KAV] [--jobs N]\n"
            "      Load the user-definitions file (without FILE: the predefined scenarios,\n"
            "      strategies and cases), compute every case on N worker threads (default:\n"

@@ -144,6 +144,9 @@ int RunHeadless(const std::vector<std::string>& args) {
     if (options.mode == HeadlessOptions::Mode::kHelp) {
         return cli::WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
     }
+    if (options.mode == HeadlessOptions::Mode::kVersion) {
+        return cli::WriteStandardOutput(cli::VersionText("kavrabio")) ? kExitOk : kExitOutputFailed;
+    }
 
     ProgramSetup setup;
     LoadProgramSetup(core::ProgramDirectory(), setup);

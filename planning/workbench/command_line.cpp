@@ -8,6 +8,7 @@ std::string HelpText() {
            "                                user-selections file FILE.TRV (without FILE:\n"
            "                                TERVIK.TRV in the current directory)\n"
            "  kavratrv --help               show this text\n"
+           "  kavratrv --version            show the program's version\n"
            "  kavratrv --evaluate [FILE.TRV] [--save OUT.TRV] [--jobs N]\n"
            "      Load the user-selections file (without FILE: build the predefined\n"
            "      objects), calculate every case on N worker threads (default: the\n"

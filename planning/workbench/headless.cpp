@@ -332,6 +332,9 @@ int RunHeadless(const ParsedCommandLine& parsed) {
     if (parsed.options->mode == HeadlessOptions::Mode::kHelp) {
         return cli::WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
     }
+    if (parsed.options->mode == HeadlessOptions::Mode::kVersion) {
+        return cli::WriteStandardOutput(cli::VersionText("kavratrv")) ? kExitOk : kExitOutputFailed;
+    }
     return RunEvaluate(*parsed.options);
 }
 

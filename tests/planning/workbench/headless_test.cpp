@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/core/build_config.h"
 #include "planning/data/user_selections_file.h"
 #include "planning_files.h"
 #include "run_program.h"
@@ -47,6 +48,14 @@ TEST(HeadlessHelp, DescribesTheModes) {
     for (const char* word : {"--evaluate", "--save", "--all-pairs", "--jobs", "--out"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
+}
+
+TEST(HeadlessHelp, VersionIsTheBuildsVersion) {
+    const ScratchDirectory scratch("version");
+    const ProgramRun run = RunProgram({"--version"}, scratch.path);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "kavratrv " + std::string(core::kVersion) + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
