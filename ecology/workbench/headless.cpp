@@ -8,6 +8,7 @@
 #include "common/cli/progress_meter.h"
 #include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
+#include "common/core/program_folders.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/user_definitions_file.h"
 #include "ecology/workbench/command_line.h"
@@ -149,7 +150,10 @@ int RunHeadless(const std::vector<std::string>& args) {
     }
 
     ProgramSetup setup;
-    LoadProgramSetup(core::ProgramDirectory(), setup);
+    const std::filesystem::path programDir = core::ProgramDirectory();
+    LoadProgramSetup(programDir, setup,
+                     core::SettingsFolder(programDir, core::UserFolders::FromEnvironment(
+                                                          core::UserEnvironment::Current())));
     for (const std::string& warning : setup.warnings)
         Report("warning: " + warning);
     if (!setup.library.IsBound()) {

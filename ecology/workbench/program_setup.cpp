@@ -5,9 +5,11 @@
 
 namespace biobench {
 
-void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setup) {
+void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setup,
+                      const std::optional<std::filesystem::path>& settingsDirectory) {
     core::ProfileFile settings;
-    (void)settings.Load(directory / kSettingsFile);  // missing: every key at its default
+    // Missing: every key at its default.
+    (void)settings.Load(settingsDirectory.value_or(directory) / kSettingsFile);
     setup.streamOptions.define = settings.GetInt("MODEL", "Define", 0) == 1;
     setup.streamOptions.recalc = settings.GetInt("MODEL", "Recalc", 0) == 1;
 

@@ -21,9 +21,15 @@ std::string HelpText() {
            "      cores). The case column names the defined case of a pair, or is empty.\n"
            "      With --out the CSV goes to FILE.csv, written only when complete.\n"
            "\n"
-           "Model values are read from TERVIK.VAL beside the program when it exists; the\n"
-           "hydrology year files hyd1989.txt and hyd1988.txt are looked up in the current\n"
-           "directory, then beside the program.\n"
+           "Files: the model values TERVIK.VAL, when it exists, beside the program, else in\n"
+           "the data folder of an installed program (PREFIX/share/kavra, for a program in\n"
+           "PREFIX/bin); the hydrology year files hyd1989.txt and hyd1988.txt in the current\n"
+           "directory, then in those two folders.\n"
+           "Settings: kavratrv.INI (only read) beside the program. An installed program, or\n"
+           "one whose folder cannot be written, reads it from $XDG_CONFIG_HOME/kavra\n"
+           "(default ~/.config/kavra) instead, and its window starts with TERVIK.TRV from\n"
+           "$XDG_DATA_HOME/kavra (default ~/.local/share/kavra) instead of the current\n"
+           "directory, and opens its file dialogs there.\n"
            "Exit status: 0 on success, 2 on a usage error or an input that cannot be read,\n"
            "1 when an output cannot be written, 130 when interrupted.\n";
 }
