@@ -13,3 +13,27 @@ endforeach()
 if(TARGET risklib)
   install(TARGETS risklib LIBRARY DESTINATION ${KAVRA_INSTALL_LIBDIR})
 endif()
+
+# Desktop integration of each program that has a window: its desktop entry, AppStream
+# metainfo, file type and icons (drawn by data/tools/make_icons.py).
+set(KAVRA_ICON_SIZES 16 24 32 48 64 128 256)
+set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
+foreach(program IN ITEMS kavratrv kavrabio)
+  configure_file(${desktop}/org.kavra.${program}.metainfo.xml.in
+    ${PROJECT_BINARY_DIR}/desktop/org.kavra.${program}.metainfo.xml @ONLY)
+  if(NOT TARGET ${program}_gui)
+    continue()
+  endif()
+  install(FILES ${desktop}/org.kavra.${program}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_BINARY_DIR}/desktop/org.kavra.${program}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${desktop}/${program}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+  foreach(size IN LISTS KAVRA_ICON_SIZES)
+    install(FILES ${desktop}/icons/${program}-${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+      RENAME ${program}.png)
+  endforeach()
+  install(FILES ${desktop}/icons/${program}.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endforeach()
