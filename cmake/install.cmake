@@ -37,3 +37,21 @@ foreach(program IN ITEMS kavratrv kavrabio)
   install(FILES ${desktop}/icons/${program}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endforeach()
+
+# Manual pages, made from each program's --help and --version at build time.
+set(KAVRA_MAN_SUMMARY_kavratrv "the coastal-planning program TERVIK-ZOD")
+set(KAVRA_MAN_SUMMARY_kavrabio "the coastal ecology training program KAVRA-DUZ")
+foreach(program IN ITEMS kavratrv kavrabio)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
+  set(page ${PROJECT_BINARY_DIR}/man/${program}.1)
+  add_custom_command(OUTPUT ${page} ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DNAME=${program}
+            "-DSUMMARY=${KAVRA_MAN_SUMMARY_${program}}" -DDATE=${KAVRA_RELEASE_DATE}
+            -DOUT=${page} -P ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+    DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
+    COMMENT "Manual page of ${program}")
+  add_custom_target(${program}_man ALL DEPENDS ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
