@@ -2,16 +2,20 @@
 # (a target named <program>_gui, when the program has one) in the private lib/kavra,
 # which is on no linker path: the programs open them there by absolute path. The data
 # files install from data/.
+# Libraries are read, not run: not executable, as Debian wants them.
+set(KAVRA_LIBRARY_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 foreach(program IN ITEMS kavratrv kavrabio)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
   if(TARGET ${program}_gui)
-    install(TARGETS ${program}_gui LIBRARY DESTINATION ${KAVRA_INSTALL_LIBDIR})
+    install(TARGETS ${program}_gui LIBRARY DESTINATION ${KAVRA_INSTALL_LIBDIR}
+      PERMISSIONS ${KAVRA_LIBRARY_PERMISSIONS})
   endif()
 endforeach()
 if(TARGET risklib)
-  install(TARGETS risklib LIBRARY DESTINATION ${KAVRA_INSTALL_LIBDIR})
+  install(TARGETS risklib LIBRARY DESTINATION ${KAVRA_INSTALL_LIBDIR}
+    PERMISSIONS ${KAVRA_LIBRARY_PERMISSIONS})
 endif()
 
 # Desktop integration of each program that has a window: its desktop entry, AppStream
