@@ -42,11 +42,12 @@ foreach(program IN ITEMS kavratrv kavrabio)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endforeach()
 
-# Manual pages, made from each program's --help and --version at build time.
+# Manual pages, made from each program's --help and --version at build time (not in the
+# sanitizer trees, which are never installed and whose programs may not run unaided).
 set(KAVRA_MAN_SUMMARY_kavratrv "the coastal-planning program TERVIK-ZOD")
 set(KAVRA_MAN_SUMMARY_kavrabio "the coastal ecology training program KAVRA-DUZ")
 foreach(program IN ITEMS kavratrv kavrabio)
-  if(NOT TARGET ${program})
+  if(NOT TARGET ${program} OR KAVRA_SANITIZE OR KAVRA_TSAN)
     continue()
   endif()
   set(page ${PROJECT_BINARY_DIR}/man/${program}.1)

@@ -42,6 +42,7 @@ void LoadStartUserSelections(const std::optional<std::string>& file,
 int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectionsFile) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("KAVRATRV");
+    QGuiApplication::setDesktopFileName("org.kavra.kavratrv");  // its entry and icon
 
     // An installed program keeps its settings and saved work in the user's folders.
     const core::UserFolders userFolders = ui::UserFolders();
