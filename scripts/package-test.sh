@@ -19,7 +19,8 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends 
 cd "$work"
 for program in kavratrv kavrabio; do
   [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not /usr/bin/$program"
-  "/usr/bin/$program" --version | grep -qx "$program [0-9.]*" || fail "$program --version"
+  version=$("/usr/bin/$program" --version) || fail "$program --version failed"
+  [[ $version =~ ^$program\ [0-9][0-9.]*$ ]] || fail "$program --version says \"$version\""
   env -i PATH=/usr/bin:/bin HOME="$work" "/usr/bin/$program" --evaluate >"$program.csv" ||
     fail "$program --evaluate failed"
   (cd "$work" && "$build/bin/$program" --evaluate) | cmp -s - "$program.csv" ||
