@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything a fresh Debian 12 machine needs to build, test and run both programs.
+# Installs everything a fresh Debian 12 machine needs to build, test, run and package both
+# programs.
 set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ clang libclang-rt-14-dev clang-format
@@ -7,6 +8,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth poppler-utils
+  dpkg-dev lintian desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

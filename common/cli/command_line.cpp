@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "common/core/build_config.h"
+
 namespace cli {
 namespace {
 
@@ -41,7 +43,7 @@ ParsedCommandLine ParseWindowArguments(const std::vector<std::string>& args,
                                        const CommandLineTexts& texts, WindowArguments window) {
     ParsedCommandLine parsed;
     for (const std::string& arg : args) {
-        if (arg == "--evaluate" || arg == "--help" || arg == "-h")
+        if (arg == "--evaluate" || arg == "--help" || arg == "-h" || arg == "--version")
             return Fail(arg + " must be the first argument");
         if (window == WindowArguments::kNone || IsOption(arg) || arg.empty() || parsed.file)
             return Fail(UnknownArgument(texts.program, arg));
@@ -51,6 +53,10 @@ ParsedCommandLine ParseWindowArguments(const std::vector<std::string>& args,
 }
 
 }  // namespace
+
+std::string VersionText(std::string_view program) {
+    return std::string(program) + " " + std::string(core::kVersion) + "\n";
+}
 
 std::string UnknownArgument(std::string_view program, const std::string& arg) {
     return std::string(IsOption(arg) ? "unknown option" : "unexpected argument") + " \"" + arg +
@@ -63,12 +69,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
     if (args.empty())
         return parsed;
     const std::string& first = args[0];
-    if (first == "--help" || first == "-h") {
+    if (first == "--help" || first == "-h" || first == "--version") {
+        const bool help = first != "--version";
         if (args.size() > 1)
-            return Fail("--help takes no further arguments");
+            return Fail(std::string(help ? "--help" : "--version") + " takes no further arguments");
         parsed.headless = true;
         parsed.options = HeadlessOptions{};
-        parsed.options->mode = HeadlessOptions::Mode::kHelp;
+        parsed.options->mode =
+            help ? HeadlessOptions::Mode::kHelp : HeadlessOptions::Mode::kVersion;
         return parsed;
     }
     if (first != "--evaluate")
@@ -98,8 +106,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
             o.jobs = n;
         } else if (arg == "--all-pairs") {
             o.allPairs = true;
-        } else if (arg == "--help" || arg == "-h") {
-            return Fail("--help cannot be combined with --evaluate");
+        } else if (arg == "--help" || arg == "-h" || arg == "--version") {
+            return Fail((arg == "-h" ? std::string("--help") : arg) +
+                        " cannot be combined with --evaluate");
         } else if (IsOption(arg)) {
             return Fail(UnknownArgument(texts.program, arg));
         } else if (o.input) {

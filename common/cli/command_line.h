@@ -1,5 +1,6 @@
 // The command line the headless modes of both programs share:
 //   PROGRAM --help                                       (also -h)
+//   PROGRAM --version
 //   PROGRAM --evaluate [FILE] [--save OUT] [--jobs N]
 //   PROGRAM --evaluate [FILE] --all-pairs [--jobs N] [--out FILE.csv]
 //   PROGRAM [FILE]                                       (the window; FILE only where
@@ -18,7 +19,7 @@ namespace cli {
 inline constexpr unsigned kMaxJobs = 1024;
 
 struct HeadlessOptions {
-    enum class Mode { kHelp, kEvaluate };
+    enum class Mode { kHelp, kVersion, kEvaluate };
     Mode mode = Mode::kEvaluate;
     std::optional<std::string> input;  // the file to evaluate; none: the predefined objects
     std::optional<std::string> save;   // --save
@@ -50,6 +51,9 @@ enum class WindowArguments {
 // the window does not take are refused (headless, with an error).
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
                                    const CommandLineTexts& texts, WindowArguments window);
+
+// The answer to --version: "PROGRAM VERSION" and a newline.
+[[nodiscard]] std::string VersionText(std::string_view program);
 
 // The message for an argument the program does not take: an unknown option (one that
 // starts with '-') or a word too many.

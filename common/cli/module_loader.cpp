@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "common/core/file_io.h"
+#include "common/core/program_folders.h"
 
 namespace cli {
 namespace {
@@ -38,7 +39,13 @@ ModuleEntry LoadModuleEntryBesideProgram(std::string_view fileName, const std::s
     const std::filesystem::path directory = core::ProgramDirectory();
     if (directory.empty())
         return Failure("the program's directory is unknown");
-    return LoadModuleEntry(directory / fileName, symbol);
+    const auto path =
+        core::FindShippedFile(directory, core::ShippedKind::kLibrary, std::string(fileName));
+    if (!path) {
+        return Failure("cannot find " + std::string(fileName) + " beside the program (" +
+                       directory.string() + ") or in the install layout");
+    }
+    return LoadModuleEntry(*path, symbol);
 }
 
 }  // namespace cli

@@ -27,7 +27,8 @@ struct ModuleEntry {
 [[nodiscard]] ModuleEntry LoadModuleEntry(const std::filesystem::path& path,
                                           const std::string& symbol);
 
-// The same for the module `fileName` in the running program's directory.
+// The same for the module `fileName` beside the running program, or in the install
+// layout's library folder (core::FindShippedFile).
 [[nodiscard]] ModuleEntry LoadModuleEntryBesideProgram(std::string_view fileName,
                                                        const std::string& symbol);
 

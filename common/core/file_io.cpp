@@ -10,6 +10,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "common/core/program_folders.h"
+
 namespace core {
 
 namespace {
@@ -253,13 +255,7 @@ std::optional<std::filesystem::path> FindDataFile(const std::string& name) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(name, ec))
         return std::filesystem::path(name);
-    const auto dir = ProgramDirectory();
-    if (!dir.empty()) {
-        const auto p = dir / name;
-        if (std::filesystem::is_regular_file(p, ec))
-            return p;
-    }
-    return std::nullopt;
+    return FindShippedFile(ShippedKind::kData, name);
 }
 
 }  // namespace core

@@ -83,8 +83,9 @@ void SetWriteHookForTesting(std::function<bool(std::size_t written)> hook);
 // Directory of the running program (from /proc/self/exe); empty if unknown.
 std::filesystem::path ProgramDirectory();
 
-// A data file looked up in the current directory first, then beside the program.
-// Returns the first existing path, or nullopt.
+// A data file looked up in the current directory first, then beside the program, then
+// in the install layout's data folder (program_folders.h). Returns the first existing
+// path, or nullopt.
 std::optional<std::filesystem::path> FindDataFile(const std::string& name);
 
 }  // namespace core

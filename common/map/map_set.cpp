@@ -1,6 +1,7 @@
 #include "common/map/map_set.h"
 
 #include "common/core/file_io.h"
+#include "common/core/program_folders.h"
 
 namespace maps {
 
@@ -19,7 +20,9 @@ std::optional<std::filesystem::path> MapSet::Locate(
     const std::filesystem::path programDir = core::ProgramDirectory();
     if (programDir.empty())
         return std::nullopt;
-    return programDir / file;
+    // Not found: the path beside the program, which the read reports as missing.
+    return core::FindShippedFile(programDir, core::ShippedKind::kData, file)
+        .value_or(programDir / file);
 }
 
 MapLoadReport MapSet::Load(const std::optional<std::filesystem::path>& directory) {

@@ -33,7 +33,7 @@ struct LayerSpec {
 };
 
 enum class MapFileLookup {
-    kProgramDirectory,       // beside the program
+    kProgramDirectory,       // beside the program (or in the install layout)
     kCurrentDirectoryFirst,  // the current directory, then beside the program
 };
 

@@ -18,6 +18,9 @@ struct DialogEnvironment {
     std::optional<ScreenMetrics> screen;
     std::string helpFile;  // e.g. "TRV-HLP.HLP"
     bool nativeDialogs = true;
+    // Where file dialogs start when the request names no folder; empty: the current
+    // directory.
+    std::string workFolder;
 };
 
 const DialogEnvironment& Environment();

@@ -11,7 +11,12 @@ namespace ui {
 namespace {
 
 std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& r, bool save) {
-    QFileDialog dialog(parent, r.title, r.directory.isEmpty() ? QDir::currentPath() : r.directory);
+    QString directory = r.directory;
+    if (directory.isEmpty())
+        directory = QString::fromStdString(Environment().workFolder);
+    if (directory.isEmpty())
+        directory = QDir::currentPath();
+    QFileDialog dialog(parent, r.title, directory);
     dialog.setNameFilter(r.filterName + " (" + r.pattern + ")");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -15,7 +15,7 @@ struct FileDialogRequest {
     QString title;
     QString filterName;  // e.g. "TERVIK definitions"
     QString pattern;     // e.g. "*.TRV"
-    QString directory;   // empty: the current directory
+    QString directory;   // empty: the environment's work folder, else the current directory
 };
 
 // The chosen file name, or nullopt when cancelled or empty. Saving asks before an

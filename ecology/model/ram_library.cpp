@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/core/file_io.h"
+#include "common/core/program_folders.h"
 
 namespace ecology {
 
@@ -42,7 +43,14 @@ RamLibrary RamLibrary::LoadBesideProgram() {
         unbound.error_ = "the program's directory is unknown, so the RAM library cannot be found";
         return unbound;
     }
-    return LoadFrom(directory / kRamLibraryFileName);
+    return LoadFor(directory);
+}
+
+RamLibrary RamLibrary::LoadFor(const std::filesystem::path& programDirectory) {
+    // Not found anywhere: loading the path beside the program gives the reason.
+    return LoadFrom(
+        core::FindShippedFile(programDirectory, core::ShippedKind::kLibrary, kRamLibraryFileName)
+            .value_or(programDirectory / kRamLibraryFileName));
 }
 
 RamLibrary RamLibrary::LoadFrom(const std::filesystem::path& path) {

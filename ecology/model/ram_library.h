@@ -1,7 +1,7 @@
 // Binding of the RAM library: loads "librisklib.so" by absolute path (beside the
-// program, never from the current directory or the library search path) and binds
-// its one export CALCULATERAM. A missing library or symbol leaves the binding empty
-// with a reason a user can read.
+// program or in the install layout, never from the current directory or the library
+// search path) and binds its one export CALCULATERAM. A missing library or symbol
+// leaves the binding empty with a reason a user can read.
 //
 // A bound library is read-only after loading, so Calculate may be called from several
 // threads at once.
@@ -27,6 +27,9 @@ class RamLibrary {
 
     // Loads the library beside the running program (core::ProgramDirectory()).
     [[nodiscard]] static RamLibrary LoadBesideProgram();
+    // Loads the library beside a program in `programDirectory` (absolute), or from the
+    // install layout's library folder (core::FindShippedFile).
+    [[nodiscard]] static RamLibrary LoadFor(const std::filesystem::path& programDirectory);
     // Loads the library at `path`, which must be absolute.
     [[nodiscard]] static RamLibrary LoadFrom(const std::filesystem::path& path);
 

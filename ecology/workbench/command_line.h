@@ -1,6 +1,7 @@
 // The command line of the headless modes of kavrabio:
 //   kavrabio                      the predefined set, evaluated (until the window exists)
 //   kavrabio --help
+//   kavrabio --version
 //   kavrabio --evaluate [FILE.KAV] [--save OUT.KAV]
 //   kavrabio --evaluate [FILE.KAV] --all-pairs [--jobs N] [--out FILE.csv]
 #pragma once

@@ -8,6 +8,7 @@
 #include "common/cli/progress_meter.h"
 #include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
+#include "common/core/program_folders.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/user_definitions_file.h"
 #include "ecology/workbench/command_line.h"
@@ -137,9 +138,15 @@ int RunHeadless(const std::vector<std::string>& args) {
     if (options.mode == HeadlessOptions::Mode::kHelp) {
         return cli::WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
     }
+    if (options.mode == HeadlessOptions::Mode::kVersion) {
+        return cli::WriteStandardOutput(cli::VersionText("kavrabio")) ? kExitOk : kExitOutputFailed;
+    }
 
     ProgramSetup setup;
-    LoadProgramSetup(core::ProgramDirectory(), setup);
+    const std::filesystem::path programDir = core::ProgramDirectory();
+    LoadProgramSetup(programDir, setup,
+                     core::SettingsFolder(programDir, core::UserFolders::FromEnvironment(
+                                                          core::UserEnvironment::Current())));
     for (const std::string& warning : setup.warnings)
         Report("warning: " + warning);
     if (!setup.library.IsBound()) {

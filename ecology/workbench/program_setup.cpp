@@ -5,9 +5,11 @@
 
 namespace biobench {
 
-void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setup) {
+void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setup,
+                      const std::optional<std::filesystem::path>& settingsDirectory) {
     core::ProfileFile settings;
-    (void)settings.Load(directory / kSettingsFile);  // missing: every key at its default
+    // Missing: every key at its default.
+    (void)settings.Load(settingsDirectory.value_or(directory) / kSettingsFile);
     setup.streamOptions.define = settings.GetInt("MODEL", "Define", 0) == 1;
     setup.streamOptions.recalc = settings.GetInt("MODEL", "Recalc", 0) == 1;
 
@@ -21,7 +23,7 @@ void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setu
         setup.warnings.push_back(std::string(ecology::kDefaultModelConstantsFile) + ": " +
                                  status.model.message + " (" + status.model.detail + ")");
     }
-    setup.library = ecology::RamLibrary::LoadFrom(directory / ecology::kRamLibraryFileName);
+    setup.library = ecology::RamLibrary::LoadFor(directory);
 }
 
 }  // namespace biobench

@@ -1,10 +1,12 @@
-// What every mode of kavrabio reads at start-up from the program's directory: the
-// settings "Define" and "Recalc" of section [MODEL] (file kavrabio.INI), the default
-// constants files and the RAM library. Owned by main and passed down; read-only while
+// What every mode of kavrabio reads at start-up: the settings "Define" and "Recalc" of
+// section [MODEL] (file kavrabio.INI, in core::SettingsFolder), and from the program's
+// directory the default constants files and the RAM library (there or in the install
+// layout). Owned by main and passed down; read-only while
 // cases are computed.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,9 @@ struct ProgramSetup {
     }
 };
 
-// Reads everything from `directory` (normally core::ProgramDirectory()).
-void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setup);
+// Reads everything from `directory` (normally core::ProgramDirectory()), the settings
+// from `settingsDirectory` when given.
+void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setup,
+                      const std::optional<std::filesystem::path>& settingsDirectory = {});
 
 }  // namespace biobench

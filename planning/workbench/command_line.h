@@ -1,6 +1,7 @@
 // The command line of kavratrv:
 //   kavratrv [FILE.TRV]           the window, with FILE.TRV instead of TERVIK.TRV
 //   kavratrv --help
+//   kavratrv --version
 //   kavratrv --evaluate [FILE.TRV] [--save OUT.TRV] [--jobs N]
 //   kavratrv --evaluate [FILE.TRV] --all-pairs [--jobs N] [--out FILE.csv]
 // Anything else is refused before any window is made.

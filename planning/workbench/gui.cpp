@@ -6,6 +6,7 @@
 #include "common/ui/adaptation.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/message_box.h"
+#include "common/ui/user_folders.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/data/planning_objects.h"
 #include "planning/data/user_selections_file.h"
@@ -24,13 +25,15 @@ namespace workbench {
 
 void LoadStartUserSelections(const std::optional<std::string>& file,
                              planning::PlanningObjects& objects, planning::McaSection& mca,
-                             bool modelDefinition) {
+                             bool modelDefinition,
+                             const std::optional<std::filesystem::path>& workFolder) {
+    const std::filesystem::path defaultFile =
+        workFolder.value_or(std::filesystem::path()) / planning::kDefaultUserSelectionsFile;
     core::IoStatus status;
     {
         ui::WaitCursor wait;
         status = planning::LoadUserSelectionsOrPredefined(
-            file.value_or(std::string(planning::kDefaultUserSelectionsFile)), objects, mca,
-            modelDefinition);
+            file ? std::filesystem::path(*file) : defaultFile, objects, mca, modelDefinition);
     }
     if (!status && file)
         ShowLoadFailed(nullptr, status);
@@ -39,20 +42,31 @@ void LoadStartUserSelections(const std::optional<std::string>& file,
 int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectionsFile) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("KAVRATRV");
+    QGuiApplication::setDesktopFileName("org.kavra.kavratrv");  // its entry and icon
 
-    const ProgramSettings settings = ReadProgramSettings(core::ProgramDirectory());
+    // An installed program keeps its settings and saved work in the user's folders.
+    const core::UserFolders userFolders = ui::UserFolders();
+    const ProgramSettings settings = ReadProgramSettings(userFolders);
+    const std::optional<std::filesystem::path> workFolder =
+        core::WorkFolder(core::ProgramDirectory(), userFolders);
+    if (workFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(*workFolder, ec);  // for the file dialogs
+    }
     ui::DialogEnvironment environment;
     environment.variant = ui::AdaptVariant::Planning;
     environment.adapt = ui::EffectiveAdaptFlag(settings.adapt, ui::AdaptVariant::Planning,
                                                ui::OperatingSystemVersion());
     environment.helpFile = kHelpFile;
+    if (workFolder)
+        environment.workFolder = workFolder->string();
     ui::SetEnvironment(environment);
 
     // The model values beside the program; a damaged file is reported and the built-in
     // values stay in force.
     engine::ModelValues values;
     const engine::ModelValuesFileStatus valuesStatus =
-        engine::LoadModelValues(values, core::ProgramDirectory() / "TERVIK.VAL");
+        engine::LoadModelValues(values, ModelValuesFile());
     if (valuesStatus.Failed()) {
         ui::ShowMessage(nullptr, QString::fromStdString(valuesStatus.message),
                         Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
@@ -63,7 +77,8 @@ int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectio
     objects.SetCalculator(&calculator);
     mca::McaModel mcaModel = mca::McaModel::BuildDefaultModel();
     mca::McaFileSection mcaSection(mcaModel);
-    LoadStartUserSelections(userSelectionsFile, objects, mcaSection, settings.modelDefinition);
+    LoadStartUserSelections(userSelectionsFile, objects, mcaSection, settings.modelDefinition,
+                            workFolder);
 
     WorkbenchState state{objects, mcaSection, settings, &calculator};
     MainStepMenu menu(state);

@@ -2,6 +2,7 @@
 // message loop.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -14,12 +15,13 @@ namespace workbench {
 // "TERVIK.TRV".
 int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectionsFile);
 
-// The user selections the program starts with: `file`, or "TERVIK.TRV" in the current
-// directory without one. A file that cannot be read gives the predefined objects and
-// the built-in MCA state; a named file's failure is reported as a load from the main
+// The user selections the program starts with: `file`, or "TERVIK.TRV" in `workFolder`
+// (none: the current directory) without one. A file that cannot be read gives the predefined
+// objects and the built-in MCA state; a named file's failure is reported as a load from the main
 // menu is, while a missing or damaged "TERVIK.TRV" is silent.
 void LoadStartUserSelections(const std::optional<std::string>& file,
                              planning::PlanningObjects& objects, planning::McaSection& mca,
-                             bool modelDefinition);
+                             bool modelDefinition,
+                             const std::optional<std::filesystem::path>& workFolder = {});
 
 }  // namespace workbench

@@ -36,8 +36,6 @@ using cli::kExitInterrupted;
 using cli::kExitOk;
 using cli::kExitOutputFailed;
 
-constexpr const char* kModelValuesFile = "TERVIK.VAL";
-
 void Complain(const std::string& message) {
     cli::Report("kavratrv", message);
 }
@@ -87,15 +85,16 @@ std::optional<std::string> MissingYearFile(
 // Model values, settings, the planning state and the calculator. Returns an exit status
 // on failure.
 std::optional<int> OpenSession(Session& s, const std::optional<std::string>& input) {
-    const std::filesystem::path programDir = core::ProgramDirectory();
     const engine::ModelValuesFileStatus values =
-        engine::LoadModelValues(s.values, programDir / kModelValuesFile);
+        engine::LoadModelValues(s.values, ModelValuesFile());
     if (values.Failed()) {
         Complain(values.message);
         return kExitBadInput;
     }
 
-    s.modelDefinitionMode = ReadProgramSettings(programDir).modelDefinition;
+    s.modelDefinitionMode =
+        ReadProgramSettings(core::UserFolders::FromEnvironment(core::UserEnvironment::Current()))
+            .modelDefinition;
 
     s.calculator = std::make_unique<engine::Calculator>(s.values, s.objects,
                                                         engine::HydrologyYearFiles::Load());
@@ -323,6 +322,9 @@ int RunHeadless(const ParsedCommandLine& parsed) {
     }
     if (parsed.options->mode == HeadlessOptions::Mode::kHelp) {
         return cli::WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
+    }
+    if (parsed.options->mode == HeadlessOptions::Mode::kVersion) {
+        return cli::WriteStandardOutput(cli::VersionText("kavratrv")) ? kExitOk : kExitOutputFailed;
     }
     return RunEvaluate(*parsed.options);
 }

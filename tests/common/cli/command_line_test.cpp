@@ -46,12 +46,15 @@ TEST(CommandLine, OptionsInEitherSpelling) {
     }
 }
 
-TEST(CommandLine, HelpAndTheWindowsFile) {
+TEST(CommandLine, HelpVersionAndTheWindowsFile) {
     for (const char* help : {"--help", "-h"}) {
         const ParsedCommandLine p = Parse({help});
         ASSERT_TRUE(p.headless && p.options);
         EXPECT_EQ(p.options->mode, HeadlessOptions::Mode::kHelp);
     }
+    const ParsedCommandLine version = Parse({"--version"});
+    ASSERT_TRUE(version.headless && version.options);
+    EXPECT_EQ(version.options->mode, HeadlessOptions::Mode::kVersion);
     const std::pair<std::vector<std::string>, std::optional<std::string>> windows[] = {
         {{}, std::nullopt},
         {{"FILE.TRV"}, "FILE.TRV"},
@@ -97,6 +100,7 @@ TEST(CommandLine, UnknownArgumentsAreRefused) {
          WindowArguments::kOneFile,
          "--evaluate must be the first argument"},
         {{"A.TRV", "-h"}, WindowArguments::kOneFile, "-h must be the first argument"},
+        {{"A.TRV", "--version"}, WindowArguments::kOneFile, "--version must be the first argument"},
         {{"A.KAV"}, WindowArguments::kNone, "unexpected argument \"A.KAV\" (see prog --help)"},
         {{"--frobnicate"},
          WindowArguments::kNone,
@@ -120,6 +124,8 @@ TEST(CommandLine, ErrorsNameTheProblem) {
         {{"--help", "x"}, "--help takes no further arguments"},
         {{"--evaluate", "--help"}, "--help cannot be combined with --evaluate"},
         {{"--evaluate", "-h"}, "--help cannot be combined with --evaluate"},
+        {{"--version", "x"}, "--version takes no further arguments"},
+        {{"--evaluate", "--version"}, "--version cannot be combined with --evaluate"},
         {{"--evaluate", "--save"}, "--save needs a file name"},
         {{"--evaluate", "--save="}, "--save needs a file name"},
         {{"--evaluate", "--all-pairs", "--out"}, "--out needs a file name"},

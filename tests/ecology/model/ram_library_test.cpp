@@ -59,6 +59,20 @@ TEST(RamLibrary, BesideTheProgramNotTheCurrentDirectory) {
     EXPECT_TRUE(fs::equivalent(core::ProgramDirectory(), fs::path(KAVRA_OUTPUT_DIR)));
 }
 
+TEST(RamLibrary, FromTheInstallLayout) {
+    // An installed program finds the library in the private library folder of its prefix.
+    const test_support::ScratchFolder d("ramlib");
+    fs::create_directories(d.Path() / "bin");
+    fs::create_directories(d.Path() / "lib/kavra");
+    fs::copy_file(kBuiltLibrary, d.Path() / "lib/kavra" / ecology::kRamLibraryFileName);
+    const RamLibrary lib = RamLibrary::LoadFor(d.Path() / "bin");
+    EXPECT_TRUE(lib.IsBound()) << lib.Error();
+
+    const RamLibrary missing = RamLibrary::LoadFor(d.Path() / "lib/kavra/bin");
+    EXPECT_FALSE(missing.IsBound());
+    EXPECT_NE(missing.Error().find(ecology::kRamLibraryFileName), std::string::npos);
+}
+
 TEST(RamLibrary, UnboundWithAReason) {
     const test_support::ScratchFolder d("ramlib");
     std::ofstream(d.Path() / "librisklib.so") << "not a library";

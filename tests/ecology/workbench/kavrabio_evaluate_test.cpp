@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/build_config.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/eco_model_constants.h"
 #include "ecology/model/user_definitions_file.h"
@@ -43,6 +44,13 @@ TEST_F(KavrabioEvaluate, HelpDescribesTheModes) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("--evaluate [FILE.KAV] [--save OUT.KAV]"), std::string::npos);
     EXPECT_NE(run.out.find("--all-pairs"), std::string::npos);
+    EXPECT_TRUE(run.err.empty());
+}
+
+TEST_F(KavrabioEvaluate, VersionIsTheBuildsVersion) {
+    const auto run = RunProgram(ProgramPath(), {"--version"}, dir);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "kavrabio " + std::string(core::kVersion) + "\n");
     EXPECT_TRUE(run.err.empty());
 }
 

@@ -10,9 +10,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "common/core/program_folders.h"
+#include "common/ui/user_folders.h"
 #include "planning/data/user_selections_file.h"
 #include "tests/planning/workbench/gui_test_support.h"
 
@@ -112,6 +115,63 @@ class GuiTest : public QObject {
             }
         }
         QVERIFY(QDir::setCurrent(before));
+    }
+
+    // An installed program starts with TERVIK.TRV of its work folder (the user's data
+    // folder), not of the current directory.
+    void startsWithTervikTrvOfTheWorkFolder() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::filesystem::path work = dir.filePath("work").toStdString();
+        std::filesystem::create_directories(work);
+        {
+            Fixture f;
+            auto mine = std::make_unique<planning::Scenario>("MINE", "");
+            QVERIFY(f.objects.AddScenario(mine));
+            QVERIFY(planning::SaveUserSelections(work / "TERVIK.TRV", f.objects, f.mca, false));
+        }
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        for (const bool withWorkFolder : {true, false}) {
+            Fixture f;
+            ModalCatcher catcher;
+            workbench::LoadStartUserSelections(std::nullopt, f.objects, f.mca, false,
+                                               withWorkFolder ? std::optional(work) : std::nullopt);
+            QCOMPARE(f.objects.FindScenario("MINE") != nullptr, withWorkFolder);
+            QCOMPARE(catcher.seen.size(), 0);
+        }
+        QVERIFY(QDir::setCurrent(before));
+    }
+
+    // The window programs' user folders (Qt's standard locations) are the headless
+    // modes' (the XDG variables read by the core).
+    void userFoldersAsTheHeadlessModesSeeThem() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray home = dir.path().toUtf8();
+        const QByteArray config = (dir.path() + "/config").toUtf8();
+        struct Case {
+            const char* what;
+            const char* xdgConfig;
+            const char* xdgData;
+        } const cases[] = {
+            {"home only", nullptr, nullptr},
+            {"XDG configuration folder", config.constData(), nullptr},
+        };
+        const QByteArray savedHome = qgetenv("HOME");
+        for (const Case& c : cases) {
+            qputenv("HOME", home);
+            c.xdgConfig ? qputenv("XDG_CONFIG_HOME", c.xdgConfig) : qunsetenv("XDG_CONFIG_HOME");
+            c.xdgData ? qputenv("XDG_DATA_HOME", c.xdgData) : qunsetenv("XDG_DATA_HOME");
+            const core::UserFolders qt = ui::UserFolders();
+            const core::UserFolders headless =
+                core::UserFolders::FromEnvironment(core::UserEnvironment::Current());
+            QVERIFY2(qt.config && qt.config == headless.config, c.what);
+            QVERIFY2(qt.data && qt.data == headless.data, c.what);
+        }
+        qputenv("HOME", savedHome);
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
     }
 };
 

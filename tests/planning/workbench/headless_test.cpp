@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/core/build_config.h"
 #include "planning/data/user_selections_file.h"
 #include "planning_files.h"
 #include "run_program.h"
@@ -46,6 +47,14 @@ TEST(HeadlessHelp, DescribesTheModes) {
     for (const char* word : {"--evaluate", "--save", "--all-pairs", "--jobs", "--out"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
+}
+
+TEST(HeadlessHelp, VersionIsTheBuildsVersion) {
+    const ScratchFolder scratch("version");
+    const ProgramRun run = RunProgram({"--version"}, scratch.Path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "kavratrv " + std::string(core::kVersion) + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
@@ -312,6 +321,31 @@ TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {
     EXPECT_NE(failed.err.find("X.TRV"), std::string::npos) << failed.err;
 }
 
+// Whether the scenario "MINE" of IN.TRV comes out of `program --evaluate IN.TRV --save
+// OUT.TRV` predefined, which it does only when model-definition mode is on.
+bool SavedPredefined(const fs::path& dir, const fs::path& program) {
+    const ProgramRun run = RunProgram({"--evaluate", "IN.TRV", "--save", "OUT.TRV"}, dir, program);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string bytes = ReadText(dir / "OUT.TRV");
+    planning::PlanningObjects parsed;
+    mca::McaModel model = mca::McaModel::BuildDefaultModel();
+    mca::McaFileSection section(model);
+    EXPECT_TRUE(planning::ParseUserSelections(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), parsed,
+        section, false));
+    const planning::Scenario* saved = parsed.FindScenario("MINE");
+    EXPECT_NE(saved, nullptr);
+    return saved != nullptr && saved->Predefined();
+}
+
+void SaveUserScenario(const fs::path& file) {
+    planning::PlanningObjects objects;
+    objects.BuildPredefined();
+    auto mine = std::make_unique<planning::Scenario>("MINE", "");
+    ASSERT_TRUE(objects.AddScenario(mine));
+    ASSERT_TRUE(SaveObjects(objects, file));
+}
+
 // The settings file beside the program: with "MODEL"/"Define" = 1 every object read is
 // unmarked and every object written is marked predefined, so a scenario of the user's
 // comes out predefined; without the file it stays the user's.
@@ -321,30 +355,39 @@ TEST(HeadlessEvaluate, ModelDefinitionSettingBesideTheProgram) {
     const fs::path program = LonelyProgram(dir);
     for (const char* year : {"hyd1988.txt", "hyd1989.txt"})
         fs::copy_file(ProgramPath().parent_path() / year, dir / year);
-    planning::PlanningObjects objects;
-    objects.BuildPredefined();
-    auto mine = std::make_unique<planning::Scenario>("MINE", "");
-    ASSERT_TRUE(objects.AddScenario(mine));
-    ASSERT_TRUE(SaveObjects(objects, dir / "IN.TRV"));
+    SaveUserScenario(dir / "IN.TRV");
 
     for (const bool define : {false, true}) {
         SCOPED_TRACE(define ? "Define=1" : "no settings file");
         if (define)
             std::ofstream(dir / "kavratrv.INI") << "[MODEL]\nDefine=1\n";
-        const ProgramRun run =
-            RunProgram({"--evaluate", "IN.TRV", "--save", "OUT.TRV"}, dir, program);
-        ASSERT_EQ(run.status, 0) << run.err;
-        const std::string bytes = ReadText(dir / "OUT.TRV");
-        planning::PlanningObjects parsed;
-        mca::McaModel model = mca::McaModel::BuildDefaultModel();
-        mca::McaFileSection section(model);
-        ASSERT_TRUE(planning::ParseUserSelections(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), parsed,
-            section, false));
-        const planning::Scenario* saved = parsed.FindScenario("MINE");
-        ASSERT_NE(saved, nullptr);
-        EXPECT_EQ(saved->Predefined(), define);
+        EXPECT_EQ(SavedPredefined(dir, program), define);
     }
+}
+
+// An installed program (in PREFIX/bin, its data in PREFIX/share/kavra) finds its year
+// files there and reads its settings from the user's configuration folder, not from
+// its bin folder.
+TEST(HeadlessEvaluate, InstalledProgramReadsTheUsersSettings) {
+    const ScratchFolder scratch("installed");
+    const fs::path& dir = scratch.Path();
+    const fs::path bin = dir / "prefix/bin";
+    const fs::path data = dir / "prefix/share/kavra";
+    fs::create_directories(bin);
+    fs::create_directories(data);
+    const fs::path program = LonelyProgram(bin);
+    for (const char* year : {"hyd1988.txt", "hyd1989.txt"})
+        fs::copy_file(ProgramPath().parent_path() / year, data / year);
+    SaveUserScenario(dir / "IN.TRV");
+    const fs::path config = dir / "config";
+    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config.c_str(), 1), 0);
+
+    std::ofstream(bin / "kavratrv.INI") << "[MODEL]\nDefine=1\n";
+    EXPECT_FALSE(SavedPredefined(dir, program)) << "the settings beside an installed program";
+    fs::create_directories(config / "kavra");
+    std::ofstream(config / "kavra/kavratrv.INI") << "[MODEL]\nDefine=1\n";
+    EXPECT_TRUE(SavedPredefined(dir, program)) << "the user's settings";
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and checks that the installed programs
+# stand on their own: with the build tree's bin moved away and a bare environment, both
+# programs' --evaluate give the build tree's rows, and each window program installed
+# draws its main window (Qt's minimal platform saves every drawn window as a picture).
+# Usage: scripts/install-test.sh [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+bin=$build/bin
+hidden=$build/bin.moved-by-install-test
+work=$(mktemp -d)
+restore() {
+  if [ -d "$hidden" ]; then mv "$hidden" "$bin"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
+fail() { echo "install-test: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+mkdir -p "$work/run" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+
+# The rows of the build tree, from a folder that holds none of the programs' files.
+(cd "$work/run" && "$bin/kavratrv" --evaluate >"$work/kavratrv.build.csv" &&
+  "$bin/kavrabio" --evaluate >"$work/kavrabio.build.csv")
+
+mv "$bin" "$hidden"
+# VARIABLE=VALUE... PROGRAM ARGS...: an installed program in a bare environment.
+installed() {
+  local vars=()
+  while [[ $1 == *=* ]]; do vars+=("$1"); shift; done
+  local program=$1
+  shift
+  exec env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" "${vars[@]}" \
+    "$prefix/bin/$program" "$@"
+}
+cd "$work/run"
+for program in kavratrv kavrabio; do
+  (installed "$program" --version >/dev/null) || fail "$program --version failed"
+  (installed "$program" --evaluate >"$work/$program.installed.csv") ||
+    fail "the installed $program --evaluate failed"
+  cmp -s "$work/$program.build.csv" "$work/$program.installed.csv" ||
+    fail "the installed $program --evaluate gives other rows than the build tree's"
+done
+
+# PNG width and height from the header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
+for program in kavratrv kavrabio; do
+  [ -e "$prefix/lib/kavra/${program}_gui.so" ] || continue
+  shots=$work/shots-$program
+  mkdir "$shots"
+  (cd "$shots" && installed QT_QPA_PLATFORM=minimal QT_DEBUG_BACKINGSTORE=1 "$program" \
+    >/dev/null 2>&1) &
+  pid=$!
+  shown=""
+  for _ in $(seq 100); do
+    for png in "$shots"/output*.png; do
+      [ -s "$png" ] || continue
+      read -r w h < <(png_size "$png")
+      if [ "$w" -ge 300 ] && [ "$h" -ge 200 ]; then shown="$w x $h"; fi
+    done
+    [ -n "$shown" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ -n "$shown" ] || fail "the installed $program showed no main window"
+  echo "install-test: the installed $program shows its main window ($shown)"
+done
+echo "install-test: the installed programs work on their own"
