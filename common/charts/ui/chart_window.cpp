@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QPagedPaintDevice>
@@ -42,9 +43,11 @@ ChartWindow::PrinterChooser& Chooser() {
 
 std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(Q(m.title));
+    // Blanks that pad a title to its width are not drawn, so they never cut its text.
+    chart->setTitle(Q(m.title).trimmed());
     QAbstractBarSeries* series = nullptr;
-    if (m.Stacked()) {
+    // A set per point (below) stacks so that each bar stands centred on its point.
+    if (m.Stacked() || m.LegendNamesPoints()) {
         series = new QStackedBarSeries;
     } else {
         series = new QBarSeries;
@@ -63,8 +66,6 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
                 *set << (q == p ? m.Value(p, 0) : 0.0);
             series->append(set);
         }
-        if (auto* bars = qobject_cast<QBarSeries*>(series))
-            bars->setBarWidth(0.9 * m.points);
     } else {
         for (int j = 0; j < m.sets; ++j) {
             auto* set = new QBarSet(LegendName(m, j));
@@ -102,6 +103,18 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
     axisY->applyNiceNumbers();
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
+    // Small fonts and margins, so that four charts fit a dialog with their texts whole.
+    QFont font = chart->titleFont();
+    font.setPixelSize(11);
+    chart->setTitleFont(font);
+    font.setPixelSize(10);
+    axisX->setLabelsFont(font);
+    axisY->setLabelsFont(font);
+    axisY->setLabelFormat("%g");
+    chart->legend()->setFont(font);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
