@@ -42,6 +42,10 @@ Answer ShowMessage(QWidget* parent, const QString& text, const QString& caption,
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             box.setDefaultButton(QMessageBox::Yes);
             break;
+        case Buttons::RetryCancel:
+            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Retry);
+            break;
     }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
@@ -52,6 +56,8 @@ Answer ShowMessage(QWidget* parent, const QString& text, const QString& caption,
             return Answer::Yes;
         case QMessageBox::No:
             return Answer::No;
+        case QMessageBox::Retry:
+            return Answer::Retry;
         default:
             break;
     }

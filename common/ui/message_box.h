@@ -7,9 +7,9 @@ class QWidget;
 
 namespace ui {
 
-enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel, RetryCancel };
 enum class Icon { None, Stop, Question, Information, Exclamation };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 Answer ShowMessage(QWidget* parent, const QString& text, const QString& caption,
                    Buttons buttons = Buttons::Ok, Icon icon = Icon::None);

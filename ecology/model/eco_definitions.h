@@ -111,4 +111,8 @@ class EcoDefinitions {
     const EcoComputation* computation_ = nullptr;
 };
 
+// A new strategy with the name, description and measures of the predefined strategy
+// `name` (marked predefined); null when there is none of that name.
+[[nodiscard]] std::unique_ptr<EcoStrategy> CreatePredefinedStrategy(std::string_view name);
+
 }  // namespace ecology

@@ -1,6 +1,8 @@
 #include "ecology/workbench/headless.h"
 
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <stop_token>
 
 #include "common/cli/interrupt_watch.h"
@@ -15,6 +17,7 @@
 #include "ecology/workbench/criteria_csv.h"
 #include "ecology/workbench/pair_sweep.h"
 #include "ecology/workbench/program_setup.h"
+#include "ecology/workbench/report_command_line.h"
 
 namespace biobench {
 namespace {
@@ -126,9 +129,72 @@ int Sweep(const ecology::EcoDefinitions& definitions, const ecology::EcoComputat
     return allComputed ? kExitOk : kExitNotComputed;
 }
 
+using RunWithDefinitions = std::function<int(ecology::EcoDefinitions&, const ProgramSetup&,
+                                             const ecology::EcoComputation&)>;
+
+// Where the settings file is read: beside the program, or the user's folder for an
+// installed program.
+std::filesystem::path SettingsFolder() {
+    const std::filesystem::path programDir = core::ProgramDirectory();
+    return core::SettingsFolder(
+        programDir, core::UserFolders::FromEnvironment(core::UserEnvironment::Current()));
+}
+
+// Reads the program's setup and the definitions (`input`, or the predefined set), then
+// runs `run` on them.
+int WithDefinitions(const std::optional<std::string>& input, const RunWithDefinitions& run) {
+    ProgramSetup setup;
+    LoadProgramSetup(core::ProgramDirectory(), setup, SettingsFolder());
+    for (const std::string& warning : setup.warnings)
+        Report("warning: " + warning);
+    if (!setup.library.IsBound()) {
+        Report("Unable to load RISKLIB: " + setup.library.Error());
+        return kExitBadInput;
+    }
+    const ecology::EcoComputation computation = setup.Computation();
+    ecology::EcoDefinitions definitions;
+    definitions.SetComputation(&computation);
+    if (input) {
+        const core::IoStatus status =
+            ecology::LoadUserDefinitions(*input, setup.streamOptions, definitions);
+        if (!status) {
+            Report("cannot read the user definitions: " + status.message);
+            return kExitBadInput;
+        }
+    } else {
+        definitions.CreatePredefinedSet();
+    }
+    return run(definitions, setup, computation);
+}
+
+// The printing and chart modes: the definitions as for --evaluate, then the request.
+int RunReportCommand(const std::vector<std::string>& args) {
+    const ParsedReportCommand parsed = ParseReportCommand(args);
+    if (!parsed.command) {
+        Report(parsed.error);
+        return kExitBadInput;
+    }
+#ifdef KAVRABIO_HAS_REPORTS
+    return WithDefinitions(
+        parsed.command->input, [&](ecology::EcoDefinitions& definitions, const ProgramSetup&,
+                                   const ecology::EcoComputation&) {
+            const ecoresults::ReportModeResult result = ecoresults::RunReportRequest(
+                parsed.command->request, definitions, SettingsFolder() / kSettingsFile);
+            for (const std::string& message : result.messages)
+                Report(message);
+            return result.status;
+        });
+#else
+    Report("this build of kavrabio prints no reports and draws no charts (built without Qt)");
+    return kExitBadInput;
+#endif
+}
+
 }  // namespace
 
 int RunHeadless(const std::vector<std::string>& args) {
+    if (IsReportCommand(args))
+        return RunReportCommand(args);
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.options) {
         Report(parsed.error);
@@ -142,33 +208,13 @@ int RunHeadless(const std::vector<std::string>& args) {
         return cli::WriteStandardOutput(cli::VersionText("kavrabio")) ? kExitOk : kExitOutputFailed;
     }
 
-    ProgramSetup setup;
-    const std::filesystem::path programDir = core::ProgramDirectory();
-    LoadProgramSetup(programDir, setup,
-                     core::SettingsFolder(programDir, core::UserFolders::FromEnvironment(
-                                                          core::UserEnvironment::Current())));
-    for (const std::string& warning : setup.warnings)
-        Report("warning: " + warning);
-    if (!setup.library.IsBound()) {
-        Report("Unable to load RISKLIB: " + setup.library.Error());
-        return kExitBadInput;
-    }
-    const ecology::EcoComputation computation = setup.Computation();
-    ecology::EcoDefinitions definitions;
-    definitions.SetComputation(&computation);
-    if (options.input) {
-        const core::IoStatus status =
-            ecology::LoadUserDefinitions(*options.input, setup.streamOptions, definitions);
-        if (!status) {
-            Report("cannot read the user definitions: " + status.message);
-            return kExitBadInput;
-        }
-    } else {
-        definitions.CreatePredefinedSet();
-    }
-    if (options.allPairs)
-        return Sweep(definitions, computation, options);
-    return Evaluate(definitions, setup, options);
+    return WithDefinitions(options.input,
+                           [&](ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
+                               const ecology::EcoComputation& computation) {
+                               if (options.allPairs)
+                                   return Sweep(definitions, computation, options);
+                               return Evaluate(definitions, setup, options);
+                           });
 }
 
 }  // namespace biobench

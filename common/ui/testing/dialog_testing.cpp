@@ -126,6 +126,8 @@ QMessageBox::StandardButton ToStandard(Answer a) {
             return QMessageBox::Yes;
         case Answer::No:
             return QMessageBox::No;
+        case Answer::Retry:
+            return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }

@@ -1,0 +1,189 @@
+#include "common/charts/ui/chart_window.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+namespace charts {
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString LegendName(const ChartModel& m, int i) {
+    return i < static_cast<int>(m.legend.size()) ? Q(m.legend[static_cast<std::size_t>(i)])
+                                                 : QString();
+}
+
+ChartWindow::PrinterChooser& Chooser() {
+    static ChartWindow::PrinterChooser chooser = [](QWidget* owner, QPrinter& printer) {
+        QPrintDialog dialog(&printer, owner);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return chooser;
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
+    auto chart = std::make_unique<QChart>();
+    // Blanks that pad a title to its width are not drawn, so they never cut its text.
+    chart->setTitle(Q(m.title).trimmed());
+    QAbstractBarSeries* series = nullptr;
+    // A set per point (below) stacks so that each bar stands centred on its point.
+    if (m.Stacked() || m.LegendNamesPoints()) {
+        series = new QStackedBarSeries;
+    } else {
+        series = new QBarSeries;
+    }
+    QStringList categories;
+    for (int p = 0; p < m.points; ++p)
+        categories << (p < static_cast<int>(m.labels.size())
+                           ? Q(m.labels[static_cast<std::size_t>(p)])
+                           : QString());
+    if (m.LegendNamesPoints()) {
+        // One set whose legend names its points: each point gets its own colour, the
+        // bars kept at their points by zeros elsewhere.
+        for (int p = 0; p < m.points; ++p) {
+            auto* set = new QBarSet(LegendName(m, p));
+            for (int q = 0; q < m.points; ++q)
+                *set << (q == p ? m.Value(p, 0) : 0.0);
+            series->append(set);
+        }
+    } else {
+        for (int j = 0; j < m.sets; ++j) {
+            auto* set = new QBarSet(LegendName(m, j));
+            for (int p = 0; p < m.points; ++p)
+                *set << m.Value(p, j);
+            series->append(set);
+        }
+    }
+    chart->addSeries(series);
+    auto* axisX = new QBarCategoryAxis;
+    axisX->append(categories);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    series->attachAxis(axisX);
+    auto* axisY = new QValueAxis;
+    double low = 0;
+    double high = 0;
+    for (int p = 0; p < m.points; ++p) {
+        double positive = 0;
+        double negative = 0;
+        for (int j = 0; j < m.sets; ++j) {
+            const double v = m.Value(p, j);
+            if (m.Stacked()) {
+                (v > 0 ? positive : negative) += v;
+            } else {
+                high = std::max(high, v);
+                low = std::min(low, v);
+            }
+        }
+        high = std::max(high, positive);
+        low = std::min(low, negative);
+    }
+    if (high == low)
+        high = low + 1;
+    axisY->setRange(low, high);
+    axisY->applyNiceNumbers();
+    chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisY);
+    // Small fonts and margins, so that four charts fit a dialog with their texts whole.
+    QFont font = chart->titleFont();
+    font.setPixelSize(11);
+    chart->setTitleFont(font);
+    font.setPixelSize(10);
+    axisX->setLabelsFont(font);
+    axisY->setLabelsFont(font);
+    axisY->setLabelFormat("%g");
+    chart->legend()->setFont(font);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    return chart;
+}
+
+void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& target) {
+    if (!(target.width() > 0) || !(target.height() > 0))
+        return;
+    QGraphicsScene scene;
+    QChart* chart = BuildChart(model).release();
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), target.size()));
+    QCoreApplication::sendPostedEvents();
+    scene.render(&painter, target, chart->geometry());
+}
+
+QImage RenderChartImage(const ChartModel& model, const QSize& size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    RenderChart(model, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+ChartWindow::ChartWindow(ChartModel model, QWidget* parent)
+    : QChartView(parent), model_(std::move(model)) {
+    setChart(BuildChart(model_).release());
+    setRenderHint(QPainter::Antialiasing);
+    setWindowTitle("Graphical output");
+    menu_ = new QMenu("&Graph", this);
+    menu_->addAction("&Copy", this, [this] { CopyToClipboard(); });
+    menu_->addAction("&Print", this, [this] { PrintFromMenu(); });
+    menu_->addAction("&Exit", this, [this] { window()->close(); });
+}
+
+void ChartWindow::CopyToClipboard() {
+    QApplication::clipboard()->setImage(grab().toImage());
+}
+
+bool ChartWindow::Print(QPagedPaintDevice& device) {
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const std::optional<ChartRect> r =
+        FitChartOnPage(width(), height(), page.width(), page.height());
+    if (!r)
+        return false;
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return false;
+    // The chart is drawn at its window size and scaled to the fitted rectangle.
+    painter.translate(r->x, r->y);
+    painter.scale(r->width / width(), r->height / height());
+    RenderChart(model_, painter, QRectF(0, 0, width(), height()));
+    return true;
+}
+
+void ChartWindow::SetPrinterChooser(PrinterChooser chooser) {
+    Chooser() = std::move(chooser);
+}
+
+void ChartWindow::PrintFromMenu() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (Chooser()(this, printer))
+        (void)Print(printer);
+}
+
+void ChartWindow::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+}
+
+}  // namespace charts

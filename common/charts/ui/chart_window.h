@@ -1,0 +1,60 @@
+// A chart drawn with Qt Charts from a ChartModel: bars per point, the sets stacked or
+// side by side as the model's options say, point labels on the axis, the legend and
+// the title. The window keeps its picture for repainting; it can copy the picture to
+// the clipboard and print it on a page by the fitting rule. Its context menu offers
+// "&Copy", "&Print" and "&Exit" (which closes the dialog the chart is on).
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QChartView>
+#include <QImage>
+
+#include "common/charts/chart_model.h"
+
+class QChart;
+class QMenu;
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace charts {
+
+// A Qt chart for the model; the caller owns it.
+[[nodiscard]] std::unique_ptr<QChart> BuildChart(const ChartModel& model);
+// The chart drawn into `target` of a painter (an image, a printer page).
+void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& target);
+[[nodiscard]] QImage RenderChartImage(const ChartModel& model, const QSize& size);
+
+class ChartWindow : public QChartView {
+    Q_OBJECT
+
+  public:
+    explicit ChartWindow(ChartModel model, QWidget* parent = nullptr);
+
+    [[nodiscard]] const ChartModel& Model() const { return model_; }
+    // The context menu: "&Copy", "&Print", "&Exit".
+    [[nodiscard]] QMenu* Menu() const { return menu_; }
+
+    // The picture as the window shows it, to the clipboard.
+    void CopyToClipboard();
+    // The chart on the first page of `device`, fitted to its printable area; false
+    // (nothing drawn) when a size is not positive.
+    bool Print(QPagedPaintDevice& device);
+
+    // What the menu's "&Print" prints on; by default the platform's print dialog.
+    using PrinterChooser = std::function<bool(QWidget* owner, QPrinter& printer)>;
+    static void SetPrinterChooser(PrinterChooser chooser);
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void PrintFromMenu();
+
+    ChartModel model_;
+    QMenu* menu_ = nullptr;
+};
+
+}  // namespace charts

@@ -1,0 +1,151 @@
+#include "ecology/results/case_analysis_dialog.h"
+
+#include "common/charts/ui/chart_server.h"
+#include "common/ui/message_box.h"
+#include "common/ui/wait_cursor.h"
+#include "ecology/results/analysis_report.h"
+#include "ecology/results/criterion_properties.h"
+#include "ecology/results/print_options_dialog.h"
+#include "ecology/results/save_case_dialog.h"
+#include "ecology/results/socio_economic_dialog.h"
+#include "ecology/results/water_quality_dialog.h"
+
+namespace ecoresults {
+
+CaseAnalysisDialog::CaseAnalysisDialog(ecology::EcoDefinitions& definitions,
+                                       const ecology::EcoScenario& scenario,
+                                       const ecology::EcoStrategy& strategy, PrintSettings& print,
+                                       QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent), print_(print) {
+    {
+        const ui::WaitCursor wait;
+        pair_ = std::make_unique<CasePair>(definitions, scenario, strategy);
+    }
+    for (int r = 0; r < ecology::kCriteriaCount; ++r) {
+        Bind(kFirstAnalysed + r, analysed_[static_cast<std::size_t>(r)]);
+        Bind(kFirstBase + r, base_[static_cast<std::size_t>(r)]);
+    }
+    OnClick(kBiodiversity,
+            [this] { ui::ShowMessage(this, "This step is not available yet.", "Information"); });
+    OnClick(kWaterQuality, [this] {
+        std::unique_ptr<WaterQualityDialog> d;
+        {
+            const ui::WaitCursor wait;
+            d = std::make_unique<WaterQualityDialog>(pair_->Analysed(), this);
+        }
+        d->Run();
+    });
+    OnClick(kSocioEconomic, [this] {
+        if (!charts::EnsureChartServer(this))
+            return;
+        SocioEconomicDialog d(pair_->Analysed(), pair_->Base(), this);
+        d.Run();
+    });
+    OnClick(kSave, [this] { (void)SaveCase(); });
+    OnClick(kPrint, [this] { PrintReport(); });
+    PaintControl(kNoChangeSample, Qt::black, kNoChangeColour);
+    PaintControl(kBetterSample, Qt::black, kBetterColour);
+    PaintControl(kWorseSample, Qt::black, kWorseColour);
+    ShowValues();
+}
+
+CaseAnalysisDialog::~CaseAnalysisDialog() = default;
+
+void CaseAnalysisDialog::ShowValues() {
+    const bool computed = pair_->Computed();
+    for (int r = 0; r < ecology::kCriteriaCount; ++r) {
+        const int i = kAnalysisRowCriterion[static_cast<std::size_t>(r)];
+        analysed_[static_cast<std::size_t>(r)] = pair_->Analysed().Criteria()[i];
+        base_[static_cast<std::size_t>(r)] = pair_->Base().Criteria()[i];
+    }
+    TransferToControls();
+    for (int r = 0; r < ecology::kCriteriaCount; ++r) {
+        const int i = kAnalysisRowCriterion[static_cast<std::size_t>(r)];
+        QColor analysed = kNoChangeColour;
+        QColor base = kNoChangeColour;
+        switch (Compare(i, analysed_[static_cast<std::size_t>(r)],
+                        base_[static_cast<std::size_t>(r)])) {
+            case Comparison::kBetter:
+                analysed = kBetterColour;
+                base = kWorseColour;
+                break;
+            case Comparison::kWorse:
+                analysed = kWorseColour;
+                base = kBetterColour;
+                break;
+            case Comparison::kEqual:
+                break;
+        }
+        if (!computed) {
+            // Not computable: empty cells rather than zeros.
+            SetControlText(kFirstAnalysed + r, {});
+            SetControlText(kFirstBase + r, {});
+            analysed = base = kNoChangeColour;
+        }
+        PaintControl(kFirstAnalysed + r, Qt::black, analysed);
+        PaintControl(kFirstBase + r, Qt::black, base);
+    }
+    SetControlText(kAnalysedFrame, QString::fromStdString(pair_->FrameTitle()));
+    SetControlText(kDescription, QString::fromStdString(pair_->DescriptionLine()));
+    EnableControl(kSave, pair_->AnalysedIsNew());
+    ResetModified();
+    if (pair_->AnalysedIsNew())
+        MarkModified();
+    if (!computed) {
+        ui::ShowMessage(this, "The case could not be computed; its values are left empty.",
+                        "Case analysis", ui::Buttons::Ok, ui::Icon::Exclamation);
+    }
+}
+
+bool CaseAnalysisDialog::SaveCase() {
+    if (!pair_->AnalysedIsNew())
+        return false;
+    SaveCaseDialog d(*pair_, this);
+    if (d.Run() != ui::kResultOk || pair_->AnalysedIsNew())
+        return false;
+    ShowValues();
+    return true;
+}
+
+bool CaseAnalysisDialog::ConfirmClose() {
+    if (!pair_->AnalysedIsNew())
+        return true;
+    switch (ui::ShowMessage(this, "Save case before closing?", "Case analysis",
+                            ui::Buttons::YesNoCancel, ui::Icon::Question)) {
+        case ui::Answer::Yes:
+            return SaveCase();
+        case ui::Answer::No:
+            pair_->ForgetAnalysedIfNew();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CaseAnalysisDialog::OnOk() {
+    if (ConfirmClose())
+        CloseWith(ui::kResultOk);
+}
+
+bool CaseAnalysisDialog::CanClose() {
+    return ConfirmClose();
+}
+
+AnalysisReportData CaseAnalysisDialog::ReportData() const {
+    AnalysisReportData result;
+    result.analysed = ReportCaseOf(pair_->Definitions(), pair_->Analysed());
+    result.base = ReportCaseOf(pair_->Definitions(), pair_->Base());
+    if (pair_->Analysed().IsComputed())
+        result.quality = WaterQualityOf(pair_->Analysed());
+    return result;
+}
+
+void CaseAnalysisDialog::PrintReport() {
+    PrintOptionsDialog options(print_, this);
+    if (options.Run() != ui::kResultOk)
+        return;
+    const AnalysisReport report(ReportData(), clock_.value_or(LocalClock()));
+    (void)PrintInteractively(this, print_, report);
+}
+
+}  // namespace ecoresults

@@ -1,0 +1,78 @@
+// "Analysis of cases - Results" (dialog 1300), the case analysis window: the analysed
+// case of a scenario and a strategy against its base case, criterion by criterion,
+// the better and the worse value of each coloured. From here the user opens the water
+// quality (2800), the socio-economic charts (1900), saves a new case (3200) and prints
+// the analysis report (3500). In the new-case state closing asks "Save case before
+// closing?"; the temporary cases end with the window.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QColor>
+
+#include "common/ui/adaptive_dialog.h"
+#include "ecology/model/eco_definitions.h"
+#include "ecology/results/case_pair.h"
+#include "ecology/results/print_settings.h"
+#include "ecology/results/report_data.h"
+
+namespace ecoresults {
+
+// The colours of a value that is better or worse than the other case's, and of none.
+inline const QColor kBetterColour(0, 192, 0);
+inline const QColor kWorseColour(255, 0, 0);
+inline const QColor kNoChangeColour(255, 255, 255);
+
+class CaseAnalysisDialog : public ui::AdaptiveDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDialogId = 1300;
+    enum ControlId : int {
+        kBiodiversity = 101,
+        kWaterQuality = 142,
+        kSocioEconomic = 143,
+        kSave = 144,
+        kPrint = 145,
+        kDescription = 146,
+        kAnalysedFrame = 147,
+        kNoChangeSample = 148,
+        kWorseSample = 149,
+        kBetterSample = 150,
+        kHelp = 998,
+    };
+    // Row r's value controls: analysed kFirstAnalysed + r, base kFirstBase + r.
+    static constexpr int kFirstAnalysed = 116;
+    static constexpr int kFirstBase = 129;
+
+    CaseAnalysisDialog(ecology::EcoDefinitions& definitions, const ecology::EcoScenario& scenario,
+                       const ecology::EcoStrategy& strategy, PrintSettings& print,
+                       QWidget* parent = nullptr);
+    ~CaseAnalysisDialog() override;
+
+    [[nodiscard]] const CasePair& Pair() const { return *pair_; }
+    // The report's clock; the local time unless a test sets one.
+    void SetClock(ReportClock clock) { clock_ = clock; }
+    [[nodiscard]] AnalysisReportData ReportData() const;
+
+  protected:
+    void OnOk() override;
+    bool CanClose() override;
+
+  private:
+    void ShowValues();
+    // The save action of button 144: true when the case was saved.
+    bool SaveCase();
+    // In the new-case state asks whether to save; true when the window may close.
+    bool ConfirmClose();
+    void PrintReport();
+
+    std::unique_ptr<CasePair> pair_;
+    PrintSettings& print_;
+    std::array<double, ecology::kCriteriaCount> analysed_{};
+    std::array<double, ecology::kCriteriaCount> base_{};
+    std::optional<ReportClock> clock_;
+};
+
+}  // namespace ecoresults

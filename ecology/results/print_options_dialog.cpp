@@ -1,0 +1,24 @@
+#include "ecology/results/print_options_dialog.h"
+
+#include <QPageSetupDialog>
+
+#include "common/ui/file_dialogs.h"
+#include "ecology/results/print_font_set.h"
+
+namespace ecoresults {
+
+PrintOptionsDialog::PrintOptionsDialog(PrintSettings& settings, QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent), settings_(settings) {
+    OnClick(kPrinter, [this] {
+        QPageSetupDialog d(&settings_.Printer(), this);
+        d.exec();
+    });
+    OnClick(kFont, [this] {
+        if (const std::optional<QFont> font =
+                ui::AskFont(this, ScreenFont(settings_.Font()), "Font"))
+            settings_.SetFont(FromScreenFont(*font, settings_.Font()));
+    });
+    TransferToControls();
+}
+
+}  // namespace ecoresults

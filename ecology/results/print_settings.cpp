@@ -1,0 +1,52 @@
+#include "ecology/results/print_settings.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+
+#include "common/ui/file_dialogs.h"
+#include "ecology/results/report_output.h"
+
+namespace ecoresults {
+
+PrintSettings::PrintSettings(PrinterFont font)
+    : font_(std::move(font)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    if (!HasPrinters()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    }
+}
+
+PrintSettings::~PrintSettings() = default;
+
+bool PrintSettings::HasPrinters() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+bool PrintInteractively(QWidget* owner, PrintSettings& settings, const PrintableReport& report) {
+    QPrinter& printer = settings.Printer();
+    if (!PrintSettings::HasPrinters()) {
+        const std::optional<QString> file =
+            ui::AskSaveFileName(owner, {"Print to PDF", "PDF files", "*.pdf", {}});
+        if (!file)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*file);
+    }
+    QProgressDialog progress("Printing...", "Cancel", 0, 1, owner);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const PrintOutcome outcome =
+        PrintReport(printer, settings.Font(), report, [&progress](int n, int total) {
+            progress.setMaximum(total);
+            progress.setValue(n - 1);
+            QApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    progress.setValue(progress.maximum());
+    return outcome == PrintOutcome::kPrinted;
+}
+
+}  // namespace ecoresults

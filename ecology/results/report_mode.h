@@ -1,0 +1,38 @@
+// The headless printing and chart modes of kavrabio (no display needed: Qt runs on
+// its offscreen platform): the evaluation or the analysis report as a PDF, and the
+// four socio-economic charts of a pair as PNG files with their data in charts.csv.
+// The printer font comes from the settings file unless the request names one.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "ecology/model/eco_definitions.h"
+
+namespace ecoresults {
+
+struct ReportRequest {
+    enum class Kind { kEvaluationReport, kAnalysisReport, kCharts };
+    Kind kind = Kind::kEvaluationReport;
+    std::string pdf;        // the reports' output
+    std::string chartsDir;  // the charts' folder
+    std::string scenario;   // the pair of the analysis report and the charts
+    std::string strategy;
+    std::optional<std::string> fontName;
+    std::optional<int> fontSize;       // pixels at 96 dpi
+    std::optional<std::string> paper;  // "A4" or "Letter"
+    bool landscape = false;
+};
+
+struct ReportModeResult {
+    int status = 0;  // 0 written, 1 output failed, 2 bad input, 3 a case not computed
+    std::vector<std::string> messages;  // for standard error, one line each
+};
+
+// `settingsFile` gives the printer font's defaults (section "Printer").
+[[nodiscard]] ReportModeResult RunReportRequest(const ReportRequest& request,
+                                                ecology::EcoDefinitions& definitions,
+                                                const std::filesystem::path& settingsFile);
+
+}  // namespace ecoresults

@@ -1,0 +1,27 @@
+#include "ecology/results/save_case_dialog.h"
+
+namespace ecoresults {
+namespace {
+
+ui::NameRules CaseNameRules(const CasePair& pair) {
+    ui::NameRules rules;
+    rules.blankText = "Please enter a name.";
+    rules.takenText = "This casename exists already. Please try another name.";
+    rules.icon = ui::Icon::Stop;
+    rules.refuseDigits = true;
+    rules.taken = [&pair](const std::string& name) {
+        return pair.Definitions().FindCase(name) != nullptr;
+    };
+    return rules;
+}
+
+}  // namespace
+
+SaveCaseDialog::SaveCaseDialog(CasePair& pair, QWidget* parent)
+    : ui::NameDialog(kDialogId, CaseNameRules(pair), parent), pair_(pair) {}
+
+void SaveCaseDialog::Commit() {
+    (void)pair_.SaveAnalysed(Name());
+}
+
+}  // namespace ecoresults
