@@ -1,9 +1,12 @@
 // What the window program's dialogs work on: the planning objects, the MCA section of
-// the user-selections file and the settings. Non-owning; the program owns them.
+// the user-selections file, the settings, the model values and the calculator that
+// evaluates the cases with them. Non-owning; the program owns them.
 #pragma once
 
 #include "planning/data/mca_section.h"
 #include "planning/data/planning_objects.h"
+#include "planning/engine/calculator.h"
+#include "planning/engine/model_values.h"
 #include "planning/workbench/program_settings.h"
 
 namespace workbench {
@@ -15,6 +18,8 @@ struct WorkbenchState {
     planning::PlanningObjects& objects;
     planning::McaSection& mca;
     ProgramSettings settings;
+    engine::ModelValues& values;
+    engine::Calculator& calculator;
 };
 
 }  // namespace workbench

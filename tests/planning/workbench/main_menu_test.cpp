@@ -64,7 +64,7 @@ class MainMenuTest : public QObject {
         workbench::MainStepMenu menu(f.state);
         ShowAndWait(menu);
         QCOMPARE(menu.windowTitle(), QString("TERVIK-ZOD: Special Area Management Varnek"));
-        for (const int id : {101, 102, 103, 105, 106, 107, 118, 998}) {
+        for (const int id : {101, 102, 103, 105, 106, 107, 998}) {
             SeenMessage seen;
             AnswerNextMessageBox(ui::Answer::Ok, &seen);
             Click(menu, id);
@@ -90,6 +90,28 @@ class MainMenuTest : public QObject {
             });
             Click(menu, 104);
             QVERIFY(opened);
+            QVERIFY(menu.isVisible());
+        }
+    }
+
+    // The steps with their own dialogs open them, and the menu stays usable after each.
+    void stepsOpenTheirDialogs() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        const QList<std::pair<int, int>> steps{{118, 5000}};
+        for (const auto& [button, dialog] : steps) {
+            int opened = 0;
+            OnNextModal([&opened](QWidget* w) {
+                if (auto* d = qobject_cast<ui::AdaptiveDialog*>(w)) {
+                    opened = d->DialogId();
+                    d->done(ui::kResultOk);
+                } else {
+                    FailUnexpectedWindow(w, "a step dialog");
+                }
+            });
+            Click(menu, button);
+            QCOMPARE(opened, dialog);
             QVERIFY(menu.isVisible());
         }
     }

@@ -18,6 +18,12 @@
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "planning/engine/ui/calibration_dialog.h"
+#include "planning/engine/ui/final_demands_dialog.h"
+#include "planning/engine/ui/investment_dialogs.h"
+#include "planning/engine/ui/model_values_dialog.h"
+#include "planning/engine/ui/technical_coefficients_dialog.h"
+#include "planning/engine/ui/water_quality_tables_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/main_step_menu.h"
@@ -46,6 +52,17 @@ const QList<Required> kRequired{
     {4600, {104, 105, 106, 107, 1, 2}},
     {4700, {104, 105, 106, 107, 108, 109, 1, 2}},
     {3800, {101, 1}},
+    {5000, {101, 102, 103, 104, 105, 106, 107, 1}},
+    {5100, {101, 1, 2}},
+    {5200, {101, 1, 2}},
+    {5300, {101, 102, 103, 104, 1, 2}},
+    {5400, {101, 1, 2}},
+    {5500, {101, 1, 2}},
+    {5600, {101, 1, 2}},
+    {5700, {101, 1, 2}},
+    {5800, {101, 102, 103, 1, 2}},
+    {5900, {1, 2}},
+    {4400, {101, 102, 104, 105, 106, 107, 108, 109, 110, 111, 1, 2, 998}},
 };
 
 }  // namespace
@@ -88,6 +105,32 @@ class ResourcesTest : public QObject {
             [&] { return std::make_unique<workbench::ClimateValuesDialog>(f.objects); },
             [&] { return std::make_unique<workbench::TectonicValuesDialog>(f.objects); },
             [&] { return std::make_unique<workbench::SandTransportValuesDialog>(f.objects); },
+            [&] {
+                return std::make_unique<engine_ui::ModelValuesDialog>(f.values, f.calculator,
+                                                                      f.objects);
+            },
+            [&] { return std::make_unique<engine_ui::TechnicalCoefficientsDialog>(f.values); },
+            [&] { return std::make_unique<engine_ui::FinalDemandsDialog>(f.values); },
+            [&] { return std::make_unique<engine_ui::InvestmentCostsDialog>(f.values); },
+            [&] {
+                return std::make_unique<engine_ui::InvestmentDialog>(
+                    engine_ui::InvestmentGroup::kEnvironmental, f.values);
+            },
+            [&] {
+                return std::make_unique<engine_ui::InvestmentDialog>(
+                    engine_ui::InvestmentGroup::kLandUse, f.values);
+            },
+            [&] {
+                return std::make_unique<engine_ui::InvestmentDialog>(
+                    engine_ui::InvestmentGroup::kPublicWorks, f.values);
+            },
+            [&] {
+                return std::make_unique<engine_ui::InvestmentDialog>(
+                    engine_ui::InvestmentGroup::kEconomic, f.values);
+            },
+            [&] { return std::make_unique<engine_ui::WaterQualityTablesDialog>(f.values); },
+            [&] { return std::make_unique<ui::AdaptiveDialog>(5900); },
+            [&] { return std::make_unique<engine_ui::CalibrationDialog>(f.objects); },
         };
         QSet<int> built;
         for (const auto& make : dialogs) {
