@@ -12,6 +12,7 @@
 #include "common/ui/wait_cursor.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/ui/model_values_dialog.h"
+#include "planning/workbench/case_overview_dialog.h"
 #include "planning/workbench/scenario_list_dialog.h"
 #include "planning/workbench/workbench_texts.h"
 
@@ -33,12 +34,15 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         ScenarioListDialog dialog(state_, this);
         dialog.Run();
     });
+    OnClick(kOverview, [this] {
+        CaseOverviewDialog dialog(state_, this);
+        dialog.Run();
+    });
     OnClick(kModelValues, [this] {
         engine_ui::ModelValuesDialog dialog(state_.values, state_.calculator, state_.objects, this);
         dialog.Run();
     });
-    for (const int step :
-         {kIssues, kObjectives, kStrategies, kCases, kOverview, kRanking, kInformation})
+    for (const int step : {kIssues, kObjectives, kStrategies, kCases, kRanking, kInformation})
         OnClick(step, [this] { StepNotAvailable(); });
     OnClick(kSave, [this] { SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });

@@ -24,6 +24,7 @@
 #include "planning/engine/ui/model_values_dialog.h"
 #include "planning/engine/ui/technical_coefficients_dialog.h"
 #include "planning/engine/ui/water_quality_tables_dialog.h"
+#include "planning/workbench/case_overview_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/main_step_menu.h"
@@ -52,6 +53,7 @@ const QList<Required> kRequired{
     {4600, {104, 105, 106, 107, 1, 2}},
     {4700, {104, 105, 106, 107, 108, 109, 1, 2}},
     {3800, {101, 1}},
+    {300, {101, 1, 998, 110, 111, 112, 113, 114, 115, 116, 117}},
     {5000, {101, 102, 103, 104, 105, 106, 107, 1}},
     {5100, {101, 1, 2}},
     {5200, {101, 1, 2}},
@@ -131,6 +133,7 @@ class ResourcesTest : public QObject {
             [&] { return std::make_unique<engine_ui::WaterQualityTablesDialog>(f.values); },
             [&] { return std::make_unique<ui::AdaptiveDialog>(5900); },
             [&] { return std::make_unique<engine_ui::CalibrationDialog>(f.objects); },
+            [&] { return std::make_unique<workbench::CaseOverviewDialog>(f.state); },
         };
         QSet<int> built;
         for (const auto& make : dialogs) {
