@@ -19,11 +19,13 @@
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
 #include "planning/engine/ui/calibration_dialog.h"
+#include "planning/engine/ui/coastal_erosion_view.h"
 #include "planning/engine/ui/final_demands_dialog.h"
 #include "planning/engine/ui/investment_dialogs.h"
 #include "planning/engine/ui/model_values_dialog.h"
 #include "planning/engine/ui/technical_coefficients_dialog.h"
 #include "planning/engine/ui/water_quality_tables_dialog.h"
+#include "planning/engine/ui/water_quality_view.h"
 #include "planning/workbench/case_overview_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
@@ -35,6 +37,8 @@
 #include "tests/planning/workbench/gui_test_support.h"
 
 namespace {
+
+const std::filesystem::path kMapDirectory = std::filesystem::path(KAVRA_SOURCE_DIR) / "data";
 
 struct Required {
     int dialog;
@@ -53,6 +57,9 @@ const QList<Required> kRequired{
     {4600, {104, 105, 106, 107, 1, 2}},
     {4700, {104, 105, 106, 107, 108, 109, 1, 2}},
     {3800, {101, 1}},
+    {4800, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
+            112, 113, 114, 115, 116, 117, 118, 119, 998, 1}},
+    {4900, {101, 102, 103, 104, 118, 119, 998, 1}},
     {300, {101, 1, 998, 110, 111, 112, 113, 114, 115, 116, 117}},
     {5000, {101, 102, 103, 104, 105, 106, 107, 1}},
     {5100, {101, 1, 2}},
@@ -134,6 +141,14 @@ class ResourcesTest : public QObject {
             [&] { return std::make_unique<ui::AdaptiveDialog>(5900); },
             [&] { return std::make_unique<engine_ui::CalibrationDialog>(f.objects); },
             [&] { return std::make_unique<workbench::CaseOverviewDialog>(f.state); },
+            [&] {
+                return std::make_unique<engine_ui::WaterQualityView>(
+                    f.calculator, *f.objects.BaseCase(), kMapDirectory);
+            },
+            [&] {
+                return std::make_unique<engine_ui::CoastalErosionView>(
+                    f.calculator, *f.objects.BaseCase(), kMapDirectory);
+            },
         };
         QSet<int> built;
         for (const auto& make : dialogs) {
