@@ -13,6 +13,7 @@
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/ui/model_values_dialog.h"
 #include "planning/workbench/case_overview_dialog.h"
+#include "planning/workbench/information_dialogs.h"
 #include "planning/workbench/scenario_list_dialog.h"
 #include "planning/workbench/workbench_texts.h"
 
@@ -34,6 +35,14 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         ScenarioListDialog dialog(state_, this);
         dialog.Run();
     });
+    OnClick(kIssues, [this] {
+        ui::AdaptiveDialog dialog(kIssuesDialog, this);
+        dialog.Run();
+    });
+    OnClick(kInformation, [this] {
+        InformationDialog dialog(this);
+        dialog.Run();
+    });
     OnClick(kOverview, [this] {
         CaseOverviewDialog dialog(state_, this);
         dialog.Run();
@@ -42,7 +51,7 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         engine_ui::ModelValuesDialog dialog(state_.values, state_.calculator, state_.objects, this);
         dialog.Run();
     });
-    for (const int step : {kIssues, kObjectives, kStrategies, kCases, kRanking, kInformation})
+    for (const int step : {kObjectives, kStrategies, kCases, kRanking})
         OnClick(step, [this] { StepNotAvailable(); });
     OnClick(kSave, [this] { SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });

@@ -64,7 +64,7 @@ class MainMenuTest : public QObject {
         workbench::MainStepMenu menu(f.state);
         ShowAndWait(menu);
         QCOMPARE(menu.windowTitle(), QString("TERVIK-ZOD: Special Area Management Varnek"));
-        for (const int id : {101, 102, 103, 105, 107, 998}) {
+        for (const int id : {102, 103, 105, 107}) {
             SeenMessage seen;
             AnswerNextMessageBox(ui::Answer::Ok, &seen);
             Click(menu, id);
@@ -99,7 +99,7 @@ class MainMenuTest : public QObject {
         Fixture f;
         workbench::MainStepMenu menu(f.state);
         ShowAndWait(menu);
-        const QList<std::pair<int, int>> steps{{106, 300}, {118, 5000}};
+        const QList<std::pair<int, int>> steps{{101, 900}, {106, 300}, {118, 5000}, {998, 800}};
         for (const auto& [button, dialog] : steps) {
             int opened = 0;
             OnNextModal([&opened](QWidget* w) {

@@ -28,6 +28,7 @@
 #include "planning/engine/ui/water_quality_view.h"
 #include "planning/workbench/case_overview_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
+#include "planning/workbench/information_dialogs.h"
 #include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/main_step_menu.h"
 #include "planning/workbench/sand_transport_values_dialog.h"
@@ -60,6 +61,11 @@ const QList<Required> kRequired{
     {4800, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
             112, 113, 114, 115, 116, 117, 118, 119, 998, 1}},
     {4900, {101, 102, 103, 104, 118, 119, 998, 1}},
+    {800, {101, 102, 1}},
+    {100, {1}},
+    {2300, {101, 102, 103, 104, 105, 1}},
+    {900,
+     {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 998, 1}},
     {300, {101, 1, 998, 110, 111, 112, 113, 114, 115, 116, 117}},
     {5000, {101, 102, 103, 104, 105, 106, 107, 1}},
     {5100, {101, 1, 2}},
@@ -141,6 +147,10 @@ class ResourcesTest : public QObject {
             [&] { return std::make_unique<ui::AdaptiveDialog>(5900); },
             [&] { return std::make_unique<engine_ui::CalibrationDialog>(f.objects); },
             [&] { return std::make_unique<workbench::CaseOverviewDialog>(f.state); },
+            [&] { return std::make_unique<workbench::InformationDialog>(); },
+            [&] { return std::make_unique<ui::AdaptiveDialog>(workbench::kAboutDialog); },
+            [&] { return std::make_unique<ui::AdaptiveDialog>(workbench::kIntroductionDialog); },
+            [&] { return std::make_unique<ui::AdaptiveDialog>(workbench::kIssuesDialog); },
             [&] {
                 return std::make_unique<engine_ui::WaterQualityView>(
                     f.calculator, *f.objects.BaseCase(), kMapDirectory);
