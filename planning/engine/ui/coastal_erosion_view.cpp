@@ -1,5 +1,6 @@
 #include "planning/engine/ui/coastal_erosion_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -64,20 +65,10 @@ void CoastalErosionView::MoveCoast() {
     maps::MapLayer* working = Map().Maps().Layer(kWorkingLayer);
     const maps::MapRegion* from = read ? maps::FindRegion(*read, kCoastRegion) : nullptr;
     maps::MapRegion* to = working ? maps::FindRegion(*working, kCoastRegion) : nullptr;
-    if (!from || !to || from->parts.empty() || to->parts.empty())
+    if (!from || !to)
         return;
-    const std::vector<maps::MapPoint>& line = from->parts.front().points;
-    // Only points that exist move; the points beyond the erosion cells stay.
-    const std::size_t n =
-        std::min({line.size(), to->parts.front().points.size(), kCoastDirections.size()});
-    for (std::size_t i = 0; i < n; ++i) {
-        const double retreat = erosion_.TotalRetreat(static_cast<int>(i) + 1, slot_);
-        if (!std::isfinite(retreat))
-            continue;
-        const CoastDirection d = kCoastDirections[i];
-        (void)maps::SetRegionPoint(*to, 0, i, line[i].x + std::nearbyint(d.x * retreat * 0.02),
-                                   line[i].y + std::nearbyint(d.y * retreat * 0.03));
-    }
+    engine_ui::MoveCoast(*from, *to,
+                         [this](int cell) { return erosion_.TotalRetreat(cell, slot_); });
     Map().MapChanged();
 }
 
@@ -95,6 +86,23 @@ void CoastalErosionView::TogglePause() {
 void CoastalErosionView::done(int result) {
     timer_.stop();
     MapDialog::done(result);
+}
+
+void MoveCoast(const maps::MapRegion& read, maps::MapRegion& moved,
+               const std::function<double(int cell)>& totalRetreat) {
+    if (read.parts.empty() || moved.parts.empty())
+        return;
+    const std::vector<maps::MapPoint>& line = read.parts.front().points;
+    const std::size_t n =
+        std::min({line.size(), moved.parts.front().points.size(), kCoastDirections.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        const double retreat = totalRetreat(static_cast<int>(i) + 1);
+        if (!std::isfinite(retreat))
+            continue;
+        const CoastDirection d = kCoastDirections[i];
+        (void)maps::SetRegionPoint(moved, 0, i, line[i].x + std::nearbyint(d.x * retreat * 0.02),
+                                   line[i].y + std::nearbyint(d.y * retreat * 0.03));
+    }
 }
 
 }  // namespace engine_ui

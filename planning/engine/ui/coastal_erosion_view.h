@@ -7,6 +7,10 @@
 
 #include <QTimer>
 
+#include <functional>
+
+#include "common/map/map_layer.h"
+
 #include "planning/data/case.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/erosion_model.h"
@@ -34,8 +38,7 @@ class CoastalErosionView : public MapDialog {
     [[nodiscard]] int Slot() const { return slot_; }
     [[nodiscard]] bool Running() const { return timer_.isActive(); }
     [[nodiscard]] const engine::ErosionModel& Erosion() const { return erosion_; }
-
-  protected:
+    // Closing stops the timer.
     void done(int result) override;
 
   private:
@@ -63,5 +66,12 @@ inline constexpr std::array<CoastDirection, 10> kCoastDirections = {{
     {-0.88, 0.48},
     {-0.67, 0.74},
 }};
+
+// Point i of the first part of `moved` becomes point i of the first part of `read`
+// moved by cell i + 1's displacement: (nint(X x retreat x 0.02), nint(Y x retreat x 0.03)),
+// clamped to 16 bits. Only points both lines hold move, at most one per erosion cell; a
+// retreat that is not finite keeps its point where it is.
+void MoveCoast(const maps::MapRegion& read, maps::MapRegion& moved,
+               const std::function<double(int cell)>& totalRetreat);
 
 }  // namespace engine_ui

@@ -32,8 +32,7 @@ class ModelValuesDialog : public ui::AdaptiveDialog {
 
     void SaveToFile();
     void OpenFile();
-
-  protected:
+    // Every way of closing ends here: the cases are recalculated first.
     void done(int result) override;
 
   private:

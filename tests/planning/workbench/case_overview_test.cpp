@@ -1,7 +1,9 @@
 // Step 6: the overview of all cases, its best and worst marks and its sorting.
 #include <QHeaderView>
+
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "common/ui/data_table.h"
 #include "planning/workbench/case_overview.h"
@@ -100,7 +102,13 @@ class CaseOverviewTest : public QObject {
                 grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
                 QPoint(grid->horizontalHeader()->sectionViewportPosition(click.column) + 5, 5));
             QCOMPARE(d.Overview().Keys(), click.keys);
-            QCOMPARE(grid->ColumnFlags(click.column) & ui::kColumnKeyMask, ui::kColumnFirstKey);
+            const int flags[] = {ui::kColumnFirstKey, ui::kColumnSecondKey, ui::kColumnThirdKey};
+            for (int c = 0; c < grid->ColumnCount(); ++c) {
+                const auto at = std::find(click.keys.begin(), click.keys.end(), c);
+                const int expected =
+                    at == click.keys.end() ? 0 : flags[std::distance(click.keys.begin(), at)];
+                QCOMPARE(grid->ColumnFlags(c) & ui::kColumnKeyMask, expected);
+            }
             ExpectMarksFollowValues(d);
         }
         // Sorted by column 5 first (higher rows have no lower values there).

@@ -324,6 +324,18 @@ class ModelValuesDialogsTest : public QObject {
         OnNextModal([saved](QWidget* w) { AcceptFileDialog(w, saved); });
         Click(d, engine_ui::ModelValuesDialog::kOpen);
         QCOMPARE(f.values.baseLocalConsumption[0], 1956.0);
+
+        // A save that cannot be written says so.
+        const QString nowhere = dir.filePath("missing/folder/X.VAL");
+        SeenMessage failed;
+        OnNextModal([nowhere, &failed](QWidget* w) {
+            AnswerNextMessageBox(ui::Answer::Ok, &failed);
+            AcceptFileDialog(w, nowhere);
+        });
+        Click(d, engine_ui::ModelValuesDialog::kSave);
+        QTRY_VERIFY(failed.shown);
+        QCOMPARE(failed.caption, QString("Error Message"));
+        QVERIFY(!QFile::exists(nowhere));
     }
 
     void calibration() {

@@ -9,10 +9,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "common/map/map_layer.h"
 #include "common/map/map_view.h"
 #include "common/ui/data_table.h"
+#include "common/ui/dialog_environment.h"
 #include "planning/engine/ui/coastal_erosion_view.h"
 #include "planning/engine/ui/water_quality_view.h"
 #include "planning/engine/water_quality_model.h"
@@ -159,6 +161,48 @@ class ResultViewsTest : public QObject {
             v.ShowSlot(slot);
             ExpectCoastMoved(v);
         }
+    }
+
+    // Zero retreat keeps a point, a retreat that is not finite keeps it too, a huge one
+    // is clamped to 16 bits, and a line longer than the cells keeps its further points.
+    void coastPointsMoveByTheirCellsOnly() {
+        maps::MapRegion read;
+        read.parts.push_back({});
+        for (std::int16_t k = 0; k < 12; ++k)
+            read.parts.front().points.push_back({static_cast<std::int16_t>(100 + k), 32000});
+        maps::MapRegion moved = read;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const std::array<double, 11> retreat = {0, 0, nan, inf, 1e9, 100, 0, 0, 0, 0, 50};
+        engine_ui::MoveCoast(read, moved,
+                             [&](int cell) { return retreat[static_cast<std::size_t>(cell)]; });
+        const auto& p = moved.parts.front().points;
+        QCOMPARE(p[0], read.parts.front().points[0]);    // zero retreat
+        QCOMPARE(p[1], read.parts.front().points[1]);    // NaN
+        QCOMPARE(p[2], read.parts.front().points[2]);    // infinity
+        QCOMPARE(p[3].y, std::int16_t{32767});           // clamped
+        QCOMPARE(p[4].x, std::int16_t{104});             // cell 5: 104 + nint(0.001 x 100 x 0.02)
+        QCOMPARE(p[4].y, std::int16_t{32003});           // 32000 + nint(0.999 x 100 x 0.03)
+        QCOMPARE(p[9].x, std::int16_t{108});             // 109 + nint(-0.67 x 50 x 0.02)
+        QCOMPARE(p[10], read.parts.front().points[10]);  // beyond the cells
+        QCOMPARE(p[11], read.parts.front().points[11]);
+    }
+
+    // At opening the map zoom takes the dialog's horizontal adaptation (25/20 on 800 x 600).
+    void mapZoomFollowsTheAdaptation() {
+        Fixture f;
+        ui::DialogEnvironment env = ui::Environment();
+        env.adapt = true;
+        env.screen = {800, 600, false};
+        ui::SetEnvironment(env);
+        WaterQualityView water(f.calculator, *f.objects.BaseCase(), kMaps);
+        QCOMPARE(water.Map().Zoom(), 1.25);
+        CoastalErosionView erosion(f.calculator, *f.objects.BaseCase(), kMaps);
+        QCOMPARE(erosion.Map().Zoom(), 1.25);
+        Click(erosion, CoastalErosionView::kZoomIn);
+        QCOMPARE(erosion.Map().Zoom(), 1.875);
+        Click(erosion, CoastalErosionView::kZoomOut);
+        QCOMPARE(erosion.Map().Zoom(), 1.25);
     }
 
     void screenshots() {
