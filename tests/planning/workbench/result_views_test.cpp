@@ -199,6 +199,8 @@ class ResultViewsTest : public QObject {
         QCOMPARE(water.Map().Zoom(), 1.25);
         CoastalErosionView erosion(f.calculator, *f.objects.BaseCase(), kMaps);
         QCOMPARE(erosion.Map().Zoom(), 1.25);
+        QCOMPARE(erosion.Control(CoastalErosionView::kZoomIn)->toolTip(), QString("zoom in"));
+        QCOMPARE(erosion.Control(CoastalErosionView::kZoomOut)->toolTip(), QString("zoom out"));
         Click(erosion, CoastalErosionView::kZoomIn);
         QCOMPARE(erosion.Map().Zoom(), 1.875);
         Click(erosion, CoastalErosionView::kZoomOut);
