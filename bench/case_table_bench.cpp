@@ -10,6 +10,8 @@
 
 #include "common/ui/data_table.h"
 #include "planning/data/planning_objects.h"
+#include "planning/engine/calculator.h"
+#include "planning/engine/model_values.h"
 #include "planning/workbench/case_table_dialog.h"
 
 namespace {
@@ -42,7 +44,9 @@ void BM_CaseTableOfAllPairs(benchmark::State& state) {
         }
     }
     NoMca mca;
-    workbench::WorkbenchState ws{objects, mca, {}};
+    engine::ModelValues values;
+    engine::Calculator calculator(values, objects, engine::HydrologyYearFiles{});
+    workbench::WorkbenchState ws{objects, mca, {}, values, calculator};
     int rows = 0;
     int columns = 0;
     bool lastCellNamed = false;

@@ -216,6 +216,11 @@ void PlanningObjects::SetScenarioParameters(const ScenarioParameters& p) {
     ClearAllCalculated();
 }
 
+void PlanningObjects::SetCalibrationParameters(const CalibrationParameters& p) {
+    calibrationParameters_ = p;
+    ClearAllCalculated();
+}
+
 void PlanningObjects::ClearAllCalculated() {
     for (Case& c : cases_.Items())
         c.ClearCalculated();

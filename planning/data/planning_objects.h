@@ -147,6 +147,10 @@ class PlanningObjects {
     // case's results are cleared, so nothing computed with the old values is shown.
     void SetScenarioParameters(const ScenarioParameters& p);
 
+    // Replaces the erosion model's calibration: every case is marked not calculated, so
+    // that the next read of a result runs the erosion model with the new values.
+    void SetCalibrationParameters(const CalibrationParameters& p);
+
     void ClearAllCalculated();
     // Refresh of every case (after the model values changed).
     void RefreshAllCases();

@@ -5,6 +5,7 @@
 
 #include "common/core/file_io.h"
 #include "common/core/object_stream.h"
+#include "planning/engine/gauss_jordan.h"
 
 namespace engine {
 namespace {
@@ -147,6 +148,69 @@ void ModelValues::UpdateTreatmentDistribution() {
         treatmentDistribution[i][2] =
             workingInvestments.environmentalDistribution[i][kColDrainWith];
     }
+}
+
+void ModelValues::SetTechnicalCoefficients(const TechnicalCoefficients& c) {
+    technical = {c.a, c.a};
+    primaryInput = {c.v, c.v};
+    working = c;
+}
+
+void ModelValues::SetEnvironmentalInvestments(const InvestmentTables& edited) {
+    for (InvestmentTables* t : {&investments, &workingInvestments}) {
+        t->environmentalDistribution = edited.environmentalDistribution;
+        t->environmentalCosts = edited.environmentalCosts;
+    }
+    UpdateTreatmentDistribution();
+}
+
+void ModelValues::SetPublicWorksInvestments(const InvestmentTables& edited) {
+    for (InvestmentTables* t : {&investments, &workingInvestments}) {
+        t->publicWorksDistribution = edited.publicWorksDistribution;
+        t->publicWorksCosts = edited.publicWorksCosts;
+    }
+}
+
+void ModelValues::SetEconomicInvestment(const InvestmentTables& edited) {
+    for (InvestmentTables* t : {&investments, &workingInvestments}) {
+        t->economicDistribution = edited.economicDistribution;
+        t->economicCost = edited.economicCost;
+    }
+}
+
+void ModelValues::SetLandUseInvestment(const InvestmentTables& edited) {
+    for (InvestmentTables* t : {&investments, &workingInvestments}) {
+        t->landUseDistribution = edited.landUseDistribution;
+        t->landUseCost = edited.landUseCost;
+    }
+}
+
+ColumnCheck CheckDischargeRows(
+    const std::array<std::array<double, kLocations>, kSectors>& sectorDischarge,
+    const std::array<double, kLocations>& populationDischarge) {
+    const auto passes = [](const std::array<double, kLocations>& row) {
+        double s = 0.0;
+        for (const double v : row)
+            s += v;
+        return std::fabs(s - 1.0) <= kDischargeRowTolerance;
+    };
+    for (int i = 0; i < kSectors; ++i) {
+        if (!passes(sectorDischarge[i]))
+            return {false, i};
+    }
+    if (!passes(populationDischarge))
+        return {false, kSectors};
+    return {};
+}
+
+bool TechnicalCoefficientsSolvable(const TechnicalMatrix& a) {
+    SquareMatrix<kSectors> m{};
+    for (int i = 0; i < kSectors; ++i) {
+        for (int j = 0; j < kSectors; ++j)
+            m[i][j] = (i == j ? 1.0 : 0.0) - a[i][j];
+    }
+    const InversionResult r = InvertGaussJordan(m);
+    return r.ok && std::isfinite(r.determinant);
 }
 
 std::array<double, kTreatmentItems> ModelValues::TreatmentCosts(int municipalLevel,

@@ -309,6 +309,18 @@ struct ModelValues {
     // distribution takes the working "WWTP1" column, column 2 the working "ColDrainWith".
     void UpdateTreatmentDistribution();
 
+    // The editors' stores: each writes its file tables and their working copies at once.
+    // Both technical-coefficient sets and the working matrices take `c`.
+    void SetTechnicalCoefficients(const TechnicalCoefficients& c);
+    // Blocks 12 and 16; then the treatment distribution follows (UpdateTreatmentDistribution).
+    void SetEnvironmentalInvestments(const InvestmentTables& edited);
+    // Blocks 13 and 17.
+    void SetPublicWorksInvestments(const InvestmentTables& edited);
+    // Blocks 14 and 18.
+    void SetEconomicInvestment(const InvestmentTables& edited);
+    // Blocks 15 and 19.
+    void SetLandUseInvestment(const InvestmentTables& edited);
+
     // Cost of the three treatment items for the given municipal-treatment and
     // collector-drain levels (working copy of block 16): item 0 "WWTP1"/"WWTP2" at level
     // 1/2, item 2 "ColDrain"/"ColDrainWith" at level 1/2, item 1 and level 0 cost 0.
@@ -326,6 +338,18 @@ ColumnCheck CheckTechnicalCoefficients(const TechnicalMatrix& a, const PrimaryIn
 
 // CheckDistribution on a table stored row by row (rows x columns), columns in order.
 ColumnCheck CheckDistribution(const double* table, int rows, int columns);
+
+// The discharge rows of the water-quality tables (blocks 9 and 10): each of the 7 sector
+// rows, then the population's, sums to 1 within 1e-05 (a zero row fails); the check
+// names the first failing row (7 for the population) in failingColumn.
+inline constexpr double kDischargeRowTolerance = 1e-05;
+ColumnCheck CheckDischargeRows(
+    const std::array<std::array<double, kLocations>, kSectors>& sectorDischarge,
+    const std::array<double, kLocations>& populationDischarge);
+
+// True when I - A can be inverted, so that the input-output model has a solution (a
+// column may pass CheckTechnicalCoefficients with a[j][j] = 1 and still make it singular).
+[[nodiscard]] bool TechnicalCoefficientsSolvable(const TechnicalMatrix& a);
 
 // Text written at start-up when the working technical coefficients fail the check.
 inline constexpr std::string_view kTechnicalCheckFailedText =

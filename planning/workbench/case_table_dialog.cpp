@@ -1,5 +1,8 @@
 #include "planning/workbench/case_table_dialog.h"
 
+#include "planning/engine/ui/coastal_erosion_view.h"
+#include "planning/engine/ui/water_quality_view.h"
+
 #include <QKeyEvent>
 
 #include <unordered_map>
@@ -149,14 +152,16 @@ void CaseTableDialog::Evaluate() {
         SaveCaseDialog dialog(state_.objects, unsaved, owner);
         return dialog.Run() == ui::kResultOk && !unsaved;
     };
-    const auto notYet = [this, &owner](planning::Case&) {
-        ui::ShowMessage(owner, Text(kTextStepNotAvailable), Text(kCaptionInformation),
-                        ui::Buttons::Ok, ui::Icon::Information);
+    actions.waterQuality = [this, &owner](planning::Case& shown) {
+        engine_ui::WaterQualityView view(state_.calculator, shown, {}, owner);
+        view.Run();
     };
-    actions.waterQuality = notYet;
-    actions.erosion = notYet;
+    actions.erosion = [this, &owner](planning::Case& shown) {
+        engine_ui::CoastalErosionView view(state_.calculator, shown, {}, owner);
+        view.Run();
+    };
     {
-        engine_ui::CaseAnalysisDialog analysis(state_.objects, state_.calculator, scenario,
+        engine_ui::CaseAnalysisDialog analysis(state_.objects, &state_.calculator, scenario,
                                                strategy, std::move(actions), this);
         owner = &analysis;
         analysis.Run();

@@ -12,7 +12,11 @@
 #include "common/ui/wait_cursor.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/ui/analysis_chooser_dialog.h"
+#include "planning/engine/ui/calibration_dialog.h"
+#include "planning/engine/ui/model_values_dialog.h"
+#include "planning/workbench/case_overview_dialog.h"
 #include "planning/workbench/case_table_dialog.h"
+#include "planning/workbench/information_dialogs.h"
 #include "planning/workbench/load_failed_message.h"
 #include "planning/workbench/scenario_list_dialog.h"
 #include "planning/workbench/strategy_list_dialog.h"
@@ -46,14 +50,30 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
                 CaseTableDialog cases(state_, &chooserWindow);
                 cases.Run();
             },
-            [](QWidget& chooserWindow) {
-                ui::ShowMessage(&chooserWindow, Text(kTextStepNotAvailable),
-                                Text(kCaptionInformation), ui::Buttons::Ok, ui::Icon::Information);
+            [this](QWidget& chooserWindow) {
+                engine_ui::CalibrationDialog calibration(state_.objects, &chooserWindow);
+                calibration.Run();
             },
             this);
         chooser.Run();
     });
-    for (const int step : {kIssues, kObjectives, kOverview, kRanking, kModelValues, kInformation})
+    OnClick(kIssues, [this] {
+        ui::AdaptiveDialog dialog(kIssuesDialog, this);
+        dialog.Run();
+    });
+    OnClick(kInformation, [this] {
+        InformationDialog dialog(this);
+        dialog.Run();
+    });
+    OnClick(kOverview, [this] {
+        CaseOverviewDialog dialog(state_, this);
+        dialog.Run();
+    });
+    OnClick(kModelValues, [this] {
+        engine_ui::ModelValuesDialog dialog(state_.values, state_.calculator, state_.objects, this);
+        dialog.Run();
+    });
+    for (const int step : {kObjectives, kRanking})
         OnClick(step, [this] { StepNotAvailable(); });
     OnClick(kSave, [this] { SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });

@@ -1,12 +1,12 @@
 // What the window program's dialogs work on: the planning objects, the MCA section of
-// the user-selections file, the settings and the case calculator (the engine, which
-// the case analysis asks for evaluations without a case). Non-owning; the program owns
-// them.
+// the user-selections file, the settings, the model values and the calculator that
+// evaluates the cases with them. Non-owning; the program owns them.
 #pragma once
 
 #include "planning/data/mca_section.h"
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
+#include "planning/engine/model_values.h"
 #include "planning/workbench/program_settings.h"
 
 namespace workbench {
@@ -18,7 +18,8 @@ struct WorkbenchState {
     planning::PlanningObjects& objects;
     planning::McaSection& mca;
     ProgramSettings settings;
-    engine::Calculator* calculator = nullptr;  // none in tests that need no results
+    engine::ModelValues& values;
+    engine::Calculator& calculator;
 };
 
 }  // namespace workbench

@@ -412,6 +412,79 @@ TEST(WorkingCopies, TreatmentDistributionFollowsTheEnvironmentalEditor) {
     }
 }
 
+TEST(EditorChecks, DischargeRowsSumToOneWithin1e05) {
+    struct Case {
+        const char* name;
+        int row;  // 7: the population
+        double delta;
+        bool zeroRow;
+        bool ok;
+        int failing;
+    };
+    const Case cases[] = {
+        {"defaults", 0, 0, false, true, -1},
+        {"9e-06 over", 4, 9e-06, false, true, -1},
+        {"2e-05 over (within the column tolerance)", 4, 2e-05, false, false, 4},
+        {"2e-05 under", 1, -2e-05, false, false, 1},
+        {"zero sector row", 2, 0, true, false, 2},
+        {"zero population row", 7, 0, true, false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelValues v;
+        auto& row = c.row < kSectors ? v.sectorDischarge[c.row] : v.populationDischarge;
+        row[0] += c.delta;
+        if (c.zeroRow)
+            row.fill(0.0);
+        const ColumnCheck check = CheckDischargeRows(v.sectorDischarge, v.populationDischarge);
+        EXPECT_EQ(check.ok, c.ok);
+        EXPECT_EQ(check.failingColumn, c.failing);
+    }
+}
+
+TEST(EditorChecks, ASingularInputOutputSystemIsFoundThoughItsColumnsPass) {
+    EXPECT_TRUE(TechnicalCoefficientsSolvable(kDefaultTechnical));
+    TechnicalMatrix a = kDefaultTechnical;
+    PrimaryInputMatrix v = kDefaultPrimaryInput;
+    for (int i = 0; i < kSectors; ++i)
+        a[i][kFisheries] = i == kFisheries ? 1.0 : 0.0;
+    for (int k = 0; k < kPrimaryInputs; ++k)
+        v[k][kFisheries] = 0.0;
+    EXPECT_TRUE(CheckTechnicalCoefficients(a, v));
+    EXPECT_FALSE(TechnicalCoefficientsSolvable(a));
+}
+
+TEST(EditorStores, EachWritesItsBlocksAndTheirWorkingCopies) {
+    ModelValues v;
+    TechnicalCoefficients c{kDefaultTechnical, kDefaultPrimaryInput};
+    c.a[0][0] = 0.2;
+    v.SetTechnicalCoefficients(c);
+    EXPECT_EQ(v.technical[0], c.a);
+    EXPECT_EQ(v.technical[1], c.a);
+    EXPECT_EQ(v.primaryInput[1], c.v);
+    EXPECT_EQ(v.working, c);
+
+    InvestmentTables edited;
+    edited.environmentalDistribution[kGeneralIndustry][kWwtp1] = 0.5;
+    edited.environmentalDistribution[kRetailAndServices][kWwtp1] = 0.2;
+    edited.publicWorksCosts[kAdapt] = 1;
+    v.SetEnvironmentalInvestments(edited);
+    EXPECT_EQ(v.investments.environmentalDistribution, edited.environmentalDistribution);
+    EXPECT_EQ(v.workingInvestments.environmentalDistribution, edited.environmentalDistribution);
+    EXPECT_EQ(v.treatmentDistribution[kGeneralIndustry][0], 0.5);
+    EXPECT_EQ(v.workingInvestments.publicWorksCosts[kAdapt], 500);  // not this group's
+    v.SetPublicWorksInvestments(edited);
+    EXPECT_EQ(v.investments.publicWorksCosts[kAdapt], 1);
+    EXPECT_EQ(v.workingInvestments.publicWorksCosts[kAdapt], 1);
+    edited.economicCost = 3;
+    edited.landUseCost = 4;
+    v.SetEconomicInvestment(edited);
+    EXPECT_EQ(v.workingInvestments.economicCost, 3);
+    EXPECT_EQ(v.workingInvestments.landUseCost, 0);
+    v.SetLandUseInvestment(edited);
+    EXPECT_EQ(v.investments.landUseCost, 4);
+}
+
 TEST(Labels, ListsHaveTheirTextsInIndexOrder) {
     EXPECT_EQ(kSectorLabels[kBuildingAndConstruction], "Building and Construction");
     EXPECT_EQ(kLocationLabels[kCapeR], "Cape R.");

@@ -11,6 +11,8 @@
 #include "planning/data/strategy_markers.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/ui/case_analysis_dialog.h"
+#include "planning/engine/ui/coastal_erosion_view.h"
+#include "planning/engine/ui/water_quality_view.h"
 #include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/save_case_dialog.h"
 #include "planning/workbench/strategy_map.h"
@@ -23,15 +25,8 @@ using workbench::SaveCaseDialog;
 
 namespace {
 
-// The predefined objects with the engine installed.
+// The predefined objects with the engine installed (the shared fixture's).
 struct EngineFixture : workbench::testing::Fixture {
-    EngineFixture()
-        : calculator(values, objects,
-                     engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) /
-                                                          "data")) {
-        objects.SetCalculator(&calculator);
-        state.calculator = &calculator;
-    }
     // Grid row and column of a pair.
     int RowOf(const std::string& strategy) const {
         int row = 0;
@@ -51,8 +46,6 @@ struct EngineFixture : workbench::testing::Fixture {
         }
         return -1;
     }
-    engine::ModelValues values;
-    engine::Calculator calculator;
 };
 
 // Runs dialog 600 from dialog 200 on the pair, with `act` on it.
@@ -262,6 +255,30 @@ class CaseStepTest : public QObject {
 
     // A file without "BASE": the comparison is a fresh evaluation of BAUCC0 with
     // AUTONOM, never added; with AUTONOM gone too, of the engine's stand-ins.
+    // "WQ" and "Erosion" open the map views of the case shown.
+    void criteriaOpenTheMapViewsOfTheCase() {
+        EngineFixture f;
+        CaseTableDialog d(f.state);
+        ShowAndWait(d);
+        bool water = false;
+        bool erosion = false;
+        EvaluatePair(d, f, "EXAMPLE1", "BAUCC2", [&](CaseAnalysisDialog& a) {
+            ExpectModal<engine_ui::WaterQualityView>([&](engine_ui::WaterQualityView& v) {
+                water = true;
+                Click(v, 1);
+            });
+            Click(a, CaseAnalysisDialog::kWaterQuality);
+            ExpectModal<engine_ui::CoastalErosionView>([&](engine_ui::CoastalErosionView& v) {
+                erosion = true;
+                Click(v, 1);
+            });
+            Click(a, CaseAnalysisDialog::kErosion);
+            Click(a, 1);
+        });
+        QVERIFY(water);
+        QVERIFY(erosion);
+    }
+
     void withoutTheBaseCase() {
         EngineFixture f;
         const planning::CaseResults baseResults = f.objects.BaseCase()->GetResults();

@@ -2,6 +2,7 @@
 // objects, and an MCA section that writes and reads nothing (the MCA has its own tests).
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "common/ui/testing/dialog_testing.h"
@@ -18,14 +19,21 @@ class EmptyMcaSection : public planning::McaSection {
     void ResetToBuiltIn() override {}
 };
 
+// The predefined objects, evaluated with the default model values and the shipped
+// hydrology year files.
 struct Fixture {
     Fixture() {
         ui::testing::UseTestEnvironment(kHelpFile);
         objects.BuildPredefined();
+        objects.SetCalculator(&calculator);
     }
     planning::PlanningObjects objects;
     EmptyMcaSection mca;
-    WorkbenchState state{objects, mca, ProgramSettings{}};
+    engine::ModelValues values;
+    engine::Calculator calculator{
+        values, objects,
+        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data")};
+    WorkbenchState state{objects, mca, ProgramSettings{}, values, calculator};
 };
 
 }  // namespace workbench::testing

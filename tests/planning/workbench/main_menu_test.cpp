@@ -18,6 +18,7 @@
 #include "common/ui/help_viewer.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/ui/analysis_chooser_dialog.h"
+#include "planning/engine/ui/calibration_dialog.h"
 #include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
@@ -66,7 +67,7 @@ class MainMenuTest : public QObject {
         workbench::MainStepMenu menu(f.state);
         ShowAndWait(menu);
         QCOMPARE(menu.windowTitle(), QString("TERVIK-ZOD: Special Area Management Varnek"));
-        for (const int id : {101, 102, 106, 107, 118, 998}) {
+        for (const int id : {102, 107}) {
             SeenMessage seen;
             AnswerNextMessageBox(ui::Answer::Ok, &seen);
             Click(menu, id);
@@ -122,14 +123,39 @@ class MainMenuTest : public QObject {
                 Click(t, 1);
             });
             Click(c, engine_ui::AnalysisChooserDialog::kAnalysisOfCases);
-            SeenMessage seen;
-            AnswerNextMessageBox(ui::Answer::Ok, &seen);
+            bool sawCalibration = false;
+            ExpectModal<engine_ui::CalibrationDialog>([&](engine_ui::CalibrationDialog& cal) {
+                sawCalibration = true;
+                Click(cal, 2);
+            });
             Click(c, engine_ui::AnalysisChooserDialog::kModelCalibration);
-            QCOMPARE(seen.text, QString("This step is not available yet."));
+            QVERIFY(sawCalibration);
             Click(c, 1);
         });
         Click(menu, 105);
         QVERIFY(sawTable);
+    }
+
+    // The steps with their own dialogs open them, and the menu stays usable after each.
+    void stepsOpenTheirDialogs() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        const QList<std::pair<int, int>> steps{{101, 900}, {106, 300}, {118, 5000}, {998, 800}};
+        for (const auto& [button, dialog] : steps) {
+            int opened = 0;
+            OnNextModal([&opened](QWidget* w) {
+                if (auto* d = qobject_cast<ui::AdaptiveDialog*>(w)) {
+                    opened = d->DialogId();
+                    d->done(ui::kResultOk);
+                } else {
+                    FailUnexpectedWindow(w, "a step dialog");
+                }
+            });
+            Click(menu, button);
+            QCOMPARE(opened, dialog);
+            QVERIFY(menu.isVisible());
+        }
     }
 
     void noAtTheExitQuestionKeepsTheProgramRunning() {

@@ -19,11 +19,21 @@
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
 #include "planning/engine/ui/analysis_chooser_dialog.h"
+#include "planning/engine/ui/calibration_dialog.h"
 #include "planning/engine/ui/case_analysis_dialog.h"
+#include "planning/engine/ui/coastal_erosion_view.h"
+#include "planning/engine/ui/final_demands_dialog.h"
+#include "planning/engine/ui/investment_dialogs.h"
+#include "planning/engine/ui/model_values_dialog.h"
+#include "planning/engine/ui/technical_coefficients_dialog.h"
+#include "planning/engine/ui/water_quality_tables_dialog.h"
+#include "planning/engine/ui/water_quality_view.h"
+#include "planning/workbench/case_overview_dialog.h"
 #include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/economic_measures_dialog.h"
 #include "planning/workbench/environment_dialog.h"
+#include "planning/workbench/information_dialogs.h"
 #include "planning/workbench/land_use_change_dialog.h"
 #include "planning/workbench/land_use_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
@@ -40,6 +50,8 @@
 #include "tests/planning/workbench/gui_test_support.h"
 
 namespace {
+
+const std::filesystem::path kMapDirectory = std::filesystem::path(KAVRA_SOURCE_DIR) / "data";
 
 struct Required {
     int dialog;
@@ -72,6 +84,26 @@ const QList<Required> kRequired{
     {600, {101, 102, 160, 161, 162, 163, 164, 1, 998}},
     {4300, {101, 102, 1, 998}},
     {2400, {102, 103, 104, 105, 106, 108, 110, 111, 112, 1, 2, 998}},
+    {4800, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
+            112, 113, 114, 115, 116, 117, 118, 119, 998, 1}},
+    {4900, {101, 102, 103, 104, 118, 119, 998, 1}},
+    {800, {101, 102, 1}},
+    {100, {1}},
+    {2300, {101, 102, 103, 104, 105, 1}},
+    {900,
+     {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 998, 1}},
+    {300, {101, 1, 998, 110, 111, 112, 113, 114, 115, 116, 117}},
+    {5000, {101, 102, 103, 104, 105, 106, 107, 1}},
+    {5100, {101, 1, 2}},
+    {5200, {101, 1, 2}},
+    {5300, {101, 102, 103, 104, 1, 2}},
+    {5400, {101, 1, 2}},
+    {5500, {101, 1, 2}},
+    {5600, {101, 1, 2}},
+    {5700, {101, 1, 2}},
+    {5800, {101, 102, 103, 1, 2}},
+    {5900, {1, 2}},
+    {4400, {101, 102, 104, 105, 106, 107, 108, 109, 110, 111, 1, 2, 998}},
 };
 
 }  // namespace
@@ -139,6 +171,45 @@ class ResourcesTest : public QObject {
             [&] {
                 return std::make_unique<engine_ui::AnalysisChooserDialog>([](QWidget&) {},
                                                                           [](QWidget&) {});
+            },
+            [&] {
+                return std::make_unique<engine_ui::ModelValuesDialog>(f.values, f.calculator,
+                                                                      f.objects);
+            },
+            [&] { return std::make_unique<engine_ui::TechnicalCoefficientsDialog>(f.values); },
+            [&] { return std::make_unique<engine_ui::FinalDemandsDialog>(f.values); },
+            [&] { return std::make_unique<engine_ui::InvestmentCostsDialog>(f.values); },
+            [&] {
+                return std::make_unique<engine_ui::InvestmentDialog>(
+                    engine_ui::InvestmentGroup::kEnvironmental, f.values);
+            },
+            [&] {
+                return std::make_unique<engine_ui::InvestmentDialog>(
+                    engine_ui::InvestmentGroup::kLandUse, f.values);
+            },
+            [&] {
+                return std::make_unique<engine_ui::InvestmentDialog>(
+                    engine_ui::InvestmentGroup::kPublicWorks, f.values);
+            },
+            [&] {
+                return std::make_unique<engine_ui::InvestmentDialog>(
+                    engine_ui::InvestmentGroup::kEconomic, f.values);
+            },
+            [&] { return std::make_unique<engine_ui::WaterQualityTablesDialog>(f.values); },
+            [&] { return std::make_unique<ui::AdaptiveDialog>(5900); },
+            [&] { return std::make_unique<engine_ui::CalibrationDialog>(f.objects); },
+            [&] { return std::make_unique<workbench::CaseOverviewDialog>(f.state); },
+            [&] { return std::make_unique<workbench::InformationDialog>(); },
+            [&] { return std::make_unique<ui::AdaptiveDialog>(workbench::kAboutDialog); },
+            [&] { return std::make_unique<ui::AdaptiveDialog>(workbench::kIntroductionDialog); },
+            [&] { return std::make_unique<ui::AdaptiveDialog>(workbench::kIssuesDialog); },
+            [&] {
+                return std::make_unique<engine_ui::WaterQualityView>(
+                    f.calculator, *f.objects.BaseCase(), kMapDirectory);
+            },
+            [&] {
+                return std::make_unique<engine_ui::CoastalErosionView>(
+                    f.calculator, *f.objects.BaseCase(), kMapDirectory);
             },
         };
         QSet<int> built;

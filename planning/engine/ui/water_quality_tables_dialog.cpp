@@ -1,0 +1,57 @@
+#include "planning/engine/ui/water_quality_tables_dialog.h"
+
+#include <string>
+
+namespace engine_ui {
+
+namespace {
+std::vector<std::string_view> SourceLabels() {
+    std::vector<std::string_view> labels(engine::kSectorLabels.begin(),
+                                         engine::kSectorLabels.end());
+    labels.push_back("Old Town");
+    return labels;
+}
+}  // namespace
+
+WaterQualityTablesDialog::WaterQualityTablesDialog(engine::ModelValues& values, QWidget* parent)
+    : GridEditor(kDialogId, "Water quality coefficients", parent),
+      values_(values),
+      emission_(AddTable(kEmissionGrid, SourceLabels(), engine::kPollutants)),
+      discharge_(AddTable(kDischargeGrid, SourceLabels(), engine::kLocations)),
+      dilution_(AddTable(kDilutionGrid,
+                         {engine::kDilutionAreaLabels.begin(), engine::kDilutionAreaLabels.end()},
+                         engine::kLocations)),
+      edited_(values) {
+    emission_.Load(0, values_.sectorEmission[0].data(), engine::kSectors);
+    emission_.LoadRow(engine::kSectors, values_.populationEmission);
+    discharge_.Load(0, values_.sectorDischarge[0].data(), engine::kSectors);
+    discharge_.LoadRow(engine::kSectors, values_.populationDischarge);
+    dilution_.Load(0, values_.dilution[0].data(), engine::kDilutionAreas);
+    TransferToControls();
+}
+
+bool WaterQualityTablesDialog::Check() {
+    discharge_.Store(0, edited_.sectorDischarge[0].data(), engine::kSectors);
+    discharge_.StoreRow(engine::kSectors, edited_.populationDischarge);
+    if (const engine::ColumnCheck rows =
+            engine::CheckDischargeRows(edited_.sectorDischarge, edited_.populationDischarge);
+        !rows) {
+        const std::vector<std::string_view> labels = SourceLabels();
+        const std::string_view label = labels[static_cast<std::size_t>(rows.failingColumn)];
+        return RefuseCheck(
+            QString("Distribution of discharges for sector %1 don''t count up to 1!")
+                .arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))),
+            "Sectoral discharges");
+    }
+    return true;
+}
+
+void WaterQualityTablesDialog::Commit() {
+    values_.sectorDischarge = edited_.sectorDischarge;
+    values_.populationDischarge = edited_.populationDischarge;
+    emission_.Store(0, values_.sectorEmission[0].data(), engine::kSectors);
+    emission_.StoreRow(engine::kSectors, values_.populationEmission);
+    dilution_.Store(0, values_.dilution[0].data(), engine::kDilutionAreas);
+}
+
+}  // namespace engine_ui
