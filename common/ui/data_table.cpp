@@ -139,6 +139,8 @@ DataTable::DataTable(QWidget* parent) : QTableWidget(parent) {
 }
 
 DataTable::~DataTable() {
+    // No notification while the table goes: its receivers may be half destroyed.
+    blockSignals(true);
     ClearRows();
 }
 

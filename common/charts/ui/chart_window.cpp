@@ -141,15 +141,21 @@ QImage RenderChartImage(const ChartModel& model, const QSize& size) {
     return image;
 }
 
+// Built with its chart: a view made without one makes a default chart of its own, which
+// setChart() would then leave behind.
 ChartWindow::ChartWindow(ChartModel model, QWidget* parent)
-    : QChartView(parent), model_(std::move(model)) {
-    setChart(BuildChart(model_).release());
+    : QChartView(BuildChart(model).release(), parent), model_(std::move(model)) {
     setRenderHint(QPainter::Antialiasing);
     setWindowTitle("Graphical output");
     menu_ = new QMenu("&Graph", this);
     menu_->addAction("&Copy", this, [this] { CopyToClipboard(); });
     menu_->addAction("&Print", this, [this] { PrintFromMenu(); });
     menu_->addAction("&Exit", this, [this] { window()->close(); });
+}
+
+// The view does not delete its chart.
+ChartWindow::~ChartWindow() {
+    delete chart();
 }
 
 void ChartWindow::CopyToClipboard() {

@@ -32,6 +32,7 @@ class ChartWindow : public QChartView {
 
   public:
     explicit ChartWindow(ChartModel model, QWidget* parent = nullptr);
+    ~ChartWindow() override;
 
     [[nodiscard]] const ChartModel& Model() const { return model_; }
     // The context menu: "&Copy", "&Print", "&Exit".
