@@ -26,6 +26,7 @@
 #include "planning/mca/mca_file_section.h"
 #include "planning/mca/mca_model.h"
 #include "planning/workbench/command_line.h"
+#include "planning/workbench/rank_command.h"
 #include "planning/workbench/results_csv.h"
 
 namespace workbench {
@@ -324,6 +325,14 @@ std::optional<int> RunHeadless(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
+    if (!args.empty() && args[0] == "--rank") {
+        const ParsedRank rank = ParseRankCommandLine(args);
+        if (!rank.options) {
+            Complain(rank.error);
+            return kExitBadInput;
+        }
+        return RunRank(*rank.options);
+    }
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.headless)
         return std::nullopt;
