@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -38,13 +39,39 @@ class DataTableDelegate : public QStyledItemDelegate {
         option->palette.setColor(QPalette::HighlightedText, c.selectedText);
     }
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const QStringList choices = table_->ChoiceList(index.column());
+        if (choices.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        box->addItems(choices);
+        return box;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            box->setCurrentText(index.data(Qt::DisplayRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
-        const auto* line = qobject_cast<QLineEdit*>(editor);
-        if (!line)
+        QString text;
+        if (const auto* line = qobject_cast<QLineEdit*>(editor)) {
+            text = line->text();
+        } else if (const auto* box = qobject_cast<QComboBox*>(editor)) {
+            text = box->currentText();
+        } else {
             return;
-        if (const auto value = table_->ParseCell(index.column(), line->text()))
+        }
+        if (const auto value = table_->ParseCell(index.column(), text)) {
             table_->StoreCell(index.row(), index.column(), *value);
+            emit table_->CellEdited(index.row(), index.column());
+        }
     }
 
   private:
@@ -385,6 +412,29 @@ void DataTable::SortByKeys() {
     });
     for (int r = 0; r < rowCount(); ++r)
         WriteRow(r, rows[static_cast<std::size_t>(r)]);
+}
+
+void DataTable::SortByColumn(int column, bool descending) {
+    if (column < 0 || column >= columnCount())
+        return;
+    std::vector<GridRecord> rows;
+    for (int r = 0; r < rowCount(); ++r)
+        rows.push_back(ReadRow(r));
+    const auto c = static_cast<std::size_t>(column);
+    std::stable_sort(rows.begin(), rows.end(), [&](const GridRecord& a, const GridRecord& b) {
+        return descending ? b[c] < a[c] : a[c] < b[c];
+    });
+    for (int r = 0; r < rowCount(); ++r)
+        WriteRow(r, rows[static_cast<std::size_t>(r)]);
+}
+
+void DataTable::SetChoiceList(int column, const QStringList& choices) {
+    choices_[column] = choices;
+}
+
+QStringList DataTable::ChoiceList(int column) const {
+    const auto it = choices_.find(column);
+    return it == choices_.end() ? QStringList() : it->second;
 }
 
 bool DataTable::CommitEdit() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QStringList>
 #include <QTableWidget>
 
 #include "common/ui/adaptation.h"
@@ -90,6 +91,13 @@ class DataTable : public QTableWidget {
 
     // Sorts the rows by the key columns (first, second, third key flags), ascending.
     void SortByKeys();
+    // Sorts the rows by one column, highest first when `descending`; rows of equal
+    // values keep their order.
+    void SortByColumn(int column, bool descending);
+
+    // The cells of a column are edited by picking one of `choices` (or typing a text).
+    void SetChoiceList(int column, const QStringList& choices);
+    [[nodiscard]] QStringList ChoiceList(int column) const;
 
     // In-place editing; when off, no cell is ever edited (the notification still comes).
     void SetCellEditing(bool on) { editing_ = on; }
@@ -103,6 +111,8 @@ class DataTable : public QTableWidget {
     void PositionChanged(int row, int column);
     void EditStarting(int row, int column, bool* allow);
     void ColumnHeadClicked(int column);
+    // A cell's value was changed by the user's edit (after it was stored).
+    void CellEdited(int row, int column);
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -121,6 +131,7 @@ class DataTable : public QTableWidget {
     std::map<int, CellColours> columnColours_;
     std::map<std::pair<int, int>, CellColours> cellColours_;
     bool editing_ = true;
+    std::map<int, QStringList> choices_;
 };
 
 }  // namespace ui

@@ -76,4 +76,15 @@ std::optional<ClassWeights> NormalisedClassWeights(const std::array<double, 5>& 
     return out;
 }
 
+bool SetChildWeights(McaModel& model, HierarchyNode& n, std::span<const double> entered) {
+    if (static_cast<int>(entered.size()) != ChildCount(n) || !WeightsAcceptable(entered))
+        return false;
+    std::size_t k = 0;
+    for (HierarchyNode* c = n.FirstChild; c; c = c->NextSibling)
+        c->LocalWeight = entered[k++];
+    McaModel::NormaliseChildWeights(n);
+    McaModel::ComputeGlobalWeights(model.Root);
+    return true;
+}
+
 }  // namespace mca

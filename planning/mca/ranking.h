@@ -31,6 +31,11 @@ namespace mca {
 [[nodiscard]] std::optional<ClassWeights> NormalisedClassWeights(
     const std::array<double, 5>& entered);
 
+// MCA step 4's save of a group: entry k becomes the LocalWeight of n's k-th child, the
+// children are normalised and the global weights computed from the goal. False, and
+// nothing changed, when the entries are refused or do not match the children.
+bool SetChildWeights(McaModel& model, HierarchyNode& n, std::span<const double> entered);
+
 inline constexpr const char* kWeightsRefused = "Weights must not be negative or all 0.";
 
 }  // namespace mca

@@ -55,7 +55,7 @@ int RunGui(int argc, char** argv) {
             settings.modelDefinition);
     }
 
-    WorkbenchState state{objects, mcaSection, settings};
+    WorkbenchState state{objects, mcaSection, settings, &mcaModel};
     MainStepMenu menu(state);
     QObject::connect(&menu, &QDialog::finished, &app, &QApplication::quit);
     menu.show();

@@ -6,6 +6,8 @@
 #include "common/ui/resources.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/data/user_selections_file.h"
+#include "planning/mca/ui/mca_menu_dialog.h"
+#include "planning/mca/ui/objectives_dialog.h"
 #include "planning/workbench/scenario_list_dialog.h"
 #include "planning/workbench/workbench_texts.h"
 
@@ -25,9 +27,20 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         ScenarioListDialog dialog(state_, this);
         dialog.Run();
     });
-    for (const int step : {kIssues, kObjectives, kStrategies, kCases, kOverview, kRanking,
-                           kModelValues, kInformation})
+    for (const int step : {kIssues, kStrategies, kCases, kOverview, kModelValues, kInformation})
         OnClick(step, [this] { StepNotAvailable(); });
+    OnClick(kObjectives, [this] {
+        if (!state_.mcaModel)
+            return StepNotAvailable();
+        mca_ui::ObjectivesDialog dialog({*state_.mcaModel, state_.objects}, this);
+        dialog.Run();
+    });
+    OnClick(kRanking, [this] {
+        if (!state_.mcaModel)
+            return StepNotAvailable();
+        mca_ui::McaMenuDialog dialog({*state_.mcaModel, state_.objects}, this);
+        dialog.Run();
+    });
     OnClick(kSave, [this] { SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });
     OnClick(kExit, [this] { CloseConfirmed(ui::kResultOk); });

@@ -4,6 +4,7 @@
 
 #include "planning/data/mca_section.h"
 #include "planning/data/planning_objects.h"
+#include "planning/mca/mca_model.h"
 #include "planning/workbench/program_settings.h"
 
 namespace workbench {
@@ -15,6 +16,7 @@ struct WorkbenchState {
     planning::PlanningObjects& objects;
     planning::McaSection& mca;
     ProgramSettings settings;
+    mca::McaModel* mcaModel = nullptr;  // the model the MCA section reads into; none: no MCA steps
 };
 
 }  // namespace workbench
