@@ -589,6 +589,58 @@ class McaStepsTest : public QObject {
         QVERIFY(f.model.AlternativesPlaced);  // step 1 did not open
         Click(d, 1);
     }
+    // The dialogs as pictures, for looking at them: only when KAVRA_SCREENSHOT_DIR names
+    // the folder to write them to (docs/screenshots/ holds the ones in the README).
+    void screenshots() {
+        const QString dir = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("KAVRA_SCREENSHOT_DIR not set");
+        Fixture f;
+        f.Select({"BASE", "EX1/CC0", "EX2/CC0"});
+        int k = 0;
+        for (int i = 0; i < f.model.Nodes.Count(); ++i) {
+            HierarchyNode* a = f.model.Nodes.At(i);
+            if (a->Level == 4)
+                a->ClassIndex = static_cast<std::int16_t>(1 + (k++ % 5));
+        }
+        auto shoot = [&dir](ui::AdaptiveDialog& d, const char* name) {
+            ShowAndWait(d);
+            QVERIFY(RenderToPng(d, dir + "/" + name + ".png"));
+        };
+        {
+            mca_ui::RatingsDialog d(f.context);
+            shoot(d, "mca-step3-3300");
+        }
+        {
+            mca_ui::WeightsDialog d(f.context);
+            shoot(d, "mca-step4-3200");
+        }
+        {
+            mca_ui::RankingDialog d(f.context);
+            Click(d, mca_ui::RankingDialog::kSort);
+            shoot(d, "mca-step5-3400");
+        }
+        {
+            f.model.CurrentIndex =
+                static_cast<std::int16_t>(f.model.Nodes.IndexOf(&f.Node("Environment")));
+            mca_ui::TreeViewDialog d(f.model);
+            shoot(d, "mca-tree-3600");
+        }
+        {
+            mca_ui::McaMenuDialog d(f.context);
+            shoot(d, "mca-menu-2500");
+        }
+        {
+            mca_ui::AlternativesDialog d(f.context);
+            shoot(d, "mca-step2-3100");
+        }
+        {
+            ObjectivesDialog d(f.context);
+            ChooseRow(d, ObjectivesDialog::kObjectives, 1);
+            shoot(d, "mca-step1-2600");
+            Click(d, 1);
+        }
+    }
 };
 
 QTEST_MAIN(McaStepsTest)
