@@ -15,6 +15,8 @@
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_text_dialog.h"
 #include "planning/data/user_selections_file.h"
+#include "planning/mca/ui/mca_menu_dialog.h"
+#include "planning/mca/ui/objectives_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
 #include "planning/workbench/main_step_menu.h"
@@ -72,6 +74,29 @@ class MainMenuTest : public QObject {
             QVERIFY(menu.isVisible());
             QVERIFY(menu.Control(id)->isEnabled());
         }
+    }
+
+    // With the MCA model: step 2 opens MCA step 1 at once, step 7 the MCA menu.
+    void stepsTwoAndSevenOpenTheMca() {
+        Fixture f;
+        mca::McaModel model = mca::McaModel::BuildDefaultModel();
+        f.state.mcaModel = &model;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        bool opened = false;
+        ExpectModal<mca_ui::ObjectivesDialog>([&](mca_ui::ObjectivesDialog& d) {
+            opened = true;
+            Click(d, 1);
+        });
+        Click(menu, workbench::MainStepMenu::kObjectives);
+        QVERIFY(opened);
+        opened = false;
+        ExpectModal<mca_ui::McaMenuDialog>([&](mca_ui::McaMenuDialog& d) {
+            opened = true;
+            Click(d, 1);
+        });
+        Click(menu, workbench::MainStepMenu::kRanking);
+        QVERIFY(opened);
     }
 
     void stepFourOpensTheScenarioTable() {
