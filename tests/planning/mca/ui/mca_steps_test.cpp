@@ -439,6 +439,17 @@ class McaStepsTest : public QObject {
                  QString::fromStdString(f.Node("UR").Description()));
         Click(d, 2);  // edits acted at once: Cancel keeps them
         QCOMPARE(f.Node("UR").FirstChild->ClassIndex, std::int16_t(2));
+
+        // A class typed and left open is taken by OK.
+        mca_ui::RatingsDialog again(f.context);
+        ShowAndWait(again);
+        ui::DataTable& cells = *again.Grid(mca_ui::RatingsDialog::kGrid);
+        ClickCell(cells, 1, 2);
+        QTest::keyClick(cells.viewport(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "Class 3");
+        Click(again, 1);
+        QCOMPARE(f.Node("UR").FirstChild->ClassIndex, std::int16_t(3));
     }
 
     void stepFourWeights() {
