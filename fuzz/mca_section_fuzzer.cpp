@@ -1,6 +1,7 @@
 // The MCA section of the user-selections file: an accepted section stores back to the
 // same bytes it was read from; after the operations the MCA dialogs apply to it, it is
 // stored again and must read back.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <span>
 
 #include "planning/mca/mca_model.h"
+#include "planning/mca/ranking.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     core::StreamReader r(std::span(data, size));
@@ -36,6 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         m->RemoveAlternativeNodes();
         m->AlternativesPlaced = false;
         m->RemoveEmptyObjectives();
+    }
+    // Step 2's OK, then step 1 opened and closed: still a section that reads back, and
+    // every score a number (stored weights are finite and not negative).
+    m->ReplaceAlternatives({{"A", "", "S", "T"}, {"B", "", "S", "U"}}, {});
+    m->OpenObjectivesStep();
+    m->CloseObjectivesStep({});
+    for (const double score : mca::ScoreAlternatives(*m, m->Weights)) {
+        if (!std::isfinite(score))
+            std::abort();
+    }
+    core::StreamWriter again;
+    m->Store(again);
+    core::StreamReader back(again.Bytes());
+    if (!mca::McaModel::Load(back)) {
+        std::fprintf(stderr, "stored section does not read back after the steps: %s\n",
+                     back.Error().c_str());
+        std::abort();
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -64,6 +65,13 @@ class DataTableDelegate : public QStyledItemDelegate {
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        const QStringList choices = table_->ChoiceList(index.column());
+        if (!choices.isEmpty()) {
+            auto* box = new QComboBox(parent);
+            box->setEditable(true);
+            box->addItems(choices);
+            return box;
+        }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             const GridColumn& column = table_->Column(index.column());
@@ -79,10 +87,21 @@ class DataTableDelegate : public QStyledItemDelegate {
         return editor;
     }
 
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            box->setCurrentText(index.data(Qt::DisplayRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
-        if (const auto* line = qobject_cast<QLineEdit*>(editor))
+        if (const auto* line = qobject_cast<QLineEdit*>(editor)) {
             table_->CommitText(index.row(), index.column(), line->text());
+        } else if (const auto* box = qobject_cast<QComboBox*>(editor)) {
+            table_->CommitText(index.row(), index.column(), box->currentText());
+        }
     }
 
     // A refused text never leaves the editor through Return or Tab, nor by the focus
@@ -312,6 +331,7 @@ void DataTable::CommitText(int row, int column, const QString& text) {
             StoreCell(row, column, static_cast<std::int16_t>(check.number));
             break;
     }
+    emit CellEdited(row, column);
 }
 
 int DataTable::AppendRow(const GridRecord& record) {
@@ -625,6 +645,29 @@ void DataTable::SortByKeys() {
         if (heads[from])
             setVerticalHeaderItem(r, heads[from]);
     }
+}
+
+void DataTable::SortByColumn(int column, bool descending) {
+    if (column < 0 || column >= columnCount())
+        return;
+    std::vector<GridRecord> rows;
+    for (int r = 0; r < rowCount(); ++r)
+        rows.push_back(ReadRow(r));
+    const auto c = static_cast<std::size_t>(column);
+    std::stable_sort(rows.begin(), rows.end(), [&](const GridRecord& a, const GridRecord& b) {
+        return descending ? b[c] < a[c] : a[c] < b[c];
+    });
+    for (int r = 0; r < rowCount(); ++r)
+        WriteRow(r, rows[static_cast<std::size_t>(r)]);
+}
+
+void DataTable::SetChoiceList(int column, const QStringList& choices) {
+    choices_[column] = choices;
+}
+
+QStringList DataTable::ChoiceList(int column) const {
+    const auto it = choices_.find(column);
+    return it == choices_.end() ? QStringList() : it->second;
 }
 
 bool DataTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

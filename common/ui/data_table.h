@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QStringList>
 #include <QTableWidget>
 
 #include "common/ui/adaptation.h"
@@ -100,6 +101,13 @@ class DataTable : public QTableWidget {
     // Sorts the rows by the key columns (first, second, third key flags), ascending;
     // rows move whole, with their colours.
     void SortByKeys();
+    // Sorts the rows by one column, highest first when `descending`; rows of equal
+    // values keep their order.
+    void SortByColumn(int column, bool descending);
+
+    // The cells of a column are edited by picking one of `choices` (or typing a text).
+    void SetChoiceList(int column, const QStringList& choices);
+    [[nodiscard]] QStringList ChoiceList(int column) const;
 
     // In-place editing; when off, no cell is ever edited (the notification still comes).
     void SetCellEditing(bool on) { editing_ = on; }
@@ -109,6 +117,8 @@ class DataTable : public QTableWidget {
     void PositionChanged(int row, int column);
     void EditStarting(int row, int column, bool* allow);
     void ColumnHeadClicked(int column);
+    // A cell's value was changed by the user's edit (after it was stored).
+    void CellEdited(int row, int column);
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -147,6 +157,7 @@ class DataTable : public QTableWidget {
     QPersistentModelIndex editorIndex_;
     std::optional<PendingRefusal> pending_;
     bool showingRefusal_ = false;
+    std::map<int, QStringList> choices_;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "planning/mca/mca_model.h"
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -42,8 +43,10 @@ int SubtreeSize(const HierarchyNode& n) {
 int McaModel::AddChild(std::string_view name, std::string_view description,
                        std::string_view scenarioName, std::string_view strategyName,
                        std::uint8_t code) {
+    if (NextId > kLargestId)
+        RenumberNodes();
     HierarchyNode* p = Current();
-    if (!p)
+    if (!p || NextId > kLargestId)
         return -1;
     int position = CurrentIndex + 1;
     if (HierarchyNode* last = LastChild(*p)) {
@@ -138,13 +141,31 @@ void McaModel::ComputeGlobalWeights(HierarchyNode* n) {
 }
 
 void McaModel::RemoveAlternativeNodes() {
-    for (int i = Nodes.Count() - 1; i >= 0; --i) {
-        HierarchyNode* n = Nodes.At(i);
-        if (n && n->Level == 4 && !n->FirstChild) {
-            CurrentIndex = static_cast<std::int16_t>(i);
-            DeleteCurrent();
+    // One pass over the list: alternative nodes have no children, so every criterion
+    // simply loses all of its own.
+    std::vector<HierarchyNode*> parents;  // in pre-order
+    std::vector<std::unique_ptr<HierarchyNode>> kept;
+    for (std::unique_ptr<HierarchyNode>& n : Nodes.TakeItems()) {
+        if (n->Level == 4 && !n->FirstChild) {
+            if (n.get() == SelectedCatalogueEntry)
+                SelectedCatalogueEntry = nullptr;
+            if (n->Parent && (parents.empty() || parents.back() != n->Parent))
+                parents.push_back(n->Parent);
+            continue;
         }
+        kept.push_back(std::move(n));
     }
+    Nodes.ReplaceItems(std::move(kept));
+    for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
+        (*it)->FirstChild = nullptr;
+        (*it)->FirstChildId = -1;
+        ResetChildWeights(**it);
+        ComputeGlobalWeights(*it);
+    }
+    // As deleting them one by one from the last would leave it: the first criterion
+    // that had alternatives is current.
+    if (!parents.empty())
+        CurrentIndex = static_cast<std::int16_t>(Nodes.IndexOf(parents.front()));
     // No criterion has alternatives any more: a model saved now must read back.
     AlternativesPlaced = false;
 }
@@ -160,32 +181,108 @@ void McaModel::RemoveEmptyObjectives() {
 }
 
 void McaModel::PlaceAlternatives(const CaseValueLookup& lookup, std::ostream* messages) {
-    std::vector<HierarchyNode*> criteria;
+    const int alternatives = Alternatives.Count();
+    int criteria = 0;
     for (int i = 0; i < Nodes.Count(); ++i) {
-        HierarchyNode* c = Nodes.At(i);
-        if (c->Level == 3 && !c->FirstChild)
-            criteria.push_back(c);
+        const HierarchyNode& c = *Nodes.At(i);
+        criteria += c.Level == 3 && !c.FirstChild ? 1 : 0;
     }
-    for (HierarchyNode* c : criteria) {
-        for (int k = 0; k < Alternatives.Count(); ++k) {
+    const int added = criteria * alternatives;
+    if (added > 0 && NextId + added - 1 > kLargestId)
+        RenumberNodes();
+    if (added > 0 && NextId + added - 1 > kLargestId) {
+        if (messages)
+            *messages << "Too many alternatives for the criteria of the hierarchy\n";
+        return;
+    }
+
+    // One pass: each childless criterion is followed by its new alternative nodes, as
+    // AddChild would insert them one after the other.
+    std::vector<std::unique_ptr<HierarchyNode>> old = Nodes.TakeItems();
+    std::vector<std::unique_ptr<HierarchyNode>> placed;
+    placed.reserve(old.size() + static_cast<std::size_t>(added));
+    int lastCriterion = -1;
+    for (std::unique_ptr<HierarchyNode>& node : old) {
+        HierarchyNode* c = node.get();
+        placed.push_back(std::move(node));
+        if (c->Level != 3 || c->FirstChild || alternatives == 0)
+            continue;
+        lastCriterion = static_cast<int>(placed.size()) - 1;
+        HierarchyNode* previous = nullptr;
+        for (int k = 0; k < alternatives; ++k) {
             const HierarchyNode& a = *Alternatives.At(k);
-            CurrentIndex = static_cast<std::int16_t>(Nodes.IndexOf(c));
-            const int at =
-                AddChild(a.Name(), a.Description(), a.ScenarioName, a.StrategyName, kNoCriterion);
-            HierarchyNode* added = Nodes.At(at);
-            CurrentIndex = static_cast<std::int16_t>(Nodes.IndexOf(c));
+            auto n = std::make_unique<HierarchyNode>(a.Name(), a.Description());
+            n->ScenarioName = a.ScenarioName;
+            n->StrategyName = a.StrategyName;
+            n->CriterionCode = kNoCriterion;
+            n->Level = static_cast<std::int16_t>(c->Level + 1);
+            n->Id = NextId++;
+            n->Parent = c;
+            n->ParentId = c->Id;
+            if (previous) {
+                previous->NextSibling = n.get();
+                previous->NextSiblingId = n->Id;
+                n->PrevSibling = previous;
+                n->PrevSiblingId = previous->Id;
+            } else {
+                c->FirstChild = n.get();
+                c->FirstChildId = n->Id;
+            }
+            previous = n.get();
             const std::optional<double> value =
-                lookup ? lookup(added->ScenarioName, added->StrategyName, c->CriterionCode)
-                       : std::nullopt;
+                lookup ? lookup(n->ScenarioName, n->StrategyName, c->CriterionCode) : std::nullopt;
             if (!value) {
                 if (messages)
                     *messages << kAlternativeNotFound << '\n';
             } else if (c->CriterionCode != kNoCriterion) {
-                added->RoughValue = *value;
+                n->RoughValue = *value;
             }
+            placed.push_back(std::move(n));
         }
+        ResetChildWeights(*c);
+        ComputeGlobalWeights(c);
     }
+    Nodes.ReplaceItems(std::move(placed));
+    if (lastCriterion >= 0)
+        CurrentIndex = static_cast<std::int16_t>(lastCriterion);
     AlternativesPlaced = true;
+}
+
+void McaModel::ReplaceAlternatives(const std::vector<SelectedCase>& cases,
+                                   const CaseValueLookup& lookup, std::ostream* messages) {
+    if (Alternatives.Count() > 0) {
+        RemoveAlternativeNodes();
+        Alternatives.Clear();
+        AlternativesPlaced = false;
+    }
+    for (const SelectedCase& c : cases)
+        AddAlternative(c.name, c.description, c.scenarioName, c.strategyName);
+    PlaceAlternatives(lookup, messages);
+    CurrentIndex = static_cast<std::int16_t>(Nodes.Count() > 1 ? 1 : 0);
+}
+
+void McaModel::OpenObjectivesStep() {
+    if (Alternatives.Count() > 0)
+        RemoveAlternativeNodes();
+}
+
+void McaModel::CloseObjectivesStep(const CaseValueLookup& lookup, std::ostream* messages) {
+    RemoveEmptyObjectives();
+    if (Alternatives.Count() > 0)
+        PlaceAlternatives(lookup, messages);
+}
+
+void McaModel::RenumberNodes() {
+    for (int i = 0; i < Nodes.Count(); ++i)
+        Nodes.At(i)->Id = static_cast<std::int16_t>(i);
+    for (int i = 0; i < Nodes.Count(); ++i) {
+        HierarchyNode& n = *Nodes.At(i);
+        n.ParentId = IdOf(n.Parent);
+        n.FirstChildId = IdOf(n.FirstChild);
+        n.PrevSiblingId = IdOf(n.PrevSibling);
+        n.NextSiblingId = IdOf(n.NextSibling);
+    }
+    NextId = static_cast<std::int16_t>(Nodes.Count());
 }
 
 bool McaModel::AddAlternative(std::string_view caseName, std::string_view description,
@@ -311,17 +408,20 @@ std::optional<std::string> McaModel::Validate(std::int16_t rootId) const {
     if (visited != count)
         return "nodes outside the tree";
 
+    // Weights are scored and normalised: a negative or non-finite one is damage.
     auto fieldsOk = [](const HierarchyNode& n) {
-        return n.CriterionCode <= kNoCriterion && n.ClassIndex >= 0 && n.ClassIndex <= 5;
+        auto weightOk = [](double w) { return std::isfinite(w) && w >= 0.0; };
+        return n.CriterionCode <= kNoCriterion && n.ClassIndex >= 0 && n.ClassIndex <= 5 &&
+               weightOk(n.LocalWeight) && weightOk(n.GlobalWeight);
     };
     for (int i = 0; i < count; ++i) {
         if (!fieldsOk(*Nodes.At(i)))
-            return "criterion code or class out of range";
+            return "criterion code, class or weight out of range";
     }
     for (int i = 0; i < Alternatives.Count(); ++i) {
         const HierarchyNode& a = *Alternatives.At(i);
         if (!fieldsOk(a))
-            return "criterion code or class out of range";
+            return "criterion code, class or weight out of range";
         if (a.ParentId != -1 || a.FirstChildId != -1 || a.PrevSiblingId != -1 ||
             a.NextSiblingId != -1) {
             return "an alternatives entry is linked";
@@ -331,7 +431,7 @@ std::optional<std::string> McaModel::Validate(std::int16_t rootId) const {
     const HierarchyNode* previous = nullptr;
     for (const HierarchyNode& e : Catalogue.Items()) {
         if (!fieldsOk(e))
-            return "criterion code or class out of range";
+            return "criterion code, class or weight out of range";
         if (previous && core::CompareNames(previous->Name(), e.Name()) >= 0)
             return "criteria catalogue not in name order";
         previous = &e;

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/core/name_collection.h"
 #include "planning/mca/hierarchy_node.h"
@@ -30,6 +31,14 @@ using ClassWeights = std::array<double, 6>;
 // such case exists (a case not computed yet is computed first).
 using CaseValueLookup = std::function<std::optional<double>(
     std::string_view scenarioName, std::string_view strategyName, int criterionCode)>;
+
+// A case chosen as an alternative in MCA step 2.
+struct SelectedCase {
+    std::string name;
+    std::string description;
+    std::string scenarioName;
+    std::string strategyName;
+};
 
 // The text written when the case of an alternative cannot be found during placement.
 inline constexpr std::string_view kAlternativeNotFound =
@@ -83,12 +92,27 @@ class McaModel {
     bool AddAlternative(std::string_view caseName, std::string_view description,
                         std::string_view scenarioName, std::string_view strategyName);
 
+    // MCA step 2's OK: the alternatives become `cases` (classes and rough values are
+    // made again), placed under every criterion; the first objective becomes current, or
+    // the goal when there is none.
+    void ReplaceAlternatives(const std::vector<SelectedCase>& cases, const CaseValueLookup& lookup,
+                             std::ostream* messages = nullptr);
+    // MCA step 1 opens on the hierarchy without alternative nodes, and closes by dropping
+    // objectives without criteria and placing the alternatives again.
+    void OpenObjectivesStep();
+    void CloseObjectivesStep(const CaseValueLookup& lookup, std::ostream* messages = nullptr);
+
     void Store(core::StreamWriter& w) const;
     // Reads and validates a stored section. On damage the reader is failed with the
     // reason and nullopt is returned.
     static std::optional<McaModel> Load(core::StreamReader& r);
 
+    // Ids are 16-bit: before an id above this would be given, the nodes are numbered
+    // again in pre-order from 0 (links follow) and NextId becomes the node count.
+    static constexpr std::int16_t kLargestId = 32766;
+
   private:
+    void RenumberNodes();
     void Relink(NodeList& list);
     [[nodiscard]] std::optional<std::string> Validate(std::int16_t rootId) const;
 };

@@ -1,5 +1,7 @@
 #include "planning/mca/node_list.h"
 
+#include <utility>
+
 namespace mca {
 
 int NodeList::IndexOf(const HierarchyNode* node) const {
@@ -13,12 +15,27 @@ int NodeList::IndexOf(const HierarchyNode* node) const {
 HierarchyNode* NodeList::InsertAt(int index, std::unique_ptr<HierarchyNode> node) {
     if (index < 0 || index > Count())
         index = Count();
-    if (Count() >= limit_ && limit_ <= INT16_MAX - delta_) {
-        limit_ = static_cast<std::int16_t>(limit_ + delta_);
-    }
+    GrowLimit(Count(), Count() + 1);
     HierarchyNode* raw = node.get();
     items_.insert(items_.begin() + index, std::move(node));
     return raw;
+}
+
+void NodeList::GrowLimit(int from, int to) {
+    for (int c = from; c < to; ++c) {
+        if (c >= limit_ && limit_ <= INT16_MAX - delta_)
+            limit_ = static_cast<std::int16_t>(limit_ + delta_);
+    }
+}
+
+std::vector<std::unique_ptr<HierarchyNode>> NodeList::TakeItems() {
+    takenCount_ = Count();
+    return std::exchange(items_, {});
+}
+
+void NodeList::ReplaceItems(std::vector<std::unique_ptr<HierarchyNode>> items) {
+    GrowLimit(takenCount_, static_cast<int>(items.size()));
+    items_ = std::move(items);
 }
 
 void NodeList::RemoveAt(int index) {

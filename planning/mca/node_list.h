@@ -34,6 +34,11 @@ class NodeList {
     void RemoveAt(int index);
     void Clear() { items_.clear(); }
 
+    // For operations that rebuild the whole list in one pass: the items are taken out,
+    // and put back with the limit grown as if each new item had been inserted singly.
+    [[nodiscard]] std::vector<std::unique_ptr<HierarchyNode>> TakeItems();
+    void ReplaceItems(std::vector<std::unique_ptr<HierarchyNode>> items);
+
     // Exact (case-sensitive) name match; the last matching item wins. -1 when none.
     [[nodiscard]] int FindNodeByName(std::string_view name) const;
     // The last item with that id, or nullptr.
@@ -47,9 +52,14 @@ class NodeList {
     bool Load(core::StreamReader& r);
 
   private:
+    // The limit as it grows by one delta whenever an item is added to a full list, for
+    // the count going from `from` to `to`.
+    void GrowLimit(int from, int to);
+
     std::vector<std::unique_ptr<HierarchyNode>> items_;
     std::int16_t limit_;
     std::int16_t delta_;
+    int takenCount_ = 0;
 };
 
 }  // namespace mca

@@ -80,7 +80,7 @@ int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectio
     LoadStartUserSelections(userSelectionsFile, objects, mcaSection, settings.modelDefinition,
                             workFolder);
 
-    WorkbenchState state{objects, mcaSection, settings, values, calculator};
+    WorkbenchState state{objects, mcaSection, settings, values, calculator, &mcaModel};
     MainStepMenu menu(state);
     QObject::connect(&menu, &QDialog::finished, &app, &QApplication::quit);
     menu.show();

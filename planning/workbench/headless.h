@@ -1,4 +1,4 @@
-// The headless modes of kavratrv (no display, no Qt object): --help, --evaluate and the
+// The headless modes of kavratrv (no display, no Qt object): --help, --evaluate, --rank and the
 // sweep over all pairs (see command_line.h). Used by main() before anything else.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include "planning/workbench/command_line.h"
 #include "planning/workbench/headless.h"
+#include "planning/workbench/rank_command.h"
 
 #ifdef KAVRATRV_HAS_GUI
 #include "common/cli/exit_status.h"
@@ -30,8 +31,10 @@ int RunGuiModule(int argc, char** argv, const std::optional<std::string>& file) 
 #endif
 
 int main(int argc, char** argv) {
-    const workbench::ParsedCommandLine parsed =
-        workbench::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (workbench::IsRankCommand(args))
+        return workbench::RunRankCommand(args);
+    const workbench::ParsedCommandLine parsed = workbench::ParseCommandLine(args);
     if (parsed.headless)
         return workbench::RunHeadless(parsed);
 #ifdef KAVRATRV_HAS_GUI

@@ -14,6 +14,8 @@
 #include "planning/engine/ui/analysis_chooser_dialog.h"
 #include "planning/engine/ui/calibration_dialog.h"
 #include "planning/engine/ui/model_values_dialog.h"
+#include "planning/mca/ui/mca_menu_dialog.h"
+#include "planning/mca/ui/objectives_dialog.h"
 #include "planning/workbench/case_overview_dialog.h"
 #include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/information_dialogs.h"
@@ -73,8 +75,18 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         engine_ui::ModelValuesDialog dialog(state_.values, state_.calculator, state_.objects, this);
         dialog.Run();
     });
-    for (const int step : {kObjectives, kRanking})
-        OnClick(step, [this] { StepNotAvailable(); });
+    OnClick(kObjectives, [this] {
+        if (!state_.mcaModel)
+            return StepNotAvailable();
+        mca_ui::ObjectivesDialog dialog({*state_.mcaModel, state_.objects}, this);
+        dialog.Run();
+    });
+    OnClick(kRanking, [this] {
+        if (!state_.mcaModel)
+            return StepNotAvailable();
+        mca_ui::McaMenuDialog dialog({*state_.mcaModel, state_.objects}, this);
+        dialog.Run();
+    });
     OnClick(kSave, [this] { SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });
     OnClick(kExit, [this] { CloseConfirmed(ui::kResultOk); });

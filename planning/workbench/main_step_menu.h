@@ -40,6 +40,7 @@ class MainStepMenu : public ui::AdaptiveDialog {
     [[nodiscard]] int HelpContext() const override;
 
   private:
+    // A step whose model is not there (a state without the MCA).
     void StepNotAvailable();
     WorkbenchState& state_;
 };

@@ -7,6 +7,7 @@
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/model_values.h"
+#include "planning/mca/mca_model.h"
 #include "planning/workbench/program_settings.h"
 
 namespace workbench {
@@ -20,6 +21,7 @@ struct WorkbenchState {
     ProgramSettings settings;
     engine::ModelValues& values;
     engine::Calculator& calculator;
+    mca::McaModel* mcaModel = nullptr;  // the model the MCA section reads into; none: no MCA steps
 };
 
 }  // namespace workbench

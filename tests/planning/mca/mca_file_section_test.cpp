@@ -36,18 +36,22 @@ TEST(McaFileSection, UserSelectionsRoundTripCarriesThePlacedHierarchy) {
     const auto bytes = planning::WriteUserSelections(objects, section, false);
 
     mca::McaModel other = mca::McaModel::BuildDefaultModel();
+    const mca::ClassWeights entered{0, 0.2, 0.2, 0.2, 0.2, 0.2};
+    other.Weights = entered;  // class weights are not stored: they survive a load
     mca::McaFileSection otherSection(other);
     planning::PlanningObjects parsed;
     ASSERT_TRUE(planning::ParseUserSelections(bytes, parsed, otherSection, false));
     EXPECT_FALSE(other.AlternativesPlaced) << "nothing is live before the commit";
     otherSection.CommitParsed();
     EXPECT_TRUE(other.AlternativesPlaced);
+    EXPECT_EQ(other.Weights, entered);
     EXPECT_EQ(other.Nodes.Count(), model.Nodes.Count());
     EXPECT_EQ(planning::WriteUserSelections(parsed, otherSection, false), bytes);
 
     otherSection.ResetToBuiltIn();
     EXPECT_EQ(other.Nodes.Count(), 30);
     EXPECT_FALSE(other.AlternativesPlaced);
+    EXPECT_EQ(other.Weights, entered);
 }
 
 TEST(McaFileSection, DamagedSectionLeavesTheLiveModel) {

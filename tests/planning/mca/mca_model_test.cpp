@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -196,7 +198,7 @@ TEST(McaModel, StoreLoadRoundTripsEveryField) {
 
 // Byte offsets of the fields of the node at `index` of the stored Nodes list.
 struct NodeOffsets {
-    std::size_t id, level, parentId, firstChildId, code, classIndex;
+    std::size_t id, level, parentId, firstChildId, localWeight, globalWeight, code, classIndex;
 };
 
 NodeOffsets OffsetsOf(const McaModel& m, int index) {
@@ -211,7 +213,7 @@ NodeOffsets OffsetsOf(const McaModel& m, int index) {
     const std::size_t id = at + 2 + texts;
     const std::size_t afterInts = id + 9 * 2 + 2 * 8 + 2;
     const std::size_t code = afterInts + 2 + n.ScenarioName.size() + 2 + n.StrategyName.size();
-    return {id, id + 2, id + 4, id + 6, code, code + 1 + 8};
+    return {id, id + 2, id + 4, id + 6, id + 18, id + 26, code, code + 1 + 8};
 }
 
 TEST(McaModel, DamagedSectionsAreRejected) {
@@ -226,6 +228,13 @@ TEST(McaModel, DamagedSectionsAreRejected) {
         b[at] = static_cast<std::uint8_t>(v & 0xFF);
         b[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
     };
+    auto putDouble = [](std::vector<std::uint8_t>& b, std::size_t at, double v) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+    };
+    const int lastId = m.NextId - 1;
     struct Damage {
         const char* what;
         std::function<void(std::vector<std::uint8_t>&)> apply;
@@ -247,6 +256,10 @@ TEST(McaModel, DamagedSectionsAreRejected) {
         {"criterion code", [&](auto& b) { b[ri.code] = 42; }},
         {"class index", [&](auto& b) { put16(b, ri.classIndex, 6); }},
         {"nodes type id", [&](auto& b) { put16(b, 9, 998); }},
+        {"next id equal to an existing id", [&](auto& b) { put16(b, 4, lastId); }},
+        {"negative local weight", [&](auto& b) { putDouble(b, ri.localWeight, -0.1); }},
+        {"local weight not a number", [&](auto& b) { putDouble(b, ri.localWeight, NAN); }},
+        {"infinite global weight", [&](auto& b) { putDouble(b, goal.globalWeight, INFINITY); }},
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.what);
@@ -280,6 +293,101 @@ TEST(McaModel, DamagedSectionsAreRejected) {
         core::StreamReader cut(std::span(good.data(), n));
         EXPECT_FALSE(McaModel::Load(cut));
     }
+}
+
+// Bytes of the stored Nodes list header: count, limit, delta.
+std::array<int, 3> NodesHeader(const McaModel& m) {
+    const auto b = Stored(m);
+    auto at = [&b](std::size_t i) { return static_cast<std::int16_t>(b[i] | (b[i + 1] << 8)); };
+    return {at(11), at(13), at(15)};
+}
+
+TEST(McaModel, PlacementGivesAlternativeNodesTheirWeightsAndGrowsTheListLimit) {
+    McaModel m = McaModel::BuildDefaultModel();
+    EXPECT_EQ(NodesHeader(m), (std::array<int, 3>{30, 40, 5}));
+    for (const char* name : {"A1", "A2", "A3"})
+        m.AddAlternative(name, "", "SC", "S1");
+    m.PlaceAlternatives(FakeLookup);
+    // 108 nodes: the limit grew by 5 each time a node was added to a full list.
+    EXPECT_EQ(NodesHeader(m), (std::array<int, 3>{108, 110, 5}));
+    const HierarchyNode& ri = Node(m, "RI");
+    for (const HierarchyNode* a = ri.FirstChild; a; a = a->NextSibling) {
+        EXPECT_DOUBLE_EQ(a->LocalWeight, 1.0 / 3);
+        EXPECT_DOUBLE_EQ(a->GlobalWeight, ri.GlobalWeight / 3);
+    }
+    EXPECT_EQ(m.CurrentIndex, m.Nodes.FindNodeByName("L100"));
+    m.RemoveAlternativeNodes();
+    EXPECT_EQ(NodesHeader(m), (std::array<int, 3>{30, 110, 5})) << "a limit never shrinks";
+    EXPECT_EQ(m.CurrentIndex, m.Nodes.FindNodeByName("RI"));
+}
+
+McaModel ReadBack(const McaModel& m) {
+    const auto bytes = Stored(m);
+    core::StreamReader r(bytes);
+    auto back = McaModel::Load(r);
+    EXPECT_TRUE(back) << r.Error();
+    return back ? std::move(*back) : McaModel::BuildDefaultModel();
+}
+
+std::vector<mca::SelectedCase> Cases(int count) {
+    std::vector<mca::SelectedCase> cases;
+    for (int k = 0; k < count; ++k)
+        cases.push_back({"C" + std::to_string(k), "", "SC", "S" + std::to_string(k)});
+    return cases;
+}
+
+TEST(McaModel, IdsAreNumberedAgainBeforeTheyRunOut) {
+    McaModel m = McaModel::BuildDefaultModel();
+    m.ReplaceAlternatives(Cases(10), FakeLookup);
+    // Each pass through step 1 places 260 new nodes; 127 passes would pass 32767.
+    for (int pass = 0; pass < 130; ++pass) {
+        m.OpenObjectivesStep();
+        m.CloseObjectivesStep(FakeLookup);
+        ASSERT_GT(m.NextId, 0) << "pass " << pass;
+    }
+    EXPECT_LE(m.NextId, McaModel::kLargestId + 1);
+    McaModel back = ReadBack(m);
+    EXPECT_EQ(NamesInOrder(back.Nodes), NamesInOrder(m.Nodes));
+    EXPECT_EQ(Node(back, "MA").Parent, &Node(back, "Environment"));
+    EXPECT_EQ(mca::ChildCount(Node(back, "L100")), 10);
+
+    // Renumbering follows pre-order before the new node is given the next id, and the
+    // links follow the ids.
+    McaModel worn = McaModel::BuildDefaultModel();
+    worn.NextId = McaModel::kLargestId + 1;
+    MakeCurrent(worn, "Economy");
+    const int at = worn.AddChild("NEW", "", "New Scenario", "New Strategy", 41);
+    for (int i = 0; i < worn.Nodes.Count(); ++i)
+        EXPECT_EQ(worn.Nodes.At(i)->Id, i < at ? i : (i == at ? 30 : i - 1));
+    EXPECT_EQ(worn.NextId, 31);
+    EXPECT_EQ(worn.Nodes.At(at)->PrevSiblingId, Node(worn, "OGF").Id);
+    EXPECT_EQ(Node(worn, "Environment").PrevSiblingId, 1);
+    (void)ReadBack(worn);
+}
+
+TEST(McaModel, SelectingAlternativesWithoutObjectivesLeavesTheGoalCurrent) {
+    McaModel m = McaModel::BuildDefaultModel();
+    m.OpenObjectivesStep();
+    // Every criterion taken out of its objective; closing then drops the objectives.
+    for (int i = m.Nodes.Count() - 1; i >= 0; --i) {
+        if (m.Nodes.At(i)->Level == 3) {
+            m.CurrentIndex = static_cast<std::int16_t>(i);
+            m.DeleteCurrent();
+        }
+    }
+    m.CloseObjectivesStep(FakeLookup);
+    ASSERT_EQ(m.Nodes.Count(), 1);
+    m.ReplaceAlternatives(Cases(2), FakeLookup);
+    EXPECT_EQ(m.CurrentIndex, 0);
+    McaModel back = ReadBack(m);
+    EXPECT_EQ(back.Alternatives.Count(), 2);
+
+    McaModel full = McaModel::BuildDefaultModel();
+    full.ReplaceAlternatives(Cases(2), FakeLookup);
+    EXPECT_EQ(full.CurrentIndex, 1);
+    full.ReplaceAlternatives(Cases(1), FakeLookup);
+    EXPECT_EQ(mca::ChildCount(Node(full, "RI")), 1) << "the earlier alternatives are gone";
+    (void)ReadBack(full);
 }
 
 }  // namespace

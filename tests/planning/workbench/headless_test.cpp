@@ -44,7 +44,8 @@ TEST(HeadlessHelp, DescribesTheModes) {
     const ProgramRun run = RunProgram({"--help"}, dir);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* word : {"--evaluate", "--save", "--all-pairs", "--jobs", "--out"}) {
+    for (const char* word :
+         {"--evaluate", "--save", "--all-pairs", "--jobs", "--out", "--rank", "--class-weights"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
 }

@@ -19,6 +19,8 @@
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/ui/analysis_chooser_dialog.h"
 #include "planning/engine/ui/calibration_dialog.h"
+#include "planning/mca/ui/mca_menu_dialog.h"
+#include "planning/mca/ui/objectives_dialog.h"
 #include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
 #include "planning/workbench/level_values_dialogs.h"
@@ -77,6 +79,29 @@ class MainMenuTest : public QObject {
             QVERIFY(menu.isVisible());
             QVERIFY(menu.Control(id)->isEnabled());
         }
+    }
+
+    // With the MCA model: step 2 opens MCA step 1 at once, step 7 the MCA menu.
+    void stepsTwoAndSevenOpenTheMca() {
+        Fixture f;
+        mca::McaModel model = mca::McaModel::BuildDefaultModel();
+        f.state.mcaModel = &model;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        bool opened = false;
+        ExpectModal<mca_ui::ObjectivesDialog>([&](mca_ui::ObjectivesDialog& d) {
+            opened = true;
+            Click(d, 1);
+        });
+        Click(menu, workbench::MainStepMenu::kObjectives);
+        QVERIFY(opened);
+        opened = false;
+        ExpectModal<mca_ui::McaMenuDialog>([&](mca_ui::McaMenuDialog& d) {
+            opened = true;
+            Click(d, 1);
+        });
+        Click(menu, workbench::MainStepMenu::kRanking);
+        QVERIFY(opened);
     }
 
     void stepFourOpensTheScenarioTable() {

@@ -28,6 +28,14 @@
 #include "planning/engine/ui/technical_coefficients_dialog.h"
 #include "planning/engine/ui/water_quality_tables_dialog.h"
 #include "planning/engine/ui/water_quality_view.h"
+#include "planning/mca/ui/alternatives_dialog.h"
+#include "planning/mca/ui/mca_menu_dialog.h"
+#include "planning/mca/ui/node_text_dialogs.h"
+#include "planning/mca/ui/objectives_dialog.h"
+#include "planning/mca/ui/ranking_dialog.h"
+#include "planning/mca/ui/ratings_dialog.h"
+#include "planning/mca/ui/tree_view_dialog.h"
+#include "planning/mca/ui/weights_dialog.h"
 #include "planning/workbench/case_overview_dialog.h"
 #include "planning/workbench/case_table_dialog.h"
 #include "planning/workbench/define_scenario_dialog.h"
@@ -104,6 +112,17 @@ const QList<Required> kRequired{
     {5800, {101, 102, 103, 1, 2}},
     {5900, {1, 2}},
     {4400, {101, 102, 104, 105, 106, 107, 108, 109, 110, 111, 1, 2, 998}},
+    {2500, {129, 130, 131, 132, 133, 998, 1}},
+    {2600,
+     {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1}},
+    {2700, {101, 102, 103, 1, 2}},
+    {3900, {101, 102, 998, 1, 2}},
+    {3100, {101, 102, 103, 104, 105, 1, 2}},
+    {3300, {101, 102, 103, 104, 105, 106, 1, 2}},
+    {4000, {101, 998, 1, 2}},
+    {3200, {101, 102, 103, 104, 106, 107, 108, 111, 1, 2}},
+    {3400, {101, 102, 103, 104, 1}},
+    {3600, {114, 168, 998, 1}},
 };
 
 }  // namespace
@@ -143,6 +162,8 @@ class ResourcesTest : public QObject {
         planning::Strategy& strategy = *copy.strategy;
         std::unique_ptr<planning::Case> unsaved =
             f.objects.NewCase("Untitled", "BAUCC0", "AUTONOM");
+        mca::McaModel mcaModel = mca::McaModel::BuildDefaultModel();
+        const mca_ui::McaContext mcaContext{mcaModel, f.objects};
         const QList<std::function<std::unique_ptr<ui::AdaptiveDialog>()>> dialogs{
             [&] { return std::make_unique<workbench::MainStepMenu>(f.state); },
             [&] { return std::make_unique<workbench::ScenarioListDialog>(f.state); },
@@ -211,6 +232,18 @@ class ResourcesTest : public QObject {
                 return std::make_unique<engine_ui::CoastalErosionView>(
                     f.calculator, *f.objects.BaseCase(), kMapDirectory);
             },
+            [&] { return std::make_unique<mca_ui::McaMenuDialog>(mcaContext); },
+            [&] { return std::make_unique<mca_ui::ObjectivesDialog>(mcaContext); },
+            [&] {
+                return std::make_unique<mca_ui::NodeTextDialog>(mcaModel, *mcaModel.Nodes.At(1));
+            },
+            [&] { return std::make_unique<mca_ui::GoalDialog>(*mcaModel.Root); },
+            [&] { return std::make_unique<mca_ui::AlternativesDialog>(mcaContext); },
+            [&] { return std::make_unique<mca_ui::RatingsDialog>(mcaContext); },
+            [&] { return std::make_unique<mca_ui::ClassBordersDialog>(mcaModel); },
+            [&] { return std::make_unique<mca_ui::WeightsDialog>(mcaContext); },
+            [&] { return std::make_unique<mca_ui::RankingDialog>(mcaContext); },
+            [&] { return std::make_unique<mca_ui::TreeViewDialog>(mcaModel); },
         };
         QSet<int> built;
         for (const auto& make : dialogs) {
@@ -310,6 +343,8 @@ class ResourcesTest : public QObject {
                 if (auto* grid = qobject_cast<ui::DataTable*>(w)) {
                     const QFontMetrics head(grid->horizontalHeader()->font());
                     for (int col = 0; col < grid->ColumnCount(); ++col) {
+                        if (grid->isColumnHidden(col))
+                            continue;
                         const QString title = grid->horizontalHeaderItem(col)->text();
                         QVERIFY2(head.horizontalAdvance(title) + 4 <= grid->ColumnWidth(col),
                                  qPrintable(where + " column title cut: " + title));

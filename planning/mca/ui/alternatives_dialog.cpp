@@ -1,0 +1,125 @@
+#include "planning/mca/ui/alternatives_dialog.h"
+
+#include <iostream>
+
+#include "common/ui/data_table.h"
+#include "common/ui/message_box.h"
+#include "common/ui/wait_cursor.h"
+#include "planning/mca/case_selection.h"
+#include "planning/mca/mca_file_section.h"
+#include "planning/mca/ui/mca_texts.h"
+
+namespace mca_ui {
+
+AlternativesDialog::AlternativesDialog(McaContext context, QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent), context_(context) {
+    for (const planning::Scenario& s : context_.objects.Scenarios().Items())
+        scenarios_.push_back(s.Name());
+    for (const planning::Strategy& s : context_.objects.Strategies().Items())
+        strategies_.push_back(s.Name());
+    for (int k = 0; k < context_.model.Alternatives.Count(); ++k) {
+        const mca::HierarchyNode& a = *context_.model.Alternatives.At(k);
+        selected_.push_back({a.Name(), a.Description(), a.ScenarioName, a.StrategyName});
+    }
+    OnClick(kAdd, [this] { Add(); });
+    OnClick(kRemove, [this] { Remove(); });
+    FillCases();
+    ShowSelected(0);
+}
+
+void AlternativesDialog::FillCases() {
+    ui::DataTable* grid = Grid(kCases);
+    if (!grid)
+        return;
+    grid->SetCellEditing(false);
+    for (std::size_t k = 0; k < scenarios_.size(); ++k) {
+        const QString title = QString::fromStdString(scenarios_[k]);
+        if (k == 0) {
+            grid->SetColumnTitle(1, title);
+        } else {
+            grid->InsertColumnLike(static_cast<int>(k) + 1, 1, title);
+        }
+    }
+    for (const std::string& strategy : strategies_) {
+        ui::GridRecord row{strategy};
+        for (const std::string& scenario : scenarios_) {
+            const planning::Case* c = context_.objects.FindCaseFor(scenario, strategy);
+            row.emplace_back(c ? c->Name() : std::string());
+        }
+        grid->AppendRow(row);
+    }
+    connect(grid, &ui::DataTable::PositionChanged, this,
+            [this](int row, int column) { Mark(row, column); });
+    grid->SetPosition(1, 0);
+    Mark(0, 1);
+}
+
+void AlternativesDialog::Mark(int row, int column) {
+    ui::DataTable* grid = Grid(kCases);
+    if (row < 0 || row >= static_cast<int>(strategies_.size()) || column < 1)
+        return;
+    if (markRow_ >= 0)
+        grid->RestoreCellColours(markRow_, markColumn_);
+    markRow_ = row;
+    markColumn_ = column;
+    grid->SetCellColours(row, column, kMarkSteps23);
+}
+
+void AlternativesDialog::ShowSelected(int selectRow) {
+    QStringList names;
+    for (const mca::SelectedCase& c : selected_)
+        names << QString::fromStdString(c.name);
+    SetItems(kSelected, names);
+    SelectIndex(kSelected, names.isEmpty() ? -1 : std::min(selectRow, int(names.size()) - 1));
+}
+
+void AlternativesDialog::Add() {
+    const ui::DataTable* grid = Grid(kCases);
+    const int row = grid->CurrentRow();
+    const int column = grid->CurrentColumn();
+    if (column < 1 || row < 0 || row >= static_cast<int>(strategies_.size()) ||
+        column > static_cast<int>(scenarios_.size()))
+        return;
+    const planning::Case* c =
+        context_.objects.FindCaseFor(scenarios_[static_cast<std::size_t>(column - 1)],
+                                     strategies_[static_cast<std::size_t>(row)]);
+    const auto refuse = [this](const char* text) {
+        ui::ShowMessage(this, text, kCaptionError, ui::Buttons::Ok, ui::Icon::Stop);
+    };
+    if (!c)
+        return refuse(kTextCaseNotCalculated);
+    const mca::SelectedCase added{c->Name(), c->Description(), c->ScenarioName(),
+                                  c->StrategyName()};
+    switch (mca::CheckCaseSelection(selected_, added)) {
+        case mca::SelectionProblem::kMixed:
+            return refuse(kTextSameScenarioOrStrategy);
+        case mca::SelectionProblem::kRepeated:
+            return refuse(kTextCaseSelected);
+        case mca::SelectionProblem::kNone:
+            break;
+    }
+    selected_.push_back(added);
+    ShowSelected(static_cast<int>(selected_.size()) - 1);
+}
+
+void AlternativesDialog::Remove() {
+    const int row = SelectedIndex(kSelected);
+    if (row < 0 || row >= static_cast<int>(selected_.size()))
+        return;
+    selected_.erase(selected_.begin() + row);
+    ShowSelected(0);
+}
+
+bool AlternativesDialog::Check() {
+    if (selected_.empty())
+        return Refuse(kCases, kTextSelectCases, kCaptionError, ui::Icon::Stop);
+    return true;
+}
+
+void AlternativesDialog::Commit() {
+    ui::WaitCursor wait;
+    context_.model.ReplaceAlternatives(selected_, mca::RoughValuesFrom(context_.objects),
+                                       &std::cerr);
+}
+
+}  // namespace mca_ui

@@ -1,0 +1,25 @@
+// MCA step 5 (dialog 3400): the alternatives' total scores in alternatives order; Sort
+// orders them highest first, Unsort by row number again. Only one of the two buttons
+// is available at a time.
+#pragma once
+
+#include "common/ui/adaptive_dialog.h"
+#include "planning/mca/ui/mca_context.h"
+
+namespace mca_ui {
+
+class RankingDialog : public ui::AdaptiveDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDialogId = 3400;
+    enum ControlId : int { kGrid = 101, kHelp = 102, kSort = 103, kUnsort = 104 };
+    static constexpr int kScoreColumn = 4;
+
+    explicit RankingDialog(McaContext context, QWidget* parent = nullptr);
+
+  private:
+    void ShowSorted(bool sorted);
+};
+
+}  // namespace mca_ui

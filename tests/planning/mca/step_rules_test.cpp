@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "planning/mca/case_selection.h"
+#include "planning/mca/catalogue_edits.h"
+
+namespace {
+
+using mca::McaModel;
+
+TEST(CatalogueEdits, NamesAreNewInAnyLetterCase) {
+    McaModel m = McaModel::BuildDefaultModel();
+    mca::HierarchyNode* ri = m.Catalogue.FindByName("RI");
+    struct Row {
+        const char* name;
+        const mca::HierarchyNode* self;
+        mca::NameProblem problem;
+    } rows[] = {
+        {"", nullptr, mca::NameProblem::kEmpty},   {"   ", nullptr, mca::NameProblem::kEmpty},
+        {"ri", nullptr, mca::NameProblem::kTaken}, {"Ur", ri, mca::NameProblem::kTaken},
+        {"ri", ri, mca::NameProblem::kNone},       {"Jobs", nullptr, mca::NameProblem::kNone},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(mca::CheckCatalogueName(m, r.name, r.self), r.problem);
+    }
+
+    // A renamed entry moves to its place; hierarchy nodes keep the old name.
+    mca::RenameCatalogueEntry(m, *ri, "AAA", "first");
+    EXPECT_EQ(m.Catalogue.At(0), ri);
+    EXPECT_GE(m.Nodes.FindNodeByName("RI"), 0);
+}
+
+TEST(CatalogueEdits, DeletingAndPlacingCriteria) {
+    McaModel m = McaModel::BuildDefaultModel();
+    auto entry = mca::NewCatalogueEntry("USR", "");
+    mca::HierarchyNode* usr = mca::AddCatalogueEntry(m, entry);
+    ASSERT_NE(usr, nullptr);
+    auto again = mca::NewCatalogueEntry("usr", "");
+    EXPECT_EQ(mca::AddCatalogueEntry(m, again), nullptr);
+
+    EXPECT_EQ(mca::CheckCatalogueDelete(m, *m.Catalogue.FindByName("YS")),
+              mca::DeleteProblem::kPredefined);
+    EXPECT_EQ(mca::CheckCatalogueDelete(m, *usr), mca::DeleteProblem::kNone);
+    mca::HierarchyNode& economy = *mca::ChildAt(*m.Root, 0);
+    ASSERT_TRUE(mca::PutUnderObjective(m, economy, *usr));
+    EXPECT_EQ(m.Current(), &economy);
+    EXPECT_FALSE(mca::PutUnderObjective(m, economy, *usr)) << "once in the hierarchy";
+    EXPECT_EQ(mca::CheckCatalogueDelete(m, *usr), mca::DeleteProblem::kUsed);
+    mca::HierarchyNode* placed = mca::ChildAt(economy, 10);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(mca::ChildPosition(*placed), 10);
+    mca::RemoveFromObjective(m, *placed);
+    EXPECT_EQ(m.Current(), &economy);
+    EXPECT_EQ(mca::CheckCatalogueDelete(m, *usr), mca::DeleteProblem::kNone);
+
+    McaModel lonely = McaModel::BuildDefaultModel();
+    while (lonely.Catalogue.Count() > 1)
+        lonely.Catalogue.Remove(lonely.Catalogue.At(0));
+    EXPECT_EQ(mca::CheckCatalogueDelete(lonely, *lonely.Catalogue.At(0)),
+              mca::DeleteProblem::kLastEntry);
+}
+
+TEST(CaseSelection, OneScenarioOrOneStrategy) {
+    const mca::SelectedCase a{"A", "", "BAUCC0", "X"};
+    const mca::SelectedCase b{"B", "", "BAUCC2", "X"};
+    const mca::SelectedCase c{"C", "", "BAUCC2", "Y"};
+    struct Row {
+        const char* what;
+        std::vector<mca::SelectedCase> listed;
+        mca::SelectedCase added;
+        mca::SelectionProblem problem;
+    } rows[] = {
+        {"the first", {}, a, mca::SelectionProblem::kNone},
+        {"same strategy", {a}, b, mca::SelectionProblem::kNone},
+        {"same scenario as one, not all", {a, b}, c, mca::SelectionProblem::kMixed},
+        {"same scenario", {b}, c, mca::SelectionProblem::kNone},
+        {"repeated", {a, b}, a, mca::SelectionProblem::kRepeated},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(mca::CheckCaseSelection(r.listed, r.added), r.problem);
+    }
+}
+
+}  // namespace

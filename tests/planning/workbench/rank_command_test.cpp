@@ -1,0 +1,156 @@
+// kavratrv --rank, run as a child process on user-selections files written here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "planning/data/user_selections_file.h"
+#include "planning/mca/mca_file_section.h"
+#include "planning/mca/mca_model.h"
+#include "planning_files.h"
+#include "run_program.h"
+
+namespace workbench_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rough values are not what is ranked: placement takes 0 for every case.
+std::optional<double> NoRoughValue(std::string_view, std::string_view, int) {
+    return 0.0;
+}
+
+// The predefined objects with `cases` as the alternatives; `classOf(k, criterion)` gives
+// the class of alternative k under the criterion-th criterion (in hierarchy order).
+// `place` false leaves them unplaced; `edit` changes the model before it is saved.
+bool WriteRankFile(const fs::path& path, const std::vector<std::string>& cases,
+                   const std::function<int(int, int)>& classOf, bool place = true,
+                   const std::function<void(mca::McaModel&)>& edit = {}) {
+    planning::PlanningObjects objects;
+    objects.BuildPredefined();
+    mca::McaModel model = mca::McaModel::BuildDefaultModel();
+    std::vector<mca::SelectedCase> selected;
+    for (const std::string& name : cases) {
+        const planning::Case* c = objects.FindCase(name);
+        EXPECT_NE(c, nullptr) << name;
+        if (!c)
+            return false;
+        selected.push_back({name, c->Description(), c->ScenarioName(), c->StrategyName()});
+    }
+    if (place) {
+        model.ReplaceAlternatives(selected, NoRoughValue);
+    } else {
+        for (const mca::SelectedCase& c : selected)
+            model.AddAlternative(c.name, c.description, c.scenarioName, c.strategyName);
+    }
+    int criterion = 0;
+    for (int i = 0; i < model.Nodes.Count(); ++i) {
+        mca::HierarchyNode& c = *model.Nodes.At(i);
+        if (c.Level != 3)
+            continue;
+        int k = 0;
+        for (mca::HierarchyNode* a = c.FirstChild; a; a = a->NextSibling, ++k)
+            a->ClassIndex = static_cast<std::int16_t>(classOf(k, criterion));
+        ++criterion;
+    }
+    if (edit)
+        edit(model);
+    mca::McaFileSection section(model);
+    return static_cast<bool>(planning::SaveUserSelections(path, objects, section, false));
+}
+
+fs::path GoldenPath(const char* name) {
+    return fs::path(KAVRA_SOURCE_DIR) / "tests/planning/workbench/golden" / name;
+}
+
+std::string Golden(const char* name) {
+    return ReadText(GoldenPath(name));
+}
+
+// The golden files are regenerated only on purpose, after a deliberate change of the
+// scoring, by running this test with KAVRA_UPDATE_GOLDEN=1 and checking the rows by
+// hand (class 5 everywhere scores 1 up to rounding, class 1 everywhere 1/16).
+TEST(HeadlessRank, RankingsMatchTheGoldenFiles) {
+    const ScratchFolder scratch("rank");
+    const fs::path& dir = scratch.Path();
+    const std::vector<std::string> two{"BASE", "EX1/CC0"};
+    auto fiveAndOne = [](int k, int) { return k == 0 ? 5 : 1; };
+    ASSERT_TRUE(WriteRankFile(dir / "TWO.TRV", two, fiveAndOne));
+    // Stored global weights that no longer fit the local ones are not used.
+    ASSERT_TRUE(WriteRankFile(dir / "STALE.TRV", two, fiveAndOne, true, [](mca::McaModel& m) {
+        for (int i = 0; i < m.Nodes.Count(); ++i)
+            m.Nodes.At(i)->GlobalWeight = 9.0;
+    }));
+    // Three alternatives, two of them level; the classes vary by criterion.
+    ASSERT_TRUE(WriteRankFile(
+        dir / "TIES.TRV", {"BASE", "EX1/CC0", "EX2/CC0"},
+        [](int k, int criterion) { return k == 1 ? 1 + criterion % 5 : 1 + (criterion + 2) % 5; }));
+    ASSERT_TRUE(WriteRankFile(dir / "UNPLACED.TRV", two, fiveAndOne, false));
+
+    struct Row {
+        std::vector<std::string> args;
+        const char* golden;
+    } rows[] = {
+        {{"--rank", "TWO.TRV"}, "rank_two.csv"},
+        {{"--rank", "STALE.TRV"}, "rank_two.csv"},
+        {{"--rank", "TWO.TRV", "--class-weights", "1,1,1,1,1"}, "rank_two_equal_weights.csv"},
+        {{"--rank", "TWO.TRV", "--class-weights=2,2,2,2,2"}, "rank_two_equal_weights.csv"},
+        {{"--rank", "TIES.TRV"}, "rank_ties.csv"},
+        {{"--rank", "UNPLACED.TRV"}, "rank_unplaced.csv"},
+        {{"--rank"}, "rank_no_alternatives.csv"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.back());
+        const ProgramRun run = RunProgram(row.args, dir);
+        if (std::getenv("KAVRA_UPDATE_GOLDEN"))
+            std::ofstream(GoldenPath(row.golden), std::ios::binary) << run.out;
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, Golden(row.golden));
+    }
+
+    // To a file, and the input is left as it was.
+    const std::string before = ReadText(dir / "TIES.TRV");
+    const ProgramRun toFile = RunProgram({"--rank", "TIES.TRV", "--out", "R.csv"}, dir);
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadText(dir / "R.csv"), Golden("rank_ties.csv"));
+    EXPECT_EQ(ReadText(dir / "TIES.TRV"), before);
+}
+
+TEST(HeadlessRank, RefusedWeightsAndDamagedFilesEndWithStatus2) {
+    const ScratchFolder scratch("rank-refused");
+    const fs::path& dir = scratch.Path();
+    ASSERT_TRUE(WriteRankFile(dir / "TWO.TRV", {"BASE", "EX1/CC0"}, [](int, int) { return 3; }));
+    const std::string good = ReadText(dir / "TWO.TRV");
+    std::ofstream(dir / "HALF.TRV", std::ios::binary) << good.substr(0, good.size() / 2);
+
+    const std::vector<std::vector<std::string>> calls = {
+        {"--rank", "TWO.TRV", "--class-weights", "0,0,0,0,0"},
+        {"--rank", "TWO.TRV", "--class-weights", "1,1,-1,1,1"},
+        {"--rank", "TWO.TRV", "--class-weights", "1,1,1,1"},
+        {"--rank", "TWO.TRV", "--class-weights", "1,1,1,1,1,1"},
+        {"--rank", "TWO.TRV", "--class-weights", "1,x,1,1,1"},
+        {"--rank", "TWO.TRV", "--class-weights", "inf,1,1,1,1"},
+        {"--rank", "TWO.TRV", "--class-weights"},
+        {"--rank", "TWO.TRV", "--bogus"},
+        {"--rank", "TWO.TRV", "TWO.TRV"},
+        {"--rank", "HALF.TRV"},
+        {"--rank", "MISSING.TRV"},
+    };
+    for (const auto& args : calls) {
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        const ProgramRun run = RunProgram(args, dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace workbench_test
