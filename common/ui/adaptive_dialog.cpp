@@ -749,7 +749,11 @@ void AdaptiveDialog::OpenHelp(int context) {
 void AdaptiveDialog::OnClicked(int id) {
     emit Clicked(id);
     if (const auto context = Rules(id).helpContext) {
-        OpenHelp(*context);
+        if (const std::string& file = Rules(id).helpFile; !file.empty()) {
+            ShowHelp(this, QString::fromStdString(file), *context);
+        } else {
+            OpenHelp(*context);
+        }
         return;
     }
     if (const auto it = clickHandlers_.find(id); it != clickHandlers_.end()) {

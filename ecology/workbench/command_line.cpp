@@ -4,8 +4,8 @@ namespace biobench {
 
 std::string HelpText() {
     return "Usage:\n"
-           "  kavrabio                      evaluate the predefined cases (CSV on standard\n"
-           "                                output)\n"
+           "  kavrabio                      open the window program (a build without it:\n"
+           "                                evaluate the predefined cases)\n"
            "  kavrabio --help               show this text\n"
            "  kavrabio --evaluate [FILE.KAV] [--save OUT.KAV]\n"
            "      Load the user-definitions file (without FILE: the predefined scenarios,\n"

@@ -1,5 +1,5 @@
 // The command line of the headless modes of kavrabio:
-//   kavrabio                      the predefined set, evaluated (until the window exists)
+//   kavrabio                      the window program (without it: the predefined set, evaluated)
 //   kavrabio --help
 //   kavrabio --evaluate [FILE.KAV] [--save OUT.KAV]
 //   kavrabio --evaluate [FILE.KAV] --all-pairs [--jobs N] [--out FILE.csv]

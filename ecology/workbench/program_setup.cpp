@@ -10,6 +10,8 @@ void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setu
     (void)settings.Load(directory / kSettingsFile);  // missing: every key at its default
     setup.streamOptions.define = settings.GetInt("MODEL", "Define", 0) == 1;
     setup.streamOptions.recalc = settings.GetInt("MODEL", "Recalc", 0) == 1;
+    setup.adapt = settings.GetInt("Screen", "Adapt", 1) == 1;
+    setup.printerFont = ReadPrinterFont(settings);
 
     const ecology::DefaultConstantsStatus status =
         ecology::LoadDefaultConstants(directory, setup.model, setup.ram);

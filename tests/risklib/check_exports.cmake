@@ -1,4 +1,8 @@
-# Fails unless LIBRARY defines exactly one dynamic symbol, CALCULATERAM.
+# Fails unless LIBRARY defines exactly one dynamic symbol, EXPECTED (default
+# CALCULATERAM, the RAM library's export).
+if(NOT DEFINED EXPECTED)
+  set(EXPECTED CALCULATERAM)
+endif()
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -10,7 +14,7 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "^.* " "" name "${line}")
   list(APPEND names ${name})
 endforeach()
-if(NOT names STREQUAL "CALCULATERAM")
-  message(FATAL_ERROR "exported symbols: ${names} (expected only CALCULATERAM)")
+if(NOT names STREQUAL "${EXPECTED}")
+  message(FATAL_ERROR "exported symbols: ${names} (expected only ${EXPECTED})")
 endif()
 message(STATUS "exports: ${names}")

@@ -70,11 +70,25 @@ TEST_F(KavrabioEvaluate, PredefinedCasesInCollectionOrderWithTheWorkedValues) {
     const auto base = Fields(lines[1]);
     EXPECT_EQ(base[3 + 12], "3.75");
     EXPECT_NEAR(std::strtod(base[3 + 10].c_str(), nullptr), 47.147273, 5e-7);
+}
 
-    // Without arguments the program does the same.
-    const auto bare = RunProgram(ProgramPath(), {}, dir);
+// Without arguments the program opens the window program: a copy without its window
+// module says that the window cannot be started (with the window layer built), or
+// evaluates the predefined cases (without it).
+TEST_F(KavrabioEvaluate, WithoutArgumentsTheWindowProgramIsLoaded) {
+    const auto program = CopyProgram(/*withLibrary=*/true);
+    const auto bare = RunProgram(program, {}, dir);
+#ifdef KAVRABIO_HAS_GUI
+    EXPECT_EQ(bare.exitStatus, 2);
+    EXPECT_TRUE(bare.out.empty());
+    EXPECT_NE(bare.err.find("the window program could not be started"), std::string::npos)
+        << bare.err;
+    EXPECT_NE(bare.err.find("kavrabio_gui.so"), std::string::npos) << bare.err;
+    EXPECT_EQ(bare.err.find('\n'), bare.err.size() - 1) << bare.err;
+#else
     EXPECT_EQ(bare.exitStatus, 0);
-    EXPECT_EQ(bare.out, run.out);
+    EXPECT_EQ(bare.out, RunProgram(program, {"--evaluate"}, dir).out);
+#endif
 }
 
 TEST_F(KavrabioEvaluate, SaveWritesEveryCaseComputedAndEvaluatesTheSameAfterLoading) {

@@ -1,0 +1,6 @@
+#include "ecology/workbench/gui_module.h"
+#include "ecology/workbench/gui.h"
+
+extern "C" __attribute__((visibility("default"))) int KavrabioRunGui(int argc, char** argv) {
+    return biobench::RunGui(argc, argv);
+}
