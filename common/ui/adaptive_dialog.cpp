@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QValidator>
 
 #include <algorithm>
@@ -285,6 +286,21 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
                 label->setCursor(Qt::WhatsThisCursor);
             return label;
         }
+        case ControlKind::ScrollBar: {
+            auto* bar = new QScrollBar(Qt::Horizontal, this);
+            if (c.rules.range) {
+                bar->setRange(static_cast<int>(c.rules.range->low),
+                              static_cast<int>(c.rules.range->high));
+            }
+            bar->setSingleStep(1);
+            bar->setPageStep(1);
+            // Only the user's moves notify: SetScrollPosition does not.
+            connect(bar, &QScrollBar::valueChanged, this, [this, id] {
+                if (!settingScroll_)
+                    OnEdited(id);
+            });
+            return bar;
+        }
         case ControlKind::Area: {
             auto* frame = new QFrame(this);
             frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -413,6 +429,19 @@ bool AdaptiveDialog::SetExtension(int id, const std::string& extension) {
 void AdaptiveDialog::SetRange(int id, double low, double high) {
     if (ControlLayout* c = MutableLayout(id))
         c->rules.range = NumberRange{low, high};
+}
+
+int AdaptiveDialog::ScrollPosition(int id) const {
+    const auto* bar = ControlAs<QScrollBar>(id);
+    return bar ? bar->value() : 0;
+}
+
+void AdaptiveDialog::SetScrollPosition(int id, int position) {
+    if (auto* bar = ControlAs<QScrollBar>(id)) {
+        settingScroll_ = true;
+        bar->setValue(position);
+        settingScroll_ = false;
+    }
 }
 
 void AdaptiveDialog::SetItems(int id, const QStringList& items) {

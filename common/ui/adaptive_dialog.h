@@ -104,6 +104,11 @@ class AdaptiveDialog : public QDialog {
     // The grid gets at least `rows` rows; its other columns are the dialog's to fill.
     void BindMatrix(int gridId, int rows, const std::vector<MatrixColumn>& columns);
 
+    // A scroll bar's position; setting it (clamped to its range) does not notify
+    // OnEdited, the user's moves do.
+    [[nodiscard]] int ScrollPosition(int id) const;
+    void SetScrollPosition(int id, int position);
+
     // The entries of a list or combo box, and its selected entry (-1 for none).
     void SetItems(int id, const QStringList& items);
     [[nodiscard]] int SelectedIndex(int id) const;
@@ -201,6 +206,7 @@ class AdaptiveDialog : public QDialog {
     std::map<int, std::function<void()>> clickHandlers_;
     std::optional<std::vector<QString>> opened_;
     bool markedModified_ = false;
+    bool settingScroll_ = false;
     QString confirmationText_;
     QString confirmationCaption_;
 };

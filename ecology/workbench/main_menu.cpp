@@ -9,6 +9,8 @@
 #include "ecology/workbench/definitions_bar.h"
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/opening_screen.h"
+#include "ecology/workbench/scenario_overview_dialog.h"
+#include "ecology/workbench/strategy_dialog.h"
 #include "ecology/workbench/window_texts.h"
 
 namespace biobench {

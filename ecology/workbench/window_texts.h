@@ -32,6 +32,8 @@ enum TextId : int {
     kCaptionWarning = 55,
     kTextStrategyCaption = 56,         // %1: the name
     kTextStrategyCaptionChanged = 57,  // %1: the name
+    kTextDischargeTooHigh = 58,
+    kCaptionDischarge = 59,
     kTrendNegative = 60,
     kTrendNone = 61,
     kTrendPositive = 62,

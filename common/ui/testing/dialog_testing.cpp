@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -203,7 +205,10 @@ void Click(AdaptiveDialog& dialog, int id) {
     QWidget* w = Find(dialog, id);
     if (!w)
         return;
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        // On the indicator: a wide box with a short text takes no click at its centre.
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     } else {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());

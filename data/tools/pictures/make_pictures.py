@@ -340,6 +340,16 @@ DIALOG_PICTURES = {
     "add": lambda: icon(plus),
     "trash": lambda: icon(trash),
     "question": lambda: icon(question),
+    "ok": lambda: icon(lambda c: (c.line(6, 16, 13, 24, GREEN, 4), c.line(13, 24, 26, 8, GREEN, 4))),
+    # Heads of the scenario values.
+    "economy": lambda: icon(lambda c: [c.rect(5 + 6 * k, 26 - 5 * k, 9 + 6 * k, 28, BLUE)
+                                       for k in range(4)]),
+    "trend": lambda: icon(lambda c: (fish(c, GREEN), c.line(4, 28, 28, 4, RED, 2))),
+    "pollution": lambda: icon(lambda c: (c.rect(0, 18, 32, 32, SEA),
+                                         c.ellipse(16, 20, 10, 4, DARK))),
+    "sealevel": lambda: icon(lambda c: (c.rect(0, 16, 32, 32, SEA), c.rect(4, 10, 10, 16, LAND),
+                                        c.line(16, 28, 16, 6, RED, 2),
+                                        c.polygon([(16, 3), (21, 9), (11, 9)], RED))),
     # Map of the bay and its pictures (issues and problems, strategies).
     "BIOMAP16": lambda: bay(300, 210),
     "sleep2": lambda: marker(shovel),
