@@ -1,5 +1,7 @@
-// The dialogs that only inform: the introduction (500), the information dialog (700)
-// with the About box (300). Their help buttons carry their contexts in the layouts.
+// The dialogs that only inform: issues and problems (600, the map of the bay whose
+// pictures lead to help topics and to the species), objectives and criteria (800), the
+// introduction (500), the information dialog (700) with the About box (300). Their help
+// buttons and pictures carry their contexts in the layouts.
 #pragma once
 
 #include "common/ui/adaptive_dialog.h"
@@ -30,6 +32,24 @@ class InformationDialog : public ui::AdaptiveDialog {
     static constexpr int kDialogId = 700;
     enum ControlId : int { kAbout = 101, kIntroduction = 102 };
     explicit InformationDialog(QWidget* parent = nullptr);
+};
+
+class IssuesDialog : public ui::AdaptiveDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDialogId = 600;
+    enum ControlId : int { kGuillemot = 110, kHeartUrchin = 111, kPlaice = 112, kWhelk = 113 };
+    explicit IssuesDialog(QWidget* parent = nullptr);
+};
+
+class ObjectivesDialog : public ui::AdaptiveDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDialogId = 800;
+    enum ControlId : int { kObjectiveFirst = 111, kObjectiveLast = 113 };
+    explicit ObjectivesDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace biobench

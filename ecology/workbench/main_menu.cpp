@@ -38,9 +38,19 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
             w->setToolTip(QString::fromStdString(c.rules.statusLine));
     }
 
+    OnClick(kIssues, [this] { RunStep<IssuesDialog>(); });
+    OnClick(kObjectives, [this] { RunStep<ObjectivesDialog>(); });
     OnClick(kInformation, [this] { RunStep<InformationDialog>(); });
-    for (const int step : {kIssues, kObjectives, kScenarios, kStrategies, kAnalysis, kEvaluation,
-                           kModelConstants, kRamInput})
+    OnClick(kScenarios, [this] {
+        ScenarioOverviewDialog dialog(state_, this);
+        dialog.Run();
+    });
+    OnClick(kStrategies, [this] {
+        StrategyDialog dialog(state_, this);
+        dialog.Run();
+    });
+    // Until their dialogs exist.
+    for (const int step : {kAnalysis, kEvaluation, kModelConstants, kRamInput})
         OnClick(step, [this] { StepNotAvailable(); });
     connect(bar_, &DefinitionsBar::ExitRequested, this, [this] { CloseConfirmed(ui::kResultOk); });
 }

@@ -116,6 +116,25 @@ class MainMenuTest : public QObject {
         ui::CloseHelp("KBioInfo.HLP");
     }
 
+    void stepsOneToFourOpenTheirDialogs() {
+        Fixture f;
+        MainMenu menu(f.state);
+        ShowAndWait(menu);
+        QStringList opened;
+        const auto record = [&opened](QWidget* w) {
+            opened << w->windowTitle();
+            ui::testing::CancelModal(w);
+        };
+        for (const int step : {MainMenu::kIssues, MainMenu::kObjectives, MainMenu::kScenarios,
+                               MainMenu::kStrategies}) {
+            OnNextModal(record);
+            Click(menu, step);
+        }
+        QCOMPARE(opened, (QStringList{"Issues and problems in Skarn Bay", "Objectives and criteria",
+                                      "Specification of scenarios - Overview scenarios",
+                                      "Strategy: BASE"}));
+    }
+
     void informationOpensAboutAndIntroduction() {
         Fixture f;
         MainMenu menu(f.state);

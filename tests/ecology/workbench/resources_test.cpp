@@ -28,6 +28,7 @@
 #include "ecology/workbench/save_name_dialogs.h"
 #include "ecology/workbench/scenario_editor_dialog.h"
 #include "ecology/workbench/scenario_overview_dialog.h"
+#include "ecology/workbench/species_dialog.h"
 #include "ecology/workbench/strategy_dialog.h"
 #include "ecology/workbench/window_texts.h"
 #include "tests/ecology/workbench/window_test_support.h"
@@ -62,6 +63,16 @@ QList<Maker> EveryDialog(Fixture& f) {
         [&] { return std::make_unique<biobench::SaveScenarioDialog>(f.definitions); },
         [&] { return std::make_unique<biobench::SaveStrategyDialog>(f.definitions); },
         [&] { return std::make_unique<biobench::StrategyDialog>(f.state); },
+        [&] { return std::make_unique<biobench::IssuesDialog>(); },
+        [&] { return std::make_unique<biobench::ObjectivesDialog>(); },
+        [&] {
+            return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kGuillemot);
+        },
+        [&] { return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kPlaice); },
+        [&] {
+            return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kHeartUrchin);
+        },
+        [&] { return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kWhelk); },
     };
 }
 
