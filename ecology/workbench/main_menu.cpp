@@ -6,6 +6,7 @@
 #include "common/ui/help_viewer.h"
 #include "common/ui/message_box.h"
 #include "common/ui/resources.h"
+#include "ecology/workbench/constants_dialog.h"
 #include "ecology/workbench/definitions_bar.h"
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/opening_screen.h"
@@ -49,8 +50,12 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
         StrategyDialog dialog(state_, this);
         dialog.Run();
     });
+    OnClick(kModelConstants, [this] {
+        ConstantsDialog dialog(state_, this);
+        dialog.Run();
+    });
     // Until their dialogs exist.
-    for (const int step : {kAnalysis, kEvaluation, kModelConstants, kRamInput})
+    for (const int step : {kAnalysis, kEvaluation, kRamInput})
         OnClick(step, [this] { StepNotAvailable(); });
     connect(bar_, &DefinitionsBar::ExitRequested, this, [this] { CloseConfirmed(ui::kResultOk); });
 }

@@ -14,7 +14,7 @@ enum TextId : int {
     kTextSaveFailed = 15,  // %1: the reason
     kTextLoadFailed = 16,  // %1: the reason
     kCaptionError = 17,
-    kTextNoDefinitionsFile = 18,
+    kTextConstantsSaveFailed = 19,  // %1: the reason
     kTextPleaseEnterName = 30,
     kTextScenarioNameExists = 31,
     kTextStrategyNameExists = 32,

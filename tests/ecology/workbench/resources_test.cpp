@@ -21,6 +21,8 @@
 #include "common/ui/data_table.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "ecology/workbench/constants_dialog.h"
+#include "ecology/workbench/constants_editors.h"
 #include "ecology/workbench/definitions_bar.h"
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/main_menu.h"
@@ -64,6 +66,10 @@ QList<Maker> EveryDialog(Fixture& f) {
         [&] { return std::make_unique<biobench::SaveStrategyDialog>(f.definitions); },
         [&] { return std::make_unique<biobench::StrategyDialog>(f.state); },
         [&] { return std::make_unique<biobench::IssuesDialog>(); },
+        [&] { return std::make_unique<biobench::ConstantsDialog>(f.state); },
+        [&] { return std::make_unique<biobench::MeasuresEditor>(f.setup.model); },
+        [&] { return std::make_unique<biobench::EconomyEditor>(f.setup.model); },
+        [&] { return std::make_unique<biobench::SeaLevelEditor>(f.setup.model); },
         [&] { return std::make_unique<biobench::ObjectivesDialog>(); },
         [&] {
             return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kGuillemot);
