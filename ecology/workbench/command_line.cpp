@@ -7,6 +7,8 @@ std::string HelpText() {
            "  kavrabio                      open the window program (a build without it:\n"
            "                                evaluate the predefined cases)\n"
            "  kavrabio --help               show this text\n"
+           "  kavrabio --picture-info FILE  show a picture file's size, bits per pixel and\n"
+           "                                number of colours: WIDTHxHEIGHT BITS COLOURS\n"
            "  kavrabio --evaluate [FILE.KAV] [--save OUT.KAV]\n"
            "      Load the user-definitions file (without FILE: the predefined scenarios,\n"
            "      strategies and cases), compute every case and print one CSV row per\n"

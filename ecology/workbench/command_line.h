@@ -1,6 +1,7 @@
 // The command line of the headless modes of kavrabio:
 //   kavrabio                      the window program (without it: the predefined set, evaluated)
 //   kavrabio --help
+//   kavrabio --picture-info FILE  (picture_info.h)
 //   kavrabio --evaluate [FILE.KAV] [--save OUT.KAV]
 //   kavrabio --evaluate [FILE.KAV] --all-pairs [--jobs N] [--out FILE.csv]
 #pragma once

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecology/workbench/headless.h"
+#include "ecology/workbench/picture_info.h"
 
 #ifdef KAVRABIO_HAS_GUI
 #include "common/cli/module_loader.h"
@@ -32,5 +33,7 @@ int main(int argc, char** argv) {
     if (args.empty())
         return RunGuiModule(argc, argv);
 #endif
+    if (const auto status = biobench::RunPictureInfo(args))
+        return *status;
     return biobench::RunHeadless(args);
 }
