@@ -126,20 +126,57 @@ def write_bmp(path, canvas, bits, table_size=None):
         f.write(header + info + palette + bytes(pixels))
 
 
-# Bay outline in the 0..1 square: the coast of Skarn Bay, the sea opening to the west.
-COAST = [(0.0, 0.0), (1.0, 0.0), (1.0, 1.0), (0.0, 1.0), (0.0, 0.82), (0.22, 0.78),
-         (0.42, 0.86), (0.62, 0.80), (0.80, 0.62), (0.84, 0.40), (0.76, 0.22),
-         (0.55, 0.14), (0.30, 0.18), (0.0, 0.16)]
+# The ecology map file's transform (map coordinates to drawing units) and its size.
+MAP_TRANSFORM = (3.81, 9.91, 0.0352)
+MAP_UNITS = (176, 140)
+OPEN_SEA = (110, 165, 220)
+AREA_SEA = {10: (70, 130, 200), 6: (60, 120, 195), 5: (80, 138, 205), 13: (66, 126, 190),
+            9: (76, 134, 210)}
 
 
-def bay(w, h):
-    c = Canvas(w, h, SEA)
-    c.polygon([(x * w, y * h) for x, y in COAST[:4] + COAST[4:]], LAND)
-    # The water inside the bay.
-    inner = [(0.0, 0.20), (0.30, 0.22), (0.54, 0.18), (0.72, 0.26), (0.79, 0.41),
-             (0.76, 0.60), (0.60, 0.76), (0.42, 0.82), (0.22, 0.74), (0.0, 0.78)]
-    c.polygon([(x * w, y * h) for x, y in inner], SEA)
-    c.ellipse(0.80 * w, 0.30 * h, 0.03 * w, 0.02 * h, SAND)
+def read_map(path):
+    """The records of a map file: (region, [parts]), each part a list of drawing-unit
+    points (a negative x starts the next part)."""
+    dx, dy, s = MAP_TRANSFORM
+    records = []
+    with open(path) as f:
+        lines = [line.split() for line in f if line.strip()]
+    i = 0
+    while i < len(lines):
+        region, _, count = (int(v) for v in lines[i])
+        parts = [[]]
+        for k in range(count):
+            mx, my = (float(v) for v in lines[i + 1 + k])
+            if mx < 0 and k > 0:
+                parts.append([])
+            parts[-1].append(((abs(mx) - dx) / s - 0.5, (dy - my) / s - 0.5))
+        records.append((region, parts))
+        i += 1 + count
+    return records
+
+
+def bay_from_map(root, scale=2):
+    """Skarn Bay as the map file draws it: land beyond the coast, the open sea to the
+    north-west, areas A to E in shades of blue, the islands and the river; so that the
+    markers placed by area sit on their areas."""
+    w, h = MAP_UNITS
+    c = Canvas(w * scale, h * scale, LAND)
+    records = read_map(os.path.join(root, "data", "KAVRA.MOS"))
+    coast = [p for region, parts in records if region == 1 for p in parts[0]]
+    at = lambda pts: [(x * scale, y * scale) for x, y in pts]
+    # The sea: from the coast's first point round by the top-left corner.
+    c.polygon(at(coast + [(0, 0)]), OPEN_SEA)
+    for region, parts in records:
+        if region in AREA_SEA:
+            c.polygon(at(parts[0]), AREA_SEA[region])
+    for region, parts in records:
+        if region == 2:
+            for part in parts:
+                c.polygon(at(part), LAND)
+        if region in (1, 3):
+            pts = at(parts[0])
+            for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+                c.line(xa, ya, xb, yb, DARK if region == 1 else BLUE, 2 if region == 3 else 1)
     return c
 
 
@@ -351,7 +388,7 @@ DIALOG_PICTURES = {
                                         c.line(16, 28, 16, 6, RED, 2),
                                         c.polygon([(16, 3), (21, 9), (11, 9)], RED))),
     # Map of the bay and its pictures (issues and problems, strategies).
-    "BIOMAP16": lambda: bay(300, 210),
+    "BIOMAP16": lambda: bay_from_map(ROOT),
     "sleep2": lambda: marker(shovel),
     "FISHPROD": lambda: marker(fish),
     "TOURISM2": lambda: marker(person),
@@ -398,7 +435,11 @@ def species(draw, w, h):
 
 
 def opening(w, h):
-    c = bay(w, h)
+    c = Canvas(w, h, SEA)
+    bay_picture = bay_from_map(ROOT)
+    for y in range(h):  # the map stretched over the screen
+        for x in range(w):
+            c.px[y][x] = bay_picture.px[y * bay_picture.h // h][x * bay_picture.w // w]
     c.rect(0, 0, w, int(h * 0.12), DARK)
     for k in range(6):
         c.ellipse(w * (0.1 + 0.16 * k), h * 0.06, 6, 6, YELLOW)
@@ -415,9 +456,12 @@ BITMAP_FILES = [
 ]
 
 
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(
-        os.path.abspath(__file__)), "..", "..", "..")
+    root = ROOT
     pictures = os.path.join(root, "ecology", "workbench", "resources", "pictures")
     bitmaps = os.path.join(root, "data", "BITMAPS")
     os.makedirs(pictures, exist_ok=True)

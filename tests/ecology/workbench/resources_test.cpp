@@ -18,6 +18,8 @@
 #include <memory>
 
 #include "common/core/file_io.h"
+#include "common/map/map_file.h"
+#include "common/map/map_variant.h"
 #include "common/ui/data_table.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
@@ -163,6 +165,70 @@ class ResourcesTest : public QObject {
         }
         ui::CloseHelp(biobench::kManualHelpFile);
         ui::CloseHelp(biobench::kInfoHelpFile);
+    }
+
+    // The markers of the strategy dialog and the pictures of the issues map lie on the
+    // area of the bay they stand for: the bay picture is drawn from the areas of
+    // KAVRA.MOS (A to E are regions 10, 6, 5, 13, 9).
+    void markersSitOnTheirAreas() {
+        const auto path = core::FindDataFile("KAVRA.MOS");
+        QVERIFY(path);
+        const maps::MapReadResult map = maps::ReadMapFile(*path, maps::kEcologyTransform);
+        QVERIFY2(map.Ok(), map.message.c_str());
+        const auto inside = [&map](std::int16_t region, double x, double y) {
+            const maps::MapRegion* r = maps::FindRegion(map.layer, region);
+            if (!r || r->parts.empty())
+                return false;
+            const auto& pts = r->parts.front().points;
+            bool in = false;
+            for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                if ((pts[i].y > y) != (pts[j].y > y) &&
+                    x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+                    in = !in;
+            }
+            return in;
+        };
+        constexpr std::int16_t A = 10, B = 6, C = 5, D = 13, E = 9;
+        struct Row {
+            int dialog;
+            int map;
+            QList<QPair<int, std::int16_t>> markers;
+        };
+        const QList<Row> rows{
+            {1100,
+             106,
+             {{114, E},
+              {103, A},
+              {117, A},
+              {118, A},
+              {107, D},
+              {116, E},
+              {121, A},
+              {122, A},
+              {111, B},
+              {123, B},
+              {119, A},
+              {120, C},
+              {104, D},
+              {115, E},
+              {105, C}}},
+            {600,
+             102,
+             {{103, C}, {104, A}, {106, E}, {107, A}, {115, D}, {111, C}, {112, B}, {113, D}}},
+        };
+        for (const Row& row : rows) {
+            std::string error;
+            const auto layout = ui::LoadDialogLayout(row.dialog, error);
+            QVERIFY2(layout, error.c_str());
+            const ui::DesignRect m = layout->Find(row.map)->rect;
+            for (const auto& [id, area] : row.markers) {
+                const ui::DesignRect r = layout->Find(id)->rect;
+                const double u = (r.x + r.width / 2.0 - m.x) * 176.0 / m.width;
+                const double v = (r.y + r.height / 2.0 - m.y) * 140.0 / m.height;
+                QVERIFY2(inside(area, u, v),
+                         qPrintable(QString("dialog %1, marker %2").arg(row.dialog).arg(id)));
+            }
+        }
     }
 
     // Every dialog at each screen: the size follows the factors and every control
