@@ -1,5 +1,9 @@
 #include "common/core/dib_picture.h"
 
+#include <system_error>
+
+#include "common/core/file_io.h"
+
 namespace core {
 
 namespace {
@@ -79,6 +83,18 @@ DibDecode DecodeDib(std::span<const std::uint8_t> bytes) {
         }
     }
     return {std::move(picture), {}};
+}
+
+DibDecode ReadDibFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) > kMaxDibFileBytes && !ec)
+        return Refuse();
+    std::string error;
+    const auto bytes = ReadFileBytes(path, kMaxDibFileBytes, error);
+    if (!bytes)
+        return {std::nullopt, kDibCannotOpen};
+    return DecodeDib(*bytes);
 }
 
 }  // namespace core

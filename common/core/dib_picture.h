@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,5 +61,12 @@ struct DibDecode {
 };
 
 [[nodiscard]] DibDecode DecodeDib(std::span<const std::uint8_t> bytes);
+
+// Largest picture file read: an 8192 x 8192 picture of 8 bits with its headers.
+inline constexpr std::size_t kMaxDibFileBytes = std::size_t{80} << 20;
+
+// Reads and decodes a picture file: kDibCannotOpen when it cannot be read, kDibRefusal
+// when it is no picture (a file too large to be one included).
+[[nodiscard]] DibDecode ReadDibFile(const std::filesystem::path& path);
 
 }  // namespace core

@@ -18,9 +18,6 @@ namespace ui {
 
 namespace {
 
-// Largest picture file read (an 8192 x 8192 8-bit picture with its headers).
-constexpr std::size_t kMaxBitmapFileBytes = std::size_t{80} << 20;
-
 QImage ToImage(const core::DibPicture& picture) {
     QImage image(picture.width, picture.height, QImage::Format_Indexed8);
     QList<QRgb> table;
@@ -104,26 +101,16 @@ bool BitmapView::Fail(const QString& message) {
 }
 
 bool BitmapView::LoadPicture(const QString& fileName) {
-    std::optional<core::DibDecode> decoded;
+    core::DibDecode decoded;
     {
         WaitCursor wait;
-        const QString path = WithBitmapExtension(fileName);
-        std::string error;
-        const auto bytes = core::ReadFileBytes(path.toStdString(), kMaxBitmapFileBytes, error);
-        if (!bytes) {
-            // A file too large to be a picture of at most 8192 x 8192 is no picture.
-            if (QFileInfo(path).isFile() && QFileInfo(path).size() > 0 &&
-                static_cast<std::size_t>(QFileInfo(path).size()) > kMaxBitmapFileBytes)
-                return Fail(core::kDibRefusal);
-            return Fail(core::kDibCannotOpen);
-        }
-        decoded = core::DecodeDib(*bytes);
+        decoded = core::ReadDibFile(WithBitmapExtension(fileName).toStdString());
     }
-    if (!decoded->picture)
-        return Fail(QString::fromStdString(decoded->error));
+    if (!decoded.picture)
+        return Fail(QString::fromStdString(decoded.error));
     // The picture and its palette are replaced together, only by a good picture.
-    image_ = ToImage(*decoded->picture);
-    paletteSize_ = static_cast<int>(decoded->picture->colours.size());
+    image_ = ToImage(*decoded.picture);
+    paletteSize_ = static_cast<int>(decoded.picture->colours.size());
     lastError_.clear();
     UpdateRanges();
     viewport()->update();

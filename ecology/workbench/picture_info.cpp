@@ -5,14 +5,8 @@
 #include "common/cli/exit_status.h"
 #include "common/cli/program_output.h"
 #include "common/core/dib_picture.h"
-#include "common/core/file_io.h"
 
 namespace biobench {
-
-namespace {
-// The largest picture file read: an 8192 x 8192 picture of 8 bits with its headers.
-constexpr std::size_t kMaxPictureBytes = std::size_t{80} << 20;
-}  // namespace
 
 std::optional<int> RunPictureInfo(const std::vector<std::string>& args) {
     if (args.empty() || args[0] != kPictureInfoOption)
@@ -22,13 +16,7 @@ std::optional<int> RunPictureInfo(const std::vector<std::string>& args) {
                                     " takes one picture file (see kavrabio --help)");
         return cli::kExitBadInput;
     }
-    std::string error;
-    const auto bytes = core::ReadFileBytes(args[1], kMaxPictureBytes, error);
-    if (!bytes) {
-        cli::Report("kavrabio", args[1] + ": " + core::kDibCannotOpen);
-        return cli::kExitBadInput;
-    }
-    const core::DibDecode decoded = core::DecodeDib(*bytes);
+    const core::DibDecode decoded = core::ReadDibFile(args[1]);
     if (!decoded.picture) {
         cli::Report("kavrabio", args[1] + ": " + decoded.error);
         return cli::kExitBadInput;
