@@ -132,7 +132,11 @@ AdaptiveDialog::AdaptiveDialog(int dialogId, QWidget* parent)
     Build();
 }
 
-AdaptiveDialog::~AdaptiveDialog() = default;
+AdaptiveDialog::~AdaptiveDialog() {
+    // Hidden while the dialog is whole: hiding moves the focus out of a field, whose
+    // check asks the dialog for the field's rules.
+    hide();
+}
 
 void AdaptiveDialog::Build() {
     const DialogEnvironment& env = Environment();
