@@ -740,9 +740,10 @@ void AdaptiveDialog::ResetModified() {
     opened_ = States();
 }
 
-void AdaptiveDialog::SetConfirmation(const QString& text, const QString& caption) {
+void AdaptiveDialog::SetConfirmation(const QString& text, const QString& caption, Icon icon) {
     confirmationText_ = text;
     confirmationCaption_ = caption;
+    confirmationIcon_ = icon;
 }
 
 bool AdaptiveDialog::SaveChanges() {
@@ -804,7 +805,7 @@ bool AdaptiveDialog::CanClose() {
     if (confirmationText_.isEmpty() || !Modified())
         return true;
     switch (ShowMessage(this, confirmationText_, confirmationCaption_, Buttons::YesNoCancel,
-                        Icon::Question)) {
+                        confirmationIcon_)) {
         case Answer::Yes:
             return SaveChanges();
         case Answer::No:

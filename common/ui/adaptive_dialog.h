@@ -153,7 +153,7 @@ class AdaptiveDialog : public QDialog {
 
     // The close protocol: when the dialog is modified, closing asks `text` with Yes, No
     // and Cancel; Yes closes only when SaveChanges() succeeds, No closes, Cancel stays.
-    void SetConfirmation(const QString& text, const QString& caption);
+    void SetConfirmation(const QString& text, const QString& caption, Icon icon = Icon::Question);
     // By default the OK sequence without closing.
     virtual bool SaveChanges();
     // The close command (window close, Escape): true lets the dialog close.
@@ -209,6 +209,7 @@ class AdaptiveDialog : public QDialog {
     bool settingScroll_ = false;
     QString confirmationText_;
     QString confirmationCaption_;
+    Icon confirmationIcon_ = Icon::Question;
 };
 
 // Where binding mistakes go. The default is fatal in debug builds and a warning in

@@ -36,7 +36,7 @@ ScenarioEditorDialog::ScenarioEditorDialog(WindowState& state, const ecology::Ec
     Bind(kSeaLevel, definition_.seaLevelRise);
     OnClick(kSave, [this] { (void)Save(); });
     OnClick(kClose, [this] { CloseConfirmed(ui::kResultOk); });
-    SetConfirmation(Text(kTextSaveScenarioFirst), Text(kCaptionAddScenario));
+    SetConfirmation(Text(kTextSaveScenarioFirst), Text(kCaptionAddScenario), ui::Icon::None);
     TransferToControls();
     MoveBarsToFields();
 }

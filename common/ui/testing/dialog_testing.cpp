@@ -142,6 +142,22 @@ void Answer1(QWidget* w, Answer answer, SeenMessage* seen) {
         seen->text = box->text();
         seen->caption = box->windowTitle();
         seen->shown = true;
+        switch (box->icon()) {
+            case QMessageBox::Critical:
+                seen->icon = Icon::Stop;
+                break;
+            case QMessageBox::Question:
+                seen->icon = Icon::Question;
+                break;
+            case QMessageBox::Information:
+                seen->icon = Icon::Information;
+                break;
+            case QMessageBox::Warning:
+                seen->icon = Icon::Exclamation;
+                break;
+            default:
+                seen->icon = Icon::None;
+        }
         seen->buttons.clear();
         for (QAbstractButton* b : box->buttons())
             seen->buttons << b->text().remove('&');

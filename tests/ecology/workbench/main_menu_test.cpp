@@ -97,6 +97,7 @@ class MainMenuTest : public QObject {
             Click(menu, id);
             QVERIFY2(seen.shown, qPrintable(QString::number(id)));
             QCOMPARE(seen.text, QString("This step is not available yet."));
+            QCOMPARE(seen.icon, ui::Icon::Information);
             QVERIFY(menu.isVisible());
         }
     }

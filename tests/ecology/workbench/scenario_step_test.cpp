@@ -179,6 +179,8 @@ class ScenarioStepTest : public QObject {
         QCOMPARE(seen.size(), std::size_t{2});
         QCOMPARE(seen[0].text, QString("Please enter a name."));
         QCOMPARE(seen[0].caption, QString());
+        QCOMPARE(seen[0].icon, ui::Icon::Stop);
+        QCOMPARE(seen[1].icon, ui::Icon::Stop);
         QCOMPARE(seen[1].text,
                  QString("This scenarioname exists already. Please try another name."));
         QCOMPARE(f.definitions.Scenarios().Count(), before);
@@ -190,6 +192,7 @@ class ScenarioStepTest : public QObject {
         Click(d, Editor::kClose);
         QCOMPARE(question.text, QString("Save scenario before closing?"));
         QCOMPARE(question.caption, QString("ADD SCENARIO"));
+        QCOMPARE(question.icon, ui::Icon::None);
         QVERIFY(d.isVisible());
         OnNextModal([](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -255,6 +258,7 @@ class ScenarioStepTest : public QObject {
         AnswerNextMessageBox(ui::Answer::Ok, &seen);
         Click(d, ScenarioOverviewDialog::kRemove);
         QCOMPARE(seen.text, QString("You can not remove a predefined scenario"));
+        QCOMPARE(seen.icon, ui::Icon::Stop);
         QCOMPARE(seen.caption, QString("REMOVE SCENARIO"));
         QVERIFY(f.definitions.FindScenario("SCENHIGH"));
     }

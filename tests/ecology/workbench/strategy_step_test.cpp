@@ -262,6 +262,7 @@ class StrategyStepTest : public QObject {
         ClickEntry(d, "ENVGOV");
         QCOMPARE(seen.text, QString("Save current strategy first"));
         QCOMPARE(seen.caption, QString("Warning"));
+        QCOMPARE(seen.icon, ui::Icon::Question);
         QVERIFY(seen.buttons.contains("Cancel"));
         QCOMPARE(d.ListNames()[d.SelectedIndex(D::kList)], QString("BASE"));
         QVERIFY(d.IsChecked(D::kMarinePark));
@@ -362,6 +363,7 @@ class StrategyStepTest : public QObject {
         AnswerNextMessageBox(ui::Answer::Ok, &seen);
         Click(d, D::kRemove);
         QCOMPARE(seen.text, QString("You can not remove a predefined strategy"));
+        QCOMPARE(seen.icon, ui::Icon::Stop);
         QCOMPARE(seen.caption, QString("REMOVE STRATEGY"));
         QVERIFY(f.definitions.FindStrategy("STRATCOM"));
     }

@@ -59,6 +59,7 @@ class WindowProgramTest : public QObject {
         QCOMPARE(seen.text, QString("Unable to load RISKLIB"));
         QCOMPARE(seen.caption, QString("System Error"));
         QCOMPARE(seen.buttons, QStringList{"OK"});
+        QCOMPARE(seen.icon, ui::Icon::Stop);
         QVERIFY(!program.State().setup.library.IsBound());
         // No KAVRABIO.KAV here: the predefined set.
         QVERIFY(program.State().definitions.FindScenario("SCENSLR"));
