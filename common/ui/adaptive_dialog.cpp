@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QValidator>
 
 #include <algorithm>
@@ -137,6 +138,9 @@ AdaptiveDialog::AdaptiveDialog(int dialogId, QWidget* parent)
 }
 
 AdaptiveDialog::~AdaptiveDialog() {
+    // Hidden while the dialog is whole: hiding moves the focus out of a field, whose
+    // check asks the dialog for the field's rules.
+    hide();
     for (const auto& [id, w] : controls_) {
         if (auto* edit = dynamic_cast<FieldEdit*>(w))
             edit->Detach();
@@ -295,6 +299,21 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
                 label->setCursor(Qt::WhatsThisCursor);
             return label;
         }
+        case ControlKind::ScrollBar: {
+            auto* bar = new QScrollBar(Qt::Horizontal, this);
+            if (c.rules.range) {
+                bar->setRange(static_cast<int>(c.rules.range->low),
+                              static_cast<int>(c.rules.range->high));
+            }
+            bar->setSingleStep(1);
+            bar->setPageStep(1);
+            // Only the user's moves notify: SetScrollPosition does not.
+            connect(bar, &QScrollBar::valueChanged, this, [this, id] {
+                if (!settingScroll_)
+                    OnEdited(id);
+            });
+            return bar;
+        }
         case ControlKind::Area: {
             auto* frame = new QFrame(this);
             frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -423,6 +442,19 @@ bool AdaptiveDialog::SetExtension(int id, const std::string& extension) {
 void AdaptiveDialog::SetRange(int id, double low, double high) {
     if (ControlLayout* c = MutableLayout(id))
         c->rules.range = NumberRange{low, high};
+}
+
+int AdaptiveDialog::ScrollPosition(int id) const {
+    const auto* bar = ControlAs<QScrollBar>(id);
+    return bar ? bar->value() : 0;
+}
+
+void AdaptiveDialog::SetScrollPosition(int id, int position) {
+    if (auto* bar = ControlAs<QScrollBar>(id)) {
+        settingScroll_ = true;
+        bar->setValue(position);
+        settingScroll_ = false;
+    }
 }
 
 void AdaptiveDialog::SetItems(int id, const QStringList& items) {
@@ -716,9 +748,10 @@ void AdaptiveDialog::ResetModified() {
     opened_ = States();
 }
 
-void AdaptiveDialog::SetConfirmation(const QString& text, const QString& caption) {
+void AdaptiveDialog::SetConfirmation(const QString& text, const QString& caption, Icon icon) {
     confirmationText_ = text;
     confirmationCaption_ = caption;
+    confirmationIcon_ = icon;
 }
 
 bool AdaptiveDialog::SaveChanges() {
@@ -769,7 +802,11 @@ int AdaptiveDialog::HelpContext() const {
 void AdaptiveDialog::OnClicked(int id) {
     emit Clicked(id);
     if (const auto context = Rules(id).helpContext) {
-        OpenHelp(*context);
+        if (const std::string& file = Rules(id).helpFile; !file.empty()) {
+            ShowHelp(this, QString::fromStdString(file), *context);
+        } else {
+            OpenHelp(*context);
+        }
         return;
     }
     if (const auto it = clickHandlers_.find(id); it != clickHandlers_.end()) {
@@ -787,7 +824,7 @@ bool AdaptiveDialog::CanClose() {
     if (confirmationText_.isEmpty() || !Modified())
         return true;
     switch (ShowMessage(this, confirmationText_, confirmationCaption_, Buttons::YesNoCancel,
-                        Icon::Question)) {
+                        confirmationIcon_)) {
         case Answer::Yes:
             return SaveChanges();
         case Answer::No:

@@ -104,6 +104,11 @@ class AdaptiveDialog : public QDialog {
     // The grid gets at least `rows` rows; its other columns are the dialog's to fill.
     void BindMatrix(int gridId, int rows, const std::vector<MatrixColumn>& columns);
 
+    // A scroll bar's position; setting it (clamped to its range) does not notify
+    // OnEdited, the user's moves do.
+    [[nodiscard]] int ScrollPosition(int id) const;
+    void SetScrollPosition(int id, int position);
+
     // The entries of a list or combo box, and its selected entry (-1 for none).
     void SetItems(int id, const QStringList& items);
     [[nodiscard]] int SelectedIndex(int id) const;
@@ -148,7 +153,7 @@ class AdaptiveDialog : public QDialog {
 
     // The close protocol: when the dialog is modified, closing asks `text` with Yes, No
     // and Cancel; Yes closes only when SaveChanges() succeeds, No closes, Cancel stays.
-    void SetConfirmation(const QString& text, const QString& caption);
+    void SetConfirmation(const QString& text, const QString& caption, Icon icon = Icon::Question);
     // By default the OK sequence without closing.
     virtual bool SaveChanges();
     // The close command (window close, Escape): true lets the dialog close.
@@ -204,8 +209,10 @@ class AdaptiveDialog : public QDialog {
     std::map<int, std::function<void()>> clickHandlers_;
     std::optional<std::vector<QString>> opened_;
     bool markedModified_ = false;
+    bool settingScroll_ = false;
     QString confirmationText_;
     QString confirmationCaption_;
+    Icon confirmationIcon_ = Icon::Question;
 };
 
 // Where binding mistakes go. The default is fatal in debug builds and a warning in

@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 
-constexpr std::array<std::pair<ControlKind, std::string_view>, 15> kKindNames{{
+constexpr std::array<std::pair<ControlKind, std::string_view>, 16> kKindNames{{
     {ControlKind::Button, "button"},
     {ControlKind::PictureButton, "picbutton"},
     {ControlKind::TextField, "edit"},
@@ -25,6 +25,7 @@ constexpr std::array<std::pair<ControlKind, std::string_view>, 15> kKindNames{{
     {ControlKind::StaticText, "label"},
     {ControlKind::Picture, "picture"},
     {ControlKind::Area, "area"},
+    {ControlKind::ScrollBar, "scrollbar"},
 }};
 
 DialogLayoutParse Fail(int line, const std::string& what) {

@@ -5,7 +5,8 @@
 //   dialog <number> "<caption>" <width> <height>
 //   <id> <kind> <x> <y> <width> <height> "<text>" [extension keywords]
 // Rectangles are in design units of a 640 x 480 screen. Kinds: button, picbutton,
-// edit, real, int, memo, radio, check, list, combo, grid, frame, label, picture, area.
+// edit, real, int, memo, radio, check, list, combo, grid, frame, label, picture, area,
+// scrollbar (horizontal; its @RNG gives the range of positions).
 // A grid's text names its grid configuration; a combo box's height is the height of
 // its dropped-down list. Consecutive radios form one group. Extension keywords are
 // those of field_rules.h; they are parsed here, so a bad keyword fails the layout.
@@ -36,6 +37,7 @@ enum class ControlKind {
     StaticText,
     Picture,
     Area,  // place-holder rectangle for a map or chart
+    ScrollBar,
 };
 
 std::string_view KindName(ControlKind kind);

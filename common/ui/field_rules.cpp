@@ -104,7 +104,19 @@ bool ApplyKeyword(const std::string& name, const std::optional<std::string>& arg
     } else if (name == "LIMIT" || name == "DECP" || name == "HELP") {
         if (!need())
             return false;
-        const auto n = ParseInt(*arg);
+        std::string number = *arg;
+        if (name == "HELP") {
+            // @HELP(context,FILE): the context of another help file than the program's.
+            if (const std::size_t comma = number.find(','); comma != std::string::npos) {
+                rules.helpFile = number.substr(comma + 1);
+                number.resize(comma);
+                if (rules.helpFile.empty()) {
+                    error = "@HELP needs a help file after the comma";
+                    return false;
+                }
+            }
+        }
+        const auto n = ParseInt(number);
         if (!n || *n < 0) {
             error = "@" + name + " needs a whole number";
             return false;

@@ -3,7 +3,8 @@
 //
 // Keywords: @RNG(low,high) @MBOX(text:caption) @MSG(text) @MND @LIMIT(n) @DECP(n)
 // @CHCI(a,b,...) @EXCLUDE(c,d,...) @BITMAP(name) @ICON(name) @DSL(text), and two of
-// this layer: @HELP(context) (a click opens the help file at that context) and
+// this layer: @HELP(context) or @HELP(context,FILE) (a click opens the program's help
+// file, or FILE, at that context) and
 // @READONLY. Arguments may hold balanced parentheses ("-4%(=decrease)"); the caption
 // of @MBOX follows its last colon. Appearance keywords (@3D1 ... @LIGHT) are kept by
 // name only.
@@ -38,6 +39,7 @@ struct FieldRules {
     std::string icon;
     std::string statusLine;
     std::optional<int> helpContext;
+    std::string helpFile;  // empty: the program's help file
     bool readOnly = false;
     std::vector<std::string> appearance;  // upper-case names of appearance keywords
 };

@@ -11,7 +11,7 @@
 namespace ecoresults {
 namespace {
 
-QFont MakeFont(const PrinterFont& font, int pixelSize, int weight) {
+QFont MakeFont(const ecology::PrinterFont& font, int pixelSize, int weight) {
     QFont f(QString::fromStdString(font.faceName));
     f.setPixelSize(pixelSize);
     f.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
@@ -21,12 +21,13 @@ QFont MakeFont(const PrinterFont& font, int pixelSize, int weight) {
 
 }  // namespace
 
-int DevicePixelSize(const PrinterFont& font, int dpi) {
+int DevicePixelSize(const ecology::PrinterFont& font, int dpi) {
     const double size = std::abs(font.height) * static_cast<double>(dpi) / 96.0;
     return std::max(1, static_cast<int>(std::lround(size)));
 }
 
-PrintFontSet::PrintFontSet(const PrinterFont& font, QPaintDevice& device) : device_(&device) {
+PrintFontSet::PrintFontSet(const ecology::PrinterFont& font, QPaintDevice& device)
+    : device_(&device) {
     const int pixels = DevicePixelSize(font, device.logicalDpiY());
     normal_ = MakeFont(font, pixels, font.weight);
     bold_ = MakeFont(font, pixels, 700);
@@ -52,13 +53,13 @@ void PrintFontSet::DrawVertical(QPainter& painter, int x, int y, const QString& 
     painter.restore();
 }
 
-QFont ScreenFont(const PrinterFont& font) {
+QFont ScreenFont(const ecology::PrinterFont& font) {
     return MakeFont(font, DevicePixelSize(font, 96), font.weight);
 }
 
-PrinterFont FromScreenFont(const QFont& font, const PrinterFont& previous) {
-    PrinterFont result = previous;
-    result.faceName = font.family().toStdString().substr(0, kFaceNameCharacters);
+ecology::PrinterFont FromScreenFont(const QFont& font, const ecology::PrinterFont& previous) {
+    ecology::PrinterFont result = previous;
+    result.faceName = font.family().toStdString().substr(0, ecology::kFaceNameCharacters);
     int pixels = font.pixelSize();
     if (pixels <= 0)
         pixels = static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));

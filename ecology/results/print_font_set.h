@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QString>
 
-#include "ecology/results/printer_font.h"
+#include "ecology/model/printer_font.h"
 
 class QPaintDevice;
 class QPainter;
@@ -16,7 +16,7 @@ namespace ecoresults {
 
 class PrintFontSet {
   public:
-    PrintFontSet(const PrinterFont& font, QPaintDevice& device);
+    PrintFontSet(const ecology::PrinterFont& font, QPaintDevice& device);
 
     [[nodiscard]] const QFont& Normal() const { return normal_; }
     [[nodiscard]] const QFont& Bold() const { return bold_; }
@@ -41,9 +41,10 @@ class PrintFontSet {
 };
 
 // Pixel size of the printer font on a device of `dpi` dots per inch (at least 1).
-[[nodiscard]] int DevicePixelSize(const PrinterFont& font, int dpi);
+[[nodiscard]] int DevicePixelSize(const ecology::PrinterFont& font, int dpi);
 // The printer font as a Qt font at its screen size (for the font dialog), and back.
-[[nodiscard]] QFont ScreenFont(const PrinterFont& font);
-[[nodiscard]] PrinterFont FromScreenFont(const QFont& font, const PrinterFont& previous);
+[[nodiscard]] QFont ScreenFont(const ecology::PrinterFont& font);
+[[nodiscard]] ecology::PrinterFont FromScreenFont(const QFont& font,
+                                                  const ecology::PrinterFont& previous);
 
 }  // namespace ecoresults

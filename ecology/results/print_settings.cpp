@@ -10,7 +10,7 @@
 
 namespace ecoresults {
 
-PrintSettings::PrintSettings(PrinterFont font)
+PrintSettings::PrintSettings(ecology::PrinterFont font)
     : font_(std::move(font)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     if (!HasPrinters()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);

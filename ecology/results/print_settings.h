@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "ecology/model/printer_font.h"
 #include "ecology/results/printable_report.h"
-#include "ecology/results/printer_font.h"
 
 class QPrinter;
 class QWidget;
@@ -15,20 +15,20 @@ namespace ecoresults {
 
 class PrintSettings {
   public:
-    explicit PrintSettings(PrinterFont font = {});
+    explicit PrintSettings(ecology::PrinterFont font = {});
     ~PrintSettings();
     PrintSettings(const PrintSettings&) = delete;
     PrintSettings& operator=(const PrintSettings&) = delete;
 
-    [[nodiscard]] const PrinterFont& Font() const { return font_; }
-    void SetFont(const PrinterFont& font) { font_ = font; }
+    [[nodiscard]] const ecology::PrinterFont& Font() const { return font_; }
+    void SetFont(const ecology::PrinterFont& font) { font_ = font; }
     [[nodiscard]] QPrinter& Printer() { return *printer_; }
 
     // True when the platform has a printer to print on.
     [[nodiscard]] static bool HasPrinters();
 
   private:
-    PrinterFont font_;
+    ecology::PrinterFont font_;
     std::unique_ptr<QPrinter> printer_;
 };
 

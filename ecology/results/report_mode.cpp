@@ -83,8 +83,8 @@ void NoteUncomputed(const ReportCase& c, ReportModeResult& result) {
     }
 }
 
-void WritePdf(const ReportRequest& request, const PrinterFont& font, const PrintableReport& report,
-              ReportModeResult& result) {
+void WritePdf(const ReportRequest& request, const ecology::PrinterFont& font,
+              const PrintableReport& report, ReportModeResult& result) {
     PdfPageSetup setup;
     if (request.paper && *request.paper == "Letter")
         setup.size = QPageSize::Letter;
@@ -141,9 +141,9 @@ ReportModeResult RunReportRequest(const ReportRequest& request,
     ReportModeResult result;
     core::ProfileFile settings;
     (void)settings.Load(settingsFile);  // missing: the defaults
-    PrinterFont font = ReadPrinterFont(settings);
+    ecology::PrinterFont font = ecology::ReadPrinterFont(settings);
     if (request.fontName)
-        font.faceName = request.fontName->substr(0, kFaceNameCharacters);
+        font.faceName = request.fontName->substr(0, ecology::kFaceNameCharacters);
     if (request.fontSize)
         font.height = -*request.fontSize;
 

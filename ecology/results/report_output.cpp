@@ -14,7 +14,7 @@ QRect PrintableArea(const QPagedPaintDevice& device) {
     return QRect(0, 0, paint.width(), paint.height());
 }
 
-PrintOutcome PrintReport(QPagedPaintDevice& device, const PrinterFont& font,
+PrintOutcome PrintReport(QPagedPaintDevice& device, const ecology::PrinterFont& font,
                          const PrintableReport& report, const PageProgress& progress) {
     const QRect page = PrintableArea(device);
     if (page.width() <= 0 || page.height() <= 0)
@@ -40,7 +40,7 @@ PrintOutcome PrintReport(QPagedPaintDevice& device, const PrinterFont& font,
 }
 
 PrintOutcome WriteReportPdf(const std::filesystem::path& path, const PdfPageSetup& setup,
-                            const PrinterFont& font, const PrintableReport& report,
+                            const ecology::PrinterFont& font, const PrintableReport& report,
                             const PageProgress& progress) {
     QFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

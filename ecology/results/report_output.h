@@ -11,8 +11,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include "ecology/model/printer_font.h"
 #include "ecology/results/printable_report.h"
-#include "ecology/results/printer_font.h"
 
 class QPagedPaintDevice;
 
@@ -31,12 +31,12 @@ using PageProgress = std::function<bool(int n, int total)>;
 
 enum class PrintOutcome { kPrinted, kCancelled, kFailed };
 
-PrintOutcome PrintReport(QPagedPaintDevice& device, const PrinterFont& font,
+PrintOutcome PrintReport(QPagedPaintDevice& device, const ecology::PrinterFont& font,
                          const PrintableReport& report, const PageProgress& progress = {});
 
 // The report as a PDF file; kFailed when the file cannot be written.
 PrintOutcome WriteReportPdf(const std::filesystem::path& path, const PdfPageSetup& setup,
-                            const PrinterFont& font, const PrintableReport& report,
+                            const ecology::PrinterFont& font, const PrintableReport& report,
                             const PageProgress& progress = {});
 
 // The printable area of a device in its own pixels, at the painter's origin.

@@ -4,10 +4,13 @@ namespace biobench {
 
 std::string HelpText() {
     return "Usage:\n"
-           "  kavrabio                      evaluate the predefined cases (CSV on standard\n"
-           "                                output)\n"
+           "  kavrabio [FILE.KAV]           open the window program, with FILE.KAV instead of\n"
+           "                                KAVRABIO.KAV (a build without it: evaluate the\n"
+           "                                predefined cases)\n"
            "  kavrabio --help               show this text\n"
            "  kavrabio --version            show the program's version\n"
+           "  kavrabio --picture-info FILE  show a picture file's size, bits per pixel and\n"
+           "                                number of colours: WIDTHxHEIGHT BITS COLOURS\n"
            "  kavrabio --evaluate [FILE.KAV] [--save OUT.KAV] [--jobs N]\n"
            "      Load the user-definitions file (without FILE: the predefined scenarios,\n"
            "      strategies and cases), compute every case on N worker threads (default:\n"
@@ -40,6 +43,11 @@ std::string HelpText() {
            "Exit status: 0 on success, 2 on a usage error, an input that cannot be read or\n"
            "a missing RAM library, 1 when an output cannot be written, 3 when a case\n"
            "could not be computed (its criteria are left empty), 130 when interrupted.\n";
+}
+
+ParsedCommandLine ParseWindowCommandLine(const std::vector<std::string>& args) {
+    return cli::ParseCommandLine(args, {"kavrabio", "user-definitions file"},
+                                 cli::WindowArguments::kOneFile);
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {

@@ -12,6 +12,8 @@ void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setu
     (void)settings.Load(settingsDirectory.value_or(directory) / kSettingsFile);
     setup.streamOptions.define = settings.GetInt("MODEL", "Define", 0) == 1;
     setup.streamOptions.recalc = settings.GetInt("MODEL", "Recalc", 0) == 1;
+    setup.adapt = settings.GetInt("Screen", "Adapt", 1) == 1;
+    setup.printerFont = ecology::ReadPrinterFont(settings);
 
     const ecology::DefaultConstantsStatus status =
         ecology::LoadDefaultConstants(directory, setup.model, setup.ram);

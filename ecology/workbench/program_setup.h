@@ -1,7 +1,8 @@
-// What every mode of kavrabio reads at start-up: the settings "Define" and "Recalc" of
-// section [MODEL] (file kavrabio.INI, in core::SettingsFolder), and from the program's
-// directory the default constants files and the RAM library (there or in the install
-// layout). Owned by main and passed down; read-only while
+// What every mode of kavrabio reads at start-up: the settings file kavrabio.INI (in
+// core::SettingsFolder: "Define" and "Recalc" of section [MODEL]; for the window
+// "Screen"/"Adapt" and the printer font), and from the program's directory the default
+// constants files and the RAM library (there or in the install layout). Owned by main
+// and passed down; read-only while
 // cases are computed.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/eco_model_constants.h"
 #include "ecology/model/eco_stream_options.h"
+#include "ecology/model/printer_font.h"
 #include "ecology/model/ram_constants.h"
 #include "ecology/model/ram_library.h"
 
@@ -25,6 +27,10 @@ struct ProgramSetup {
     ecology::RamConstants ram;
     ecology::RamLibrary library;
     ecology::EcoStreamOptions streamOptions;
+    // "Screen"/"Adapt" (default 1): only 1 turns the window's adaptation on. The
+    // ecology program has no operating-system version rule.
+    bool adapt = true;
+    ecology::PrinterFont printerFont;
     // Non-fatal notes for standard error (a constants file read only in part).
     std::vector<std::string> warnings;
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +144,22 @@ void Answer1(QWidget* w, Answer answer, SeenMessage* seen) {
         seen->text = box->text();
         seen->caption = box->windowTitle();
         seen->shown = true;
+        switch (box->icon()) {
+            case QMessageBox::Critical:
+                seen->icon = Icon::Stop;
+                break;
+            case QMessageBox::Question:
+                seen->icon = Icon::Question;
+                break;
+            case QMessageBox::Information:
+                seen->icon = Icon::Information;
+                break;
+            case QMessageBox::Warning:
+                seen->icon = Icon::Exclamation;
+                break;
+            default:
+                seen->icon = Icon::None;
+        }
         seen->buttons.clear();
         for (QAbstractButton* b : box->buttons())
             seen->buttons << b->text().remove('&');
@@ -205,7 +223,10 @@ void Click(AdaptiveDialog& dialog, int id) {
     QWidget* w = Find(dialog, id);
     if (!w)
         return;
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        // On the indicator: a wide box with a short text takes no click at its centre.
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     } else {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());

@@ -51,6 +51,7 @@ struct SeenMessage {
     QString caption;
     QStringList buttons;
     bool shown = false;
+    Icon icon = Icon::None;
 };
 
 // Answers the next message box with `answer` and records what it said.

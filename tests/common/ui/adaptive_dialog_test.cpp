@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +88,8 @@ class DialogLayerTest : public QObject {
         QVERIFY(d.Grid(32));
         QCOMPARE(d.Grid(32)->ColumnCount(), 4);
         QVERIFY(d.Control(33));
+        QCOMPARE(d.ControlAs<QScrollBar>(34)->minimum(), -10);
+        QCOMPARE(d.ControlAs<QScrollBar>(34)->maximum(), 10);
         QVERIFY(d.ControlAs<QPushButton>(1)->isDefault());
         QCOMPARE(d.ControlAs<QLineEdit>(11)->maxLength(), 6);
         QCOMPARE(d.Control(12)->geometry(), QRect(110, 25, 80, 18));
@@ -100,6 +103,24 @@ class DialogLayerTest : public QObject {
         QCOMPARE(d.windowTitle(), QString("Other"));
         QCOMPARE(d.font().family(), QString("Arial"));
         QCOMPARE(d.font().pointSize(), 9);
+    }
+
+    // A scroll bar notifies the user's moves, one position per arrow step, and not
+    // the positions the dialog sets.
+    void scrollBarNotifiesOnlyTheUsersMoves() {
+        struct Probe : AdaptiveDialog {
+            Probe() : AdaptiveDialog(kTestDialog) {}
+            void OnEdited(int id) override { edited.append(id); }
+            QList<int> edited;
+        } d;
+        d.SetScrollPosition(34, 4);
+        d.SetScrollPosition(34, 40);  // clamped to the range
+        QCOMPARE(d.ScrollPosition(34), 10);
+        QVERIFY(d.edited.isEmpty());
+        d.ControlAs<QScrollBar>(34)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(d.ScrollPosition(34), 9);
+        QCOMPARE(d.edited, QList<int>{34});
+        QCOMPARE(d.ScrollPosition(999), 0);
     }
 
     void missingLayoutGivesAnEmptyDialog() {

@@ -39,6 +39,19 @@ TEST(FieldRulesParse, EveryKeyword) {
     EXPECT_EQ(r.helpContext, 19);
     EXPECT_TRUE(r.readOnly);
     EXPECT_EQ(r.appearance, (std::vector<std::string>{"3D1", "OUT"}));
+    EXPECT_EQ(r.helpFile, "");
+}
+
+// @HELP may name another help file than the program's after its context.
+TEST(FieldRulesParse, HelpInAnotherFile) {
+    const auto parse = ParseFieldRules("@HELP(314,KBioInfo.HLP)");
+    ASSERT_EQ(parse.error, "");
+    EXPECT_EQ(parse.rules.helpContext, 314);
+    EXPECT_EQ(parse.rules.helpFile, "KBioInfo.HLP");
+    for (const char* bad : {"@HELP(314,)", "@HELP(,KBioInfo.HLP)", "@HELP(x,KBioInfo.HLP)"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_NE(ParseFieldRules(bad).error, "");
+    }
 }
 
 TEST(CheckField, EachKeywordRefusesAndAccepts) {

@@ -21,6 +21,7 @@ dialog 77 "Caption with \"quotes\"" 300 200
 17 radio 70 90 60 14 "D"
 18 grid 5 110 200 60 "SOMEGRID"
 19 combo 210 110 80 60 ""
+20 scrollbar 5 175 100 14 "" @RNG(0,10)
 1 button 210 175 40 20 "OK"
 998 picbutton 255 175 40 20 "?" @BITMAP(info)
 )";
@@ -33,7 +34,7 @@ TEST(DialogLayoutParse, ReadsHeaderControlsAndKeywords) {
     EXPECT_EQ(d.caption, "Caption with \"quotes\"");
     EXPECT_EQ(d.width, 300);
     EXPECT_EQ(d.height, 200);
-    ASSERT_EQ(d.controls.size(), 12u);
+    ASSERT_EQ(d.controls.size(), 13u);
     EXPECT_EQ(d.controls.front().id, 10);  // dialog order kept
 
     const ControlLayout* real = d.Find(12);
@@ -52,6 +53,8 @@ TEST(DialogLayoutParse, ReadsHeaderControlsAndKeywords) {
     EXPECT_EQ(d.Find(11)->rules.limit, 12);
     EXPECT_EQ(d.Find(998)->rules.bitmap, "info");
     EXPECT_EQ(d.Find(18)->text, "SOMEGRID");
+    EXPECT_EQ(d.Find(20)->kind, ControlKind::ScrollBar);
+    EXPECT_EQ(d.Find(20)->rules.range->high, 10);
     EXPECT_EQ(d.Find(999), nullptr);
 }
 

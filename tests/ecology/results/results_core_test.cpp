@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numeric>
 
+#include "ecology/model/printer_font.h"
 #include "ecology/results/case_pair.h"
 #include "ecology/results/criterion_properties.h"
 #include "ecology/results/format_real.h"
-#include "ecology/results/printer_font.h"
 #include "ecology/results/report_data.h"
 #include "ecology/results/report_pagination.h"
 #include "ecology/results/socio_economic_charts.h"
@@ -144,19 +144,19 @@ TEST(ReportDataTest, HeaderLineWithAnInjectedClock) {
 
 TEST(PrinterFontTest, ReadsAndWritesTheThreeKeys) {
     core::ProfileFile empty;
-    EXPECT_EQ(ReadPrinterFont(empty), PrinterFont{});
+    EXPECT_EQ(ecology::ReadPrinterFont(empty), ecology::PrinterFont{});
     core::ProfileFile settings;
     settings.Parse(
         "[Printer]\nFontType=Courier New\nFontSize=-20\nPitchAndFamily=49\n"
         "[MODEL]\nDefine=0\n");
-    const PrinterFont font = ReadPrinterFont(settings);
+    const ecology::PrinterFont font = ecology::ReadPrinterFont(settings);
     EXPECT_EQ(font.faceName, "Courier New");
     EXPECT_EQ(font.height, -20);
     EXPECT_EQ(font.pitchAndFamily, 49);
-    PrinterFont changed = font;
+    ecology::PrinterFont changed = font;
     changed.faceName = "DejaVu Sans";
     changed.height = -16;
-    WritePrinterFont(settings, changed);
+    ecology::WritePrinterFont(settings, changed);
     EXPECT_EQ(settings.GetString("Printer", "FontType", ""), "DejaVu Sans");
     EXPECT_EQ(settings.GetInt("printer", "fontsize", 0), -16);
     EXPECT_EQ(settings.GetInt("MODEL", "Define", 7), 0);  // the rest kept

@@ -77,11 +77,30 @@ TEST_F(KavrabioEvaluate, PredefinedCasesInCollectionOrderWithTheWorkedValues) {
     const auto base = Fields(lines[1]);
     EXPECT_EQ(base[3 + 12], "3.75");
     EXPECT_NEAR(std::strtod(base[3 + 10].c_str(), nullptr), 47.147273, 5e-7);
+}
 
-    // Without arguments the program does the same.
-    const auto bare = RunProgram(ProgramPath(), {});
+// Without arguments, or with one file to open, the program opens the window program: a
+// copy without its window module says that the window cannot be started (with the
+// window layer built), or evaluates the predefined cases (without it).
+TEST_F(KavrabioEvaluate, WithoutArgumentsTheWindowProgramIsLoaded) {
+    const auto program = CopyProgram(/*withLibrary=*/true);
+#ifdef KAVRABIO_HAS_GUI
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"A.KAV"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const auto run = RunProgram(program, args, dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("the window program could not be started"), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("kavrabio_gui.so"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+#else
+    const auto bare = RunProgram(program, {}, dir);
     EXPECT_EQ(bare.status, 0);
-    EXPECT_EQ(bare.out, run.out);
+    EXPECT_EQ(bare.out, RunProgram(program, {"--evaluate"}, dir).out);
+#endif
 }
 
 TEST_F(KavrabioEvaluate, SaveWritesEveryCaseComputedAndEvaluatesTheSameAfterLoading) {
@@ -211,7 +230,6 @@ TEST_F(KavrabioEvaluate, UnknownArgumentsAreRefused) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\" (see kavrabio --help)"},
         {{"--evalute"}, "unknown option \"--evalute\" (see kavrabio --help)"},
-        {{"A.KAV"}, "unexpected argument \"A.KAV\" (see kavrabio --help)"},
         {{"A.KAV", "--evaluate"}, "unexpected argument \"A.KAV\" (see kavrabio --help)"},
         {{"--evaluate", "--bogus"}, "unknown option \"--bogus\" (see kavrabio --help)"},
     };

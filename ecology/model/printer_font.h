@@ -4,11 +4,14 @@
 // gives it; positive: the cell height); printing scales it to the printer.
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "common/core/file_io.h"
 
 #include "common/core/profile_file.h"
 
-namespace ecoresults {
+namespace ecology {
 
 inline constexpr const char* kPrinterSection = "Printer";
 inline constexpr int kFaceNameCharacters = 31;
@@ -26,5 +29,9 @@ struct PrinterFont {
 [[nodiscard]] PrinterFont ReadPrinterFont(const core::ProfileFile& settings);
 // Writes the three keys and nothing else.
 void WritePrinterFont(core::ProfileFile& settings, const PrinterFont& font);
+// The same into the settings file at `path`, keeping its other lines (a missing file is
+// created).
+[[nodiscard]] core::IoStatus WritePrinterFont(const std::filesystem::path& path,
+                                              const PrinterFont& font);
 
-}  // namespace ecoresults
+}  // namespace ecology

@@ -1,6 +1,6 @@
-#include "ecology/results/printer_font.h"
+#include "ecology/model/printer_font.h"
 
-namespace ecoresults {
+namespace ecology {
 
 PrinterFont ReadPrinterFont(const core::ProfileFile& settings) {
     PrinterFont font;
@@ -22,4 +22,11 @@ void WritePrinterFont(core::ProfileFile& settings, const PrinterFont& font) {
     settings.SetInt(kPrinterSection, "PitchAndFamily", font.pitchAndFamily);
 }
 
-}  // namespace ecoresults
+core::IoStatus WritePrinterFont(const std::filesystem::path& path, const PrinterFont& font) {
+    core::ProfileFile settings;
+    (void)settings.Load(path);  // missing: written anew
+    WritePrinterFont(settings, font);
+    return settings.Save(path);
+}
+
+}  // namespace ecology
