@@ -51,6 +51,15 @@ enum class WindowArguments {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
                                    const CommandLineTexts& texts, WindowArguments window);
 
+// Helpers for the parsers of further modes. An argument matches an option "--name" as
+// "--name" or "--name=value"; the value is then taken from after the "=" or from the
+// next argument (false when missing or empty).
+[[nodiscard]] bool OptionMatches(const std::string& arg, const std::string& name);
+[[nodiscard]] bool TakeOptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                   const std::string& name, std::string& value);
+// The value of --jobs, or nullopt with the message in `error`.
+[[nodiscard]] std::optional<unsigned> ParseJobs(const std::string& value, std::string& error);
+
 // The message for an argument the program does not take: an unknown option (one that
 // starts with '-') or a word too many.
 [[nodiscard]] std::string UnknownArgument(std::string_view program, const std::string& arg);

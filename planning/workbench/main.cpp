@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "planning/workbench/command_line.h"
+#include "planning/workbench/explore_command.h"
 #include "planning/workbench/headless.h"
 
 #ifdef KAVRATRV_HAS_GUI
@@ -30,8 +31,10 @@ int RunGuiModule(int argc, char** argv, const std::optional<std::string>& file) 
 #endif
 
 int main(int argc, char** argv) {
-    const workbench::ParsedCommandLine parsed =
-        workbench::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (workbench::AsksForExplore(args))
+        return workbench::RunExploreCommand(workbench::ParseExploreCommandLine(args));
+    const workbench::ParsedCommandLine parsed = workbench::ParseCommandLine(args);
     if (parsed.headless)
         return workbench::RunHeadless(parsed);
 #ifdef KAVRATRV_HAS_GUI
