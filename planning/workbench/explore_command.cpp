@@ -281,11 +281,17 @@ bool MakeOutputFolder(const fs::path& dir, bool& made) {
     return true;
 }
 
-void RemoveIfMadeAndEmpty(const fs::path& dir, bool made) {
-    std::error_code ec;
-    if (made && fs::is_empty(dir, ec))
-        fs::remove(dir, ec);
-}
+// Removes the output folder again when the run made it and put nothing in it (after
+// the files being written, declared later, have removed their temporary files).
+struct FolderCleanup {
+    fs::path dir;
+    bool made = false;
+    ~FolderCleanup() {
+        std::error_code ec;
+        if (made && fs::is_empty(dir, ec))
+            fs::remove(dir, ec);
+    }
+};
 
 int RunExplore(const ExploreOptions& o) {
     // Ctrl-C from here on is only noted: the run stops after the samples in hand, and
@@ -301,15 +307,13 @@ int RunExplore(const ExploreOptions& o) {
     const unsigned jobs = o.jobs.value_or(cli::DefaultJobs());
 
     const fs::path dir(o.out);
-    bool made = false;
-    if (!MakeOutputFolder(dir, made))
+    FolderCleanup cleanup{dir};
+    if (!MakeOutputFolder(dir, cleanup.made))
         return kExitOutputFailed;
     core::AtomicFileWriter samplesFile;
     if (o.samplesOut) {
-        if (const core::IoStatus status = samplesFile.Open(dir / "samples.csv"); !status) {
-            RemoveIfMadeAndEmpty(dir, made);
+        if (const core::IoStatus status = samplesFile.Open(dir / "samples.csv"); !status)
             return OutputFailed(dir / "samples.csv", status.message);
-        }
     }
 
     const std::uint64_t count = setup.last - setup.first;
@@ -345,13 +349,10 @@ int RunExplore(const ExploreOptions& o) {
     engine::ExplorationOutcome outcome =
         engine::RunExploration(session.objects, *session.calculator, setup, options);
     progress.Finish();
-    if (!rows.Status()) {
-        RemoveIfMadeAndEmpty(dir, made);
+    if (!rows.Status())
         return OutputFailed(dir / "samples.csv", rows.Status().message);
-    }
     if (!outcome.complete || watch.Interrupted()) {
         Complain("interrupted; nothing was written to " + dir.string());
-        RemoveIfMadeAndEmpty(dir, made);
         return kExitInterrupted;
     }
     run.part.tally = std::move(outcome.tally);
