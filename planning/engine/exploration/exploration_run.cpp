@@ -86,8 +86,12 @@ ExplorationOutcome RunExploration(const planning::PlanningObjects& objects,
         },
         run);
     outcome.complete = done == count;
-    for (const auto& worker : workers)
-        outcome.tally.Merge(worker->tally);
+    // Into the first worker's tally, so that no further copy of the sketches is made.
+    outcome.tally = std::move(workers.front()->tally);
+    for (std::size_t w = 1; w < workers.size(); ++w) {
+        outcome.tally.Merge(workers[w]->tally);
+        workers[w].reset();
+    }
     return outcome;
 }
 

@@ -59,9 +59,11 @@ std::int64_t QuantileSketch::KeyOf(double x) {
 }
 
 QuantileSketch::Bucket& QuantileSketch::Slot(std::int64_t key) {
+    sortedValid_ = false;
     if (!table_.empty() && table_[last_].count != 0 && table_[last_].key == key)
         return table_[last_];
-    if ((used_ + 1) * 2 > table_.size())
+    // Linear probing with a good hash works well up to three quarters full.
+    if ((used_ + 1) * 4 > table_.size() * 3)
         Grow();
     const std::size_t mask = table_.size() - 1;
     std::size_t i = Hash(key) & mask;
@@ -122,16 +124,19 @@ void QuantileSketch::Merge(const QuantileSketch& other) {
     nans_ += other.nans_;
 }
 
-std::vector<QuantileSketch::Bucket> QuantileSketch::Sorted() const {
-    std::vector<Bucket> buckets;
-    buckets.reserve(used_);
+const std::vector<QuantileSketch::Bucket>& QuantileSketch::Sorted() const {
+    if (sortedValid_)
+        return sorted_;
+    sorted_.clear();
+    sorted_.reserve(used_);
     for (const Bucket& b : table_) {
         if (b.count != 0)
-            buckets.push_back(b);
+            sorted_.push_back(b);
     }
-    std::sort(buckets.begin(), buckets.end(),
+    std::sort(sorted_.begin(), sorted_.end(),
               [](const Bucket& a, const Bucket& b) { return a.key < b.key; });
-    return buckets;
+    sortedValid_ = true;
+    return sorted_;
 }
 
 double QuantileSketch::Quantile(double p) const {
@@ -212,8 +217,8 @@ bool QuantileSketch::Parse(std::string_view text) {
 bool QuantileSketch::operator==(const QuantileSketch& other) const {
     if (count_ != other.count_ || nans_ != other.nans_ || used_ != other.used_)
         return false;
-    const std::vector<Bucket> a = Sorted();
-    const std::vector<Bucket> b = other.Sorted();
+    const std::vector<Bucket>& a = Sorted();
+    const std::vector<Bucket>& b = other.Sorted();
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].key != b[i].key || a[i].count != b[i].count || a[i].least != b[i].least ||
             a[i].greatest != b[i].greatest) {

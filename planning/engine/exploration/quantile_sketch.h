@@ -12,7 +12,8 @@
 //     the exact value's magnitude.
 // Bucket counts add, and least and greatest values combine by comparison, so a merge of
 // sketches equals, bit for bit, the sketch of all the values, in any order.
-// NaN values are counted apart and take no rank.
+// NaN values are counted apart and take no rank. Reading percentiles sorts the buckets
+// once (kept until the next change), so a sketch is not read from two threads at once.
 #pragma once
 
 #include <cstdint>
@@ -53,13 +54,16 @@ class QuantileSketch {
     static std::int64_t KeyOf(double x);
     Bucket& Slot(std::int64_t key);
     void Grow();
-    [[nodiscard]] std::vector<Bucket> Sorted() const;
+    // The buckets in ascending order, kept until the next change.
+    [[nodiscard]] const std::vector<Bucket>& Sorted() const;
 
     std::vector<Bucket> table_;  // open addressing; count 0 marks a free slot
     std::size_t used_ = 0;
     std::size_t last_ = 0;  // the slot of the last value: runs of equal values are common
     std::uint64_t count_ = 0;
     std::uint64_t nans_ = 0;
+    mutable std::vector<Bucket> sorted_;
+    mutable bool sortedValid_ = false;
 };
 
 }  // namespace engine
