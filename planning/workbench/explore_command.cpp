@@ -269,6 +269,14 @@ std::string PartFileName(unsigned shard, unsigned shards) {
     return kPartPrefix + std::to_string(shard) + "-of-" + std::to_string(shards) + kPartSuffix;
 }
 
+// The samples of a shard go to a file of its own, so that shards may share a folder.
+fs::path SamplesFile(const fs::path& dir, const ExploreOptions& o) {
+    if (o.shards == 1)
+        return dir / "samples.csv";
+    return dir /
+           ("samples-" + std::to_string(o.shard) + "-of-" + std::to_string(o.shards) + ".csv");
+}
+
 // The output folder, made when missing; false (told) when it cannot be.
 bool MakeOutputFolder(const fs::path& dir, bool& made) {
     std::error_code ec;
@@ -312,8 +320,8 @@ int RunExplore(const ExploreOptions& o) {
         return kExitOutputFailed;
     core::AtomicFileWriter samplesFile;
     if (o.samplesOut) {
-        if (const core::IoStatus status = samplesFile.Open(dir / "samples.csv"); !status)
-            return OutputFailed(dir / "samples.csv", status.message);
+        if (const core::IoStatus status = samplesFile.Open(SamplesFile(dir, o)); !status)
+            return OutputFailed(SamplesFile(dir, o), status.message);
     }
 
     const std::uint64_t count = setup.last - setup.first;
@@ -350,7 +358,7 @@ int RunExplore(const ExploreOptions& o) {
         engine::RunExploration(session.objects, *session.calculator, setup, options);
     progress.Finish();
     if (!rows.Status())
-        return OutputFailed(dir / "samples.csv", rows.Status().message);
+        return OutputFailed(SamplesFile(dir, o), rows.Status().message);
     if (!outcome.complete || watch.Interrupted()) {
         Complain("interrupted; nothing was written to " + dir.string());
         return kExitInterrupted;
@@ -370,7 +378,7 @@ int RunExplore(const ExploreOptions& o) {
     }
     if (status == kExitOk && o.samplesOut) {
         if (const core::IoStatus s = rows.Finish(); !s)
-            status = OutputFailed(dir / "samples.csv", s.message);
+            status = OutputFailed(SamplesFile(dir, o), s.message);
     }
     return status;
 }
@@ -563,7 +571,8 @@ std::string ExploreHelpText() {
            "      criterion classified by its class borders, or with --rank-by by one\n"
            "      result, highest first (min: lowest first); ties share a first place.\n"
            "      --shard K/M evaluates the K-th of M parts of the same samples and writes\n"
-           "      DIR/explore-part-K-of-M.txt.\n"
+           "      DIR/explore-part-K-of-M.txt (and DIR/samples-K-of-M.csv), so that the\n"
+           "      shards may share DIR.\n"
            "  kavratrv --merge DIR... --out DIR [--charts rN,...|none] [--jobs N]\n"
            "      Combine the parts in the folders into the outputs of the whole run.\n";
 }
