@@ -1,5 +1,6 @@
 #include "planning/workbench/explore_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -105,6 +106,11 @@ std::optional<int> Prepare(Session& s, const ExploreOptions& o, PreparedRun& run
         const planning::Strategy* t = s.objects.FindStrategy(name);
         if (t == nullptr) {
             Complain("there is no strategy named \"" + name + "\"");
+            return kExitBadInput;
+        }
+        if (std::find(setup.strategies.begin(), setup.strategies.end(), t) !=
+            setup.strategies.end()) {
+            Complain("the strategy \"" + name + "\" is named twice");
             return kExitBadInput;
         }
         setup.strategies.push_back(t);

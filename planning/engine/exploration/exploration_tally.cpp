@@ -99,10 +99,7 @@ SampleRanking RankScores(std::span<const double> scores) {
 }
 
 ExplorationTally::ExplorationTally(std::size_t strategies)
-    : results_(strategies),
-      scores_(strategies),
-      firsts_(strategies, std::vector<std::uint64_t>(strategies, 0)),
-      regret_(strategies, kNaN) {}
+    : results_(strategies), scores_(strategies), firsts_(strategies), regret_(strategies, kNaN) {}
 
 void ExplorationTally::AddCase(std::size_t strategy, const planning::CaseResults& results) {
     auto& tallies = results_[strategy];
@@ -115,8 +112,12 @@ void ExplorationTally::AddRanking(std::span<const double> scores, std::span<cons
     ++rankedSamples_;
     for (std::size_t j = 0; j < scores.size(); ++j) {
         scores_[j].Add(shown[j]);
-        if (ranking.firsts > 0 && ranking.rank[j] == 1)
-            ++firsts_[j][ranking.firsts - 1];
+        if (ranking.firsts > 0 && ranking.rank[j] == 1) {
+            std::vector<std::uint64_t>& f = firsts_[j];
+            if (f.size() < ranking.firsts)
+                f.resize(ranking.firsts, 0);
+            ++f[ranking.firsts - 1];
+        }
         double gap = 0.0;
         if (std::isnan(ranking.best))
             continue;
@@ -132,8 +133,12 @@ void ExplorationTally::Merge(const ExplorationTally& other) {
         for (std::size_t i = 0; i < planning::kCaseResultCount; ++i)
             results_[s][i].Merge(other.results_[s][i]);
         scores_[s].Merge(other.scores_[s]);
-        for (std::size_t k = 0; k < firsts_[s].size(); ++k)
-            firsts_[s][k] += other.firsts_[s][k];
+        std::vector<std::uint64_t>& f = firsts_[s];
+        const std::vector<std::uint64_t>& g = other.firsts_[s];
+        if (f.size() < g.size())
+            f.resize(g.size(), 0);
+        for (std::size_t k = 0; k < g.size(); ++k)
+            f[k] += g[k];
         if (!std::isnan(other.regret_[s]) &&
             (std::isnan(regret_[s]) || other.regret_[s] > regret_[s])) {
             regret_[s] = other.regret_[s];
@@ -170,9 +175,9 @@ std::string ExplorationTally::Text() const {
         }
         out += "score ";
         AppendValueTally(out, scores_[s]);
-        out += "\nfirsts";
-        for (std::uint64_t n : firsts_[s])
-            out += ' ' + std::to_string(n);
+        out += "\nfirsts ";
+        for (std::size_t k = 0; k < firsts_[s].size(); ++k)
+            out += (k == 0 ? "" : " ") + std::to_string(firsts_[s][k]);
         out += "\nregret ";
         AppendHex(out, regret_[s]);
         out += '\n';
@@ -200,9 +205,11 @@ bool ExplorationTally::Parse(std::string_view text) {
             return false;
         if (!lines.Next("firsts", rest))
             return false;
-        for (std::uint64_t& n : t.firsts_[s]) {
-            if (!TakeNumber(rest, n))
+        while (!rest.empty()) {
+            std::uint64_t n = 0;
+            if (t.firsts_[s].size() >= strategies || !TakeNumber(rest, n))
                 return false;
+            t.firsts_[s].push_back(n);
         }
         if (!rest.empty() || !lines.Next("regret", rest) || !TakeNumber(rest, t.regret_[s]) ||
             !rest.empty()) {

@@ -80,7 +80,8 @@ class ExplorationTally {
   private:
     std::vector<std::array<ValueTally, planning::kCaseResultCount>> results_;
     std::vector<ValueTally> scores_;
-    // firsts_[s][k - 1]: samples in which strategy s ranks first among k tied strategies.
+    // firsts_[s][k - 1]: samples in which strategy s ranks first among k tied strategies
+    // (as long as the largest tie seen).
     std::vector<std::vector<std::uint64_t>> firsts_;
     std::vector<double> regret_;
     std::uint64_t rankedSamples_ = 0;

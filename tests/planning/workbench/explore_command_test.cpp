@@ -239,6 +239,7 @@ TEST_F(ExploreCommand, RefusedArgumentsAndInputs) {
              {{"--explore", "--samples", "5", "--strategies", "NONE"},
               2,
               "no strategy named \"NONE\""},
+             {{"--explore", "--samples", "5", "--strategies", "AUTONOM,autonom"}, 2, "named twice"},
              {{"--merge", "--out", "x"}, 2, "--merge needs the folders"},
              {{"--merge", "odd", "--samples", "3", "--out", "x"}, 2, "--merge takes only"},
              {{"--explore", "DAMAGED.TRV", "--samples", "5"}, 2, ""},
