@@ -189,8 +189,10 @@ bool ExplorationTally::Parse(std::string_view text) {
     Lines lines(text);
     std::string_view rest;
     std::size_t strategies = 0;
+    // Each strategy takes 43 lines of at least 14 bytes: the count is checked against the
+    // text before anything is allocated for it.
     if (!lines.Next("strategies", rest) || !TakeNumber(rest, strategies) || !rest.empty() ||
-        strategies > (1u << 16)) {
+        strategies > text.size() / (14 * (planning::kCaseResultCount + 1))) {
         return false;
     }
     ExplorationTally t(strategies);
