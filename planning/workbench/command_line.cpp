@@ -1,6 +1,6 @@
 #include "planning/workbench/command_line.h"
 
-#include "planning/workbench/explore_command.h"
+#include "planning/workbench/explore_command_line.h"
 
 namespace workbench {
 

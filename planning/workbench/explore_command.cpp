@@ -1,26 +1,22 @@
 #include "planning/workbench/explore_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stop_token>
 #include <system_error>
 
-#include "common/cli/command_line.h"
 #include "common/cli/exit_status.h"
 #include "common/cli/interrupt_watch.h"
-#include "common/cli/module_loader.h"
 #include "common/cli/progress_meter.h"
 #include "common/cli/row_file.h"
 #include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
 #include "planning/engine/exploration/exploration_part.h"
 #include "planning/engine/exploration/exploration_run.h"
-#include "planning/engine/result_labels.h"
 #include "planning/mca/border_scoring.h"
-#include "planning/workbench/explore_charts.h"
+#include "planning/workbench/explore_chart_drawing.h"
 #include "planning/workbench/explore_outputs.h"
 #include "planning/workbench/headless_session.h"
 
@@ -36,58 +32,6 @@ using cli::kExitOutputFailed;
 constexpr const char* kPartPrefix = "explore-part-";
 constexpr const char* kPartSuffix = ".txt";
 constexpr std::size_t kMaxPartBytes = std::size_t{1} << 34;
-
-ParsedExplore Refuse(std::string why) {
-    ParsedExplore p;
-    p.error = std::move(why);
-    return p;
-}
-
-template <typename T>
-bool WholeNumber(std::string_view text, T& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool RealNumber(std::string_view text, double& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
-// "rN": a result index 0 to 41.
-std::optional<std::size_t> ResultIndex(std::string_view text) {
-    std::size_t index = 0;
-    if (text.size() < 2 || (text[0] != 'r' && text[0] != 'R') ||
-        !WholeNumber(text.substr(1), index) || index >= planning::kCaseResultCount) {
-        return std::nullopt;
-    }
-    return index;
-}
-
-std::vector<std::string> CommaList(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', at);
-        items.push_back(text.substr(at, comma - at));
-        if (comma == std::string::npos)
-            return items;
-        at = comma + 1;
-    }
-}
-
-std::string ResultName(std::size_t index) {
-    const engine::ResultLabel& label = engine::ResultLabels()[index];
-    std::string name = "r" + std::to_string(index);
-    if (!label.criterion.empty())
-        name += " " + std::string(label.criterion);
-    return name + " " + std::string(label.description);
-}
-
-int OutputFailed(const fs::path& path, const std::string& why) {
-    Complain("the results could not be written to \"" + path.string() + "\": " + why);
-    return kExitOutputFailed;
-}
 
 // The run as a part of itself (one shard of one, unless sharded).
 struct PreparedRun {
@@ -137,7 +81,7 @@ std::optional<int> Prepare(Session& s, const ExploreOptions& o, PreparedRun& run
     if (o.rankBy) {
         const auto [index, lower] = *o.rankBy;
         setup.ranking = engine::RankByResult(index, lower);
-        part.ranking = ResultName(index) + (lower ? ", lowest first" : ", highest first");
+        part.ranking = ResultTitle(index) + (lower ? ", lowest first" : ", highest first");
     } else {
         run.scoring =
             std::make_unique<mca::BorderScoring>(mca::BorderScoring::FromModel(s.mcaModel));
@@ -176,72 +120,6 @@ std::optional<int> Prepare(Session& s, const ExploreOptions& o, PreparedRun& run
     return std::nullopt;
 }
 
-// The charts of a whole run: a box plot per chosen result, and the first places.
-int DrawCharts(const engine::ExplorationPart& run, const fs::path& dir,
-               const std::vector<std::size_t>& results, bool asked) {
-    std::vector<std::string> files;
-    std::vector<std::string> titles;
-    std::vector<std::string> axes;
-    std::vector<std::vector<double>> values;
-    for (std::size_t index : results) {
-        files.push_back((dir / ("r" + std::to_string(index) + ".png")).string());
-        titles.push_back(ResultName(index) + " over " + std::to_string(run.samples) +
-                         " sampled futures (whiskers: minimum and maximum; box: 5th to 95th "
-                         "percentile; line: median)");
-        axes.push_back(ResultName(index));
-        std::vector<double> v;
-        for (std::size_t j = 0; j < run.strategies.size(); ++j) {
-            const engine::QuantileSketch& q = run.tally.Result(j, index).sketch;
-            for (double p : {0.0, 0.05, 0.5, 0.95, 1.0})
-                v.push_back(q.Quantile(p));
-        }
-        values.push_back(std::move(v));
-    }
-    const bool ranked = !run.ranking.empty();
-    if (ranked) {
-        files.push_back((dir / "ranks_first.png").string());
-        titles.push_back("Share of " + std::to_string(run.samples) +
-                         " sampled futures in which each strategy ranks first (" + run.ranking +
-                         ")");
-        axes.push_back("share of samples ranked first");
-        std::vector<double> v;
-        for (std::size_t j = 0; j < run.strategies.size(); ++j)
-            v.push_back(run.tally.FirstShare(j));
-        values.push_back(std::move(v));
-    }
-    if (files.empty())
-        return kExitOk;
-    std::vector<const char*> names;
-    for (const std::string& n : run.strategies)
-        names.push_back(n.c_str());
-    std::vector<ExploreChart> charts(files.size());
-    for (std::size_t c = 0; c < files.size(); ++c) {
-        charts[c].file = files[c].c_str();
-        charts[c].title = titles[c].c_str();
-        charts[c].axisTitle = axes[c].c_str();
-        charts[c].boxes = ranked && c + 1 == files.size() ? 0 : 1;
-        charts[c].count = static_cast<int>(names.size());
-        charts[c].names = names.data();
-        charts[c].values = values[c].data();
-    }
-    const cli::ModuleEntry entry =
-        cli::LoadModuleEntryBesideProgram(kChartsModuleFile, kDrawChartsSymbol);
-    if (!entry) {
-        Complain("the charts were not drawn: " + entry.error);
-        return asked ? kExitOutputFailed : kExitOk;
-    }
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec)
-        return OutputFailed(dir, ec.message());
-    char error[512] = {};
-    if (entry.As<DrawChartsFunction>()(charts.data(), static_cast<int>(charts.size()), error,
-                                       sizeof error) != 0) {
-        return OutputFailed(dir, error);
-    }
-    return kExitOk;
-}
-
 std::vector<std::size_t> ChartedResults(const ExploreOptions& o) {
     if (o.charts)
         return *o.charts;
@@ -258,17 +136,17 @@ int WriteWholeRun(const engine::ExplorationPart& run, const ExploreOptions& o, u
     if (const core::IoStatus status =
             core::WriteFileAtomically(dir / "summary.csv", SummaryCsv(run));
         !status) {
-        return OutputFailed(dir / "summary.csv", status.message);
+        return ReportOutputFailed(dir / "summary.csv", status.message);
     }
     const std::vector<engine::DiscoveryBox> boxes = DiscoverBoxes(run, jobs);
     if (const core::IoStatus status =
             core::WriteFileAtomically(dir / "discovery.csv", DiscoveryCsv(run, boxes));
         !status) {
-        return OutputFailed(dir / "discovery.csv", status.message);
+        return ReportOutputFailed(dir / "discovery.csv", status.message);
     }
     if (NoCharts(o))
         return kExitOk;
-    return DrawCharts(run, dir / "charts", ChartedResults(o), o.charts.has_value());
+    return DrawExploreCharts(run, dir / "charts", ChartedResults(o), o.charts.has_value());
 }
 
 std::string PartFileName(unsigned shard, unsigned shards) {
@@ -289,7 +167,7 @@ bool MakeOutputFolder(const fs::path& dir, bool& made) {
     made = !fs::exists(dir, ec);
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir)) {
-        (void)OutputFailed(dir, ec ? ec.message() : "it is not a folder");
+        (void)ReportOutputFailed(dir, ec ? ec.message() : "it is not a folder");
         return false;
     }
     return true;
@@ -327,7 +205,7 @@ int RunExplore(const ExploreOptions& o) {
     core::AtomicFileWriter samplesFile;
     if (o.samplesOut) {
         if (const core::IoStatus status = samplesFile.Open(SamplesFile(dir, o)); !status)
-            return OutputFailed(SamplesFile(dir, o), status.message);
+            return ReportOutputFailed(SamplesFile(dir, o), status.message);
     }
 
     const std::uint64_t count = setup.last - setup.first;
@@ -364,7 +242,7 @@ int RunExplore(const ExploreOptions& o) {
         engine::RunExploration(session.objects, *session.calculator, setup, options);
     progress.Finish();
     if (!rows.Status())
-        return OutputFailed(SamplesFile(dir, o), rows.Status().message);
+        return ReportOutputFailed(SamplesFile(dir, o), rows.Status().message);
     if (!outcome.complete || watch.Interrupted()) {
         Complain("interrupted; nothing was written to " + dir.string());
         return kExitInterrupted;
@@ -377,14 +255,14 @@ int RunExplore(const ExploreOptions& o) {
         const fs::path file = dir / PartFileName(o.shard, o.shards);
         if (const core::IoStatus s = core::WriteFileAtomically(file, engine::PartText(run.part));
             !s) {
-            status = OutputFailed(file, s.message);
+            status = ReportOutputFailed(file, s.message);
         }
     } else {
         status = WriteWholeRun(run.part, o, jobs);
     }
     if (status == kExitOk && o.samplesOut) {
         if (const core::IoStatus s = rows.Finish(); !s)
-            status = OutputFailed(SamplesFile(dir, o), s.message);
+            status = ReportOutputFailed(SamplesFile(dir, o), s.message);
     }
     return status;
 }
@@ -438,150 +316,6 @@ int RunMerge(const ExploreOptions& o) {
 }
 
 }  // namespace
-
-bool AsksForExplore(const std::vector<std::string>& args) {
-    return !args.empty() && (args[0] == "--explore" || args[0] == "--merge");
-}
-
-ParsedExplore ParseExploreCommandLine(const std::vector<std::string>& args) {
-    ExploreOptions o;
-    o.merge = args.at(0) == "--merge";
-    const std::string mode = args[0];
-    bool samplesGiven = false;
-    bool outGiven = false;
-    bool exploreOnly = false;  // an option of --explore that --merge does not take
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        const auto take = [&](const std::string& name) {
-            return cli::TakeOptionValue(args, i, name, value);
-        };
-        if (cli::OptionMatches(arg, "--samples")) {
-            if (!take("--samples") || !WholeNumber(value, o.samples) || o.samples == 0 ||
-                o.samples > engine::kMaxSamples) {
-                return Refuse("--samples needs a whole number from 1 to " +
-                              std::to_string(engine::kMaxSamples));
-            }
-            samplesGiven = exploreOnly = true;
-        } else if (cli::OptionMatches(arg, "--seed")) {
-            if (!take("--seed") || !WholeNumber(value, o.seed))
-                return Refuse("--seed needs a whole number (0 or more)");
-            exploreOnly = true;
-        } else if (cli::OptionMatches(arg, "--range")) {
-            const std::size_t eq = take("--range") ? value.find('=') : std::string::npos;
-            const std::size_t colon = value.find(':', eq == std::string::npos ? 0 : eq);
-            ExploreOptions::Range r;
-            const auto variable = engine::SpaceVariableIndex(value.substr(0, eq));
-            if (eq == std::string::npos || colon == std::string::npos || !variable ||
-                !RealNumber(std::string_view(value).substr(eq + 1, colon - eq - 1), r.low) ||
-                !RealNumber(std::string_view(value).substr(colon + 1), r.high)) {
-                return Refuse(
-                    "--range needs VAR=LO:HI with VAR one of PopulationGrowth, "
-                    "ShrimpPriceIncrease, ClimateChange, Rainfall, TectonicLift, "
-                    "SandTransport, not \"" +
-                    value + "\"");
-            }
-            r.variable = *variable;
-            o.ranges.push_back(r);
-            exploreOnly = true;
-        } else if (cli::OptionMatches(arg, "--strategies")) {
-            if (!take("--strategies"))
-                return Refuse("--strategies needs the names of strategies, NAME,...");
-            o.strategies = CommaList(value);
-            exploreOnly = true;
-        } else if (cli::OptionMatches(arg, "--rank-by")) {
-            const std::size_t colon = take("--rank-by") ? value.find(':') : std::string::npos;
-            const auto index = ResultIndex(value.substr(0, colon));
-            const std::string way = colon == std::string::npos ? "max" : value.substr(colon + 1);
-            if (!index || (way != "max" && way != "min"))
-                return Refuse("--rank-by needs rN, rN:max or rN:min with N from 0 to 41");
-            o.rankBy = std::make_pair(*index, way == "min");
-            exploreOnly = true;
-        } else if (arg == "--samples-out") {
-            o.samplesOut = exploreOnly = true;
-        } else if (cli::OptionMatches(arg, "--shard")) {
-            const std::size_t slash = take("--shard") ? value.find('/') : std::string::npos;
-            if (slash == std::string::npos || !WholeNumber(value.substr(0, slash), o.shard) ||
-                !WholeNumber(value.substr(slash + 1), o.shards) || o.shard < 1 ||
-                o.shard > o.shards || o.shards > (1u << 20)) {
-                return Refuse("--shard needs K/M with 1 <= K <= M");
-            }
-            exploreOnly = true;
-        } else if (cli::OptionMatches(arg, "--charts")) {
-            if (!take("--charts"))
-                return Refuse("--charts needs rN,... or none");
-            std::vector<std::size_t> charts;
-            if (value != "none") {
-                for (const std::string& item : CommaList(value)) {
-                    const auto index = ResultIndex(item);
-                    if (!index)
-                        return Refuse("--charts needs rN,... (N from 0 to 41) or none");
-                    charts.push_back(*index);
-                }
-            }
-            o.charts = charts;
-        } else if (cli::OptionMatches(arg, "--jobs")) {
-            if (!take("--jobs"))
-                return Refuse("--jobs needs a number");
-            std::string why;
-            o.jobs = cli::ParseJobs(value, why);
-            if (!o.jobs)
-                return Refuse(why);
-        } else if (cli::OptionMatches(arg, "--out")) {
-            if (!take("--out"))
-                return Refuse("--out needs a folder");
-            o.out = value;
-            outGiven = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return Refuse(cli::UnknownArgument("kavratrv", arg));
-        } else if (o.merge) {
-            o.mergeDirs.push_back(arg);
-        } else if (o.input) {
-            return Refuse("only one user-selections file can be explored, got \"" + *o.input +
-                          "\" and \"" + arg + "\"");
-        } else {
-            o.input = arg;
-        }
-    }
-    if (o.merge) {
-        if (exploreOnly)
-            return Refuse("--merge takes only the folders, --out, --charts and --jobs");
-        if (o.mergeDirs.empty() || !outGiven)
-            return Refuse("--merge needs the folders of the parts and --out DIR");
-    } else if (!samplesGiven) {
-        return Refuse("--explore needs --samples N");
-    }
-    ParsedExplore parsed;
-    parsed.options = std::move(o);
-    return parsed;
-}
-
-std::string ExploreHelpText() {
-    return "  kavratrv --explore [FILE.TRV] --samples N [--seed S] [--range VAR=LO:HI ...]\n"
-           "           [--strategies NAME,...] [--rank-by rN[:min|max]] [--samples-out]\n"
-           "           [--shard K/M] [--charts rN,...|none] [--jobs N] [--out DIR]\n"
-           "      Evaluate the strategies of the file (or those named) in N futures drawn\n"
-           "      by Latin hypercube sampling (seed S, default 1) and write to DIR (default\n"
-           "      explore/): summary.csv (per strategy and result: minimum, 5th, 50th and\n"
-           "      95th percentile, maximum, mean; the share of samples in which it ranks\n"
-           "      first and its largest regret), discovery.csv (the box of scenario\n"
-           "      variables in which it ranks first most densely), charts/ and, with\n"
-           "      --samples-out, samples.csv (one row per case).\n"
-           "      PopulationGrowth, ShrimpPriceIncrease and ClimateChange are sampled over\n"
-           "      an interval: by default the span of the file's scenarios, climate change\n"
-           "      widened to 0..1 (its values between 0 and 1 interpolate; below 0 is no\n"
-           "      change). Rainfall (-1 dry, 0 average, 1 wet), TectonicLift and\n"
-           "      SandTransport (0, 0.5, 1) act only through their levels and are sampled\n"
-           "      over them, each level drawn equally often; --range VAR=LO:HI keeps the\n"
-           "      levels inside LO..HI. Samples are ranked by the MCA total score, each\n"
-           "      criterion classified by its class borders, or with --rank-by by one\n"
-           "      result, highest first (min: lowest first); ties share a first place.\n"
-           "      --shard K/M evaluates the K-th of M parts of the same samples and writes\n"
-           "      DIR/explore-part-K-of-M.txt (and DIR/samples-K-of-M.csv), so that the\n"
-           "      shards may share DIR.\n"
-           "  kavratrv --merge DIR... --out DIR [--charts rN,...|none] [--jobs N]\n"
-           "      Combine the parts in the folders into the outputs of the whole run.\n";
-}
 
 int RunExploreCommand(const ParsedExplore& parsed) {
     if (!parsed.options) {

@@ -17,6 +17,9 @@
 
 namespace workbench {
 
+// "r4 RI regional income": the result's index, criterion (when it has one) and label.
+[[nodiscard]] std::string ResultTitle(std::size_t index);
+
 // Columns: strategy,value,criterion,label,count,min,p5,p50,p95,max,mean,ranks_first,
 // ranks_first_samples,regret. Per strategy one row per result value (r0 to r41) and a
 // row "score": the ranking's score, with the share of first places (ties shared) and

@@ -32,6 +32,11 @@ void Complain(const std::string& message) {
     cli::Report("kavratrv", message);
 }
 
+int ReportOutputFailed(const std::filesystem::path& path, const std::string& why) {
+    Complain("the results could not be written to \"" + path.string() + "\": " + why);
+    return cli::kExitOutputFailed;
+}
+
 std::optional<std::string> MissingYearFile(const engine::HydrologyYearFiles& files,
                                            const ScenarioStrategyPairs& pairs) {
     using Files = engine::HydrologyYearFiles;

@@ -3,6 +3,7 @@
 // and the check that the hydrology year files some pairs need could be read.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ namespace workbench {
 
 // One line on standard error, led by the program's name.
 void Complain(const std::string& message);
+
+// Tells that the results could not be written to `path`, and why; returns the exit
+// status of an output that cannot be written.
+int ReportOutputFailed(const std::filesystem::path& path, const std::string& why);
 
 // Everything one headless run works on.
 struct Session {
