@@ -104,6 +104,8 @@ ExplorationTally::ExplorationTally(std::size_t strategies)
 void ExplorationTally::AddCase(std::size_t strategy, const planning::CaseResults& results) {
     auto& tallies = results_[strategy];
     for (std::size_t i = 0; i < results.size(); ++i)
+        tallies[i].sketch.Prefetch(results[i]);
+    for (std::size_t i = 0; i < results.size(); ++i)
         tallies[i].Add(results[i]);
 }
 

@@ -88,6 +88,11 @@ void QuantileSketch::Grow() {
     last_ = 0;
 }
 
+void QuantileSketch::Prefetch(double x) const {
+    if (!table_.empty())
+        __builtin_prefetch(&table_[Hash(KeyOf(x)) & (table_.size() - 1)]);
+}
+
 void QuantileSketch::Add(double x) {
     if (std::isnan(x)) {
         ++nans_;

@@ -28,6 +28,9 @@ class QuantileSketch {
     static constexpr int kMantissaBits = 10;
 
     void Add(double x);
+    // Asks the processor to fetch the slot `x` will go to: a caller adding to many
+    // sketches at once prefetches them all first, so that their cache misses overlap.
+    void Prefetch(double x) const;
     void Merge(const QuantileSketch& other);
 
     [[nodiscard]] std::uint64_t Count() const { return count_; }  // without NaN

@@ -252,6 +252,9 @@ TEST_F(ExploreCommand, RefusedArgumentsAndInputs) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(fs::exists(dir_ / "explore"));
+    const ProgramRun help = RunProgram({"--help"}, dir_);
+    EXPECT_NE(help.out.find("kavratrv --explore [FILE.TRV] --samples N"), std::string::npos);
+    EXPECT_NE(help.out.find("kavratrv --merge DIR... --out DIR"), std::string::npos);
 }
 
 #ifdef KAVRATRV_HAS_GUI
