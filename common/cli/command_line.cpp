@@ -5,17 +5,14 @@
 #include "common/core/build_config.h"
 
 namespace cli {
-namespace {
 
-bool Matches(const std::string& arg, const std::string& name) {
+bool OptionMatches(const std::string& arg, const std::string& name) {
     return arg == name || (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 &&
                            arg[name.size()] == '=');
 }
 
-// "--name=value" or "--name value" of an argument that Matches `name`; false when the
-// value is missing or empty.
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-               std::string& value) {
+bool TakeOptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                     std::string& value) {
     const std::string& arg = args[i];
     if (arg.size() > name.size()) {
         value = arg.substr(name.size() + 1);
@@ -26,6 +23,19 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::
     value = args[++i];
     return !value.empty();
 }
+
+std::optional<unsigned> ParseJobs(const std::string& value, std::string& error) {
+    unsigned n = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > kMaxJobs) {
+        error = "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) + ", not \"" +
+                value + "\"";
+        return std::nullopt;
+    }
+    return n;
+}
+
+namespace {
 
 ParsedCommandLine Fail(std::string why) {
     ParsedCommandLine p;
@@ -86,24 +96,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string value;
-        if (Matches(arg, "--save")) {
-            if (!TakeValue(args, i, "--save", value))
+        if (OptionMatches(arg, "--save")) {
+            if (!TakeOptionValue(args, i, "--save", value))
                 return Fail("--save needs a file name");
             o.save = value;
-        } else if (Matches(arg, "--out")) {
-            if (!TakeValue(args, i, "--out", value))
+        } else if (OptionMatches(arg, "--out")) {
+            if (!TakeOptionValue(args, i, "--out", value))
                 return Fail("--out needs a file name");
             o.out = value;
-        } else if (Matches(arg, "--jobs")) {
-            if (!TakeValue(args, i, "--jobs", value))
+        } else if (OptionMatches(arg, "--jobs")) {
+            if (!TakeOptionValue(args, i, "--jobs", value))
                 return Fail("--jobs needs a number");
-            unsigned n = 0;
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-            if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > kMaxJobs) {
-                return Fail("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) +
-                            ", not \"" + value + "\"");
-            }
-            o.jobs = n;
+            std::string why;
+            const std::optional<unsigned> n = ParseJobs(value, why);
+            if (!n)
+                return Fail(why);
+            o.jobs = *n;
         } else if (arg == "--all-pairs") {
             o.allPairs = true;
         } else if (arg == "--help" || arg == "-h" || arg == "--version") {

@@ -55,6 +55,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
 // The answer to --version: "PROGRAM VERSION" and a newline.
 [[nodiscard]] std::string VersionText(std::string_view program);
 
+// Helpers for the parsers of further modes. An argument matches an option "--name" as
+// "--name" or "--name=value"; the value is then taken from after the "=" or from the
+// next argument (false when missing or empty).
+[[nodiscard]] bool OptionMatches(const std::string& arg, const std::string& name);
+[[nodiscard]] bool TakeOptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                   const std::string& name, std::string& value);
+// The value of --jobs, or nullopt with the message in `error`.
+[[nodiscard]] std::optional<unsigned> ParseJobs(const std::string& value, std::string& error);
+
 // The message for an argument the program does not take: an unknown option (one that
 // starts with '-') or a word too many.
 [[nodiscard]] std::string UnknownArgument(std::string_view program, const std::string& arg);

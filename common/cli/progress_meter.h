@@ -20,6 +20,11 @@ class ProgressMeter {
     ProgressMeter(std::string_view between, std::FILE* stream, bool terminal,
                   std::chrono::steady_clock::time_point start);
 
+    // What the line counts: "12/40 samples, 300 cases/s" for ("samples", "cases", 10),
+    // where each item done stands for `ratePerItem` of what the rate counts. The default
+    // counts pairs.
+    void SetUnits(std::string_view items, std::string_view rateUnit, double ratePerItem);
+
     // Called now and then while the run goes on.
     void Update(std::size_t done, std::size_t total);
     // Ends the line when anything was shown.
@@ -27,6 +32,9 @@ class ProgressMeter {
 
   private:
     std::string between_;
+    std::string items_ = "pairs";
+    std::string rateUnit_ = "pairs";
+    double ratePerItem_ = 1.0;
     std::FILE* stream_;
     bool terminal_;
     bool shown_ = false;

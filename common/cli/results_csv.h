@@ -11,6 +11,11 @@
 
 namespace cli {
 
+// One field: quoted (quotes doubled) when it holds a comma, a quote or a line break.
+void AppendCsvField(std::string& out, std::string_view text);
+// One number as "%.17g" prints it.
+void AppendCsvNumber(std::string& out, double value);
+
 // The header line (with its line break); `valuePrefix` names the value columns.
 std::string CsvHeader(std::string_view valuePrefix, std::size_t valueCount);
 

@@ -17,6 +17,13 @@ unsigned DefaultJobs() {
 
 std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t index)>& work,
                      const SweepRunOptions& options) {
+    return RunSweepOnWorkers(
+        count, [&work](std::size_t index, unsigned) { work(index); }, options);
+}
+
+std::size_t RunSweepOnWorkers(std::size_t count,
+                              const std::function<void(std::size_t index, unsigned worker)>& work,
+                              const SweepRunOptions& options) {
     if (count == 0)
         return 0;
     // Small enough to balance the load, large enough that the shared counter is not
@@ -32,7 +39,7 @@ std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t ind
     unsigned running = jobs;
     const std::stop_token stop = options.stop;
 
-    auto worker = [&] {
+    auto worker = [&](unsigned self) {
         for (;;) {
             if (stop.stop_requested())
                 break;
@@ -42,7 +49,7 @@ std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t ind
             const std::size_t last = std::min(count, first + chunk);
             std::size_t i = first;
             for (; i < last && !stop.stop_requested(); ++i)
-                work(i);
+                work(i, self);
             done.fetch_add(i - first, std::memory_order_relaxed);
         }
         const std::lock_guard lock(mutex);
@@ -54,7 +61,7 @@ std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t ind
         std::vector<std::jthread> threads;
         threads.reserve(jobs);
         for (unsigned t = 0; t < jobs; ++t)
-            threads.emplace_back(worker);
+            threads.emplace_back(worker, t);
         std::unique_lock lock(mutex);
         while (running > 0) {
             if (options.tick) {

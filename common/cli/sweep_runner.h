@@ -27,6 +27,12 @@ struct SweepRunOptions {
 std::size_t RunSweep(std::size_t count, const std::function<void(std::size_t index)>& work,
                      const SweepRunOptions& options);
 
+// The same, telling `work` which worker (0 to jobs - 1) runs the item, for callers that
+// keep something per worker (a running tally) rather than per item.
+std::size_t RunSweepOnWorkers(std::size_t count,
+                              const std::function<void(std::size_t index, unsigned worker)>& work,
+                              const SweepRunOptions& options);
+
 class InterruptWatch;
 
 // RunSweep on `jobs` workers (0: the default) that stops after the items in hand once

@@ -13,6 +13,7 @@
 #include "common/cli/interrupt_watch.h"
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
+#include "common/cli/row_file.h"
 #include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
 #include "planning/data/planning_objects.h"
@@ -25,6 +26,7 @@
 #include "planning/mca/mca_file_section.h"
 #include "planning/mca/mca_model.h"
 #include "planning/workbench/command_line.h"
+#include "planning/workbench/headless_session.h"
 #include "planning/workbench/program_settings.h"
 #include "planning/workbench/results_csv.h"
 
@@ -36,156 +38,11 @@ using cli::kExitInterrupted;
 using cli::kExitOk;
 using cli::kExitOutputFailed;
 
-void Complain(const std::string& message) {
-    cli::Report("kavratrv", message);
-}
-
-// Everything one headless run works on.
-struct Session {
-    engine::ModelValues values;
-    planning::PlanningObjects objects;
-    mca::McaModel mcaModel = mca::McaModel::BuildDefaultModel();
-    mca::McaFileSection mcaSection{mcaModel};
-    std::unique_ptr<engine::Calculator> calculator;
-    bool modelDefinitionMode = false;
-};
-
-// The message of the problem of one year file (naming it).
-std::string YearFileProblem(const engine::HydrologyYearFiles& files,
-                            engine::HydrologyYearFiles::Year year) {
-    const std::string_view name = engine::HydrologyYearFiles::kFileNames[year];
-    for (const std::string& problem : files.Problems()) {
-        if (problem.find(name) != std::string::npos)
-            return problem;
-    }
-    return "the hydrology year file " + std::string(name) + " is missing";
-}
-
-// The first year file that one of the pairs needs and that could not be read: a case with
-// the regulator is simulated with the year files its rainfall class weighs.
-std::optional<std::string> MissingYearFile(
-    const engine::HydrologyYearFiles& files,
-    const std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>>& pairs) {
-    using Files = engine::HydrologyYearFiles;
-    for (const auto& [scenario, strategy] : pairs) {
-        if (strategy == nullptr || !strategy->MeasureActive(planning::kMeasureRegulator))
-            continue;
-        const engine::YearWeights weights =
-            engine::YearWeightsFor(scenario != nullptr ? scenario->Rainfall() : 0.0);
-        if (weights.dry > 0 && files.File(Files::kDryYear) == nullptr) {
-            return YearFileProblem(files, Files::kDryYear);
-        }
-        if (weights.wet > 0 && files.File(Files::kWetYear) == nullptr) {
-            return YearFileProblem(files, Files::kWetYear);
-        }
-    }
-    return std::nullopt;
-}
-
-// Model values, settings, the planning state and the calculator. Returns an exit status
-// on failure.
-std::optional<int> OpenSession(Session& s, const std::optional<std::string>& input) {
-    const engine::ModelValuesFileStatus values =
-        engine::LoadModelValues(s.values, ModelValuesFile());
-    if (values.Failed()) {
-        Complain(values.message);
-        return kExitBadInput;
-    }
-
-    s.modelDefinitionMode =
-        ReadProgramSettings(core::UserFolders::FromEnvironment(core::UserEnvironment::Current()))
-            .modelDefinition;
-
-    s.calculator = std::make_unique<engine::Calculator>(s.values, s.objects,
-                                                        engine::HydrologyYearFiles::Load());
-    s.objects.SetCalculator(s.calculator.get());
-    if (input) {
-        const core::IoStatus status =
-            planning::LoadUserSelections(*input, s.objects, s.mcaSection, s.modelDefinitionMode);
-        if (!status) {
-            Complain(status.message);
-            return kExitBadInput;
-        }
-    } else {
-        s.objects.BuildPredefined();
-        s.objects.ClearAllCalculated();
-        s.mcaSection.ResetToBuiltIn();
-    }
-    return std::nullopt;
-}
-
 int OutputFailed(const std::optional<std::string>& out, const core::IoStatus& status) {
     Complain(out ? "the results could not be written to \"" + *out + "\": " + status.message
                  : std::string("the results could not be written to standard output"));
     return kExitOutputFailed;
 }
-
-// The rows of a sweep on their way to the output file: the rows done so far are written
-// in order while the sweep goes on, and flushed to the disk now and then, so that little
-// is left to write and flush once the last pair is done. The file is put in place only
-// by Finish.
-class RowFile {
-  public:
-    RowFile(core::AtomicFileWriter& file, std::string header, std::vector<std::string>& lines)
-        : file_(file), lines_(lines), ready_(lines.size()), pending_(std::move(header)) {}
-    RowFile(const RowFile&) = delete;
-    RowFile& operator=(const RowFile&) = delete;
-
-    // On a worker thread, once the row's line is complete.
-    void RowDone(std::size_t i) { ready_[i].store(true, std::memory_order_release); }
-
-    // On the writing thread: writes the rows that are done and come next in order. False
-    // when the file could not be written.
-    [[nodiscard]] bool WriteReady() {
-        TakeReady();
-        if (pending_.size() >= kWriteBatch)
-            Flush(unsynced_ + pending_.size() >= kSyncBatch);
-        return static_cast<bool>(status_);
-    }
-
-    // Writes the rest (every row must be done) and puts the file in place.
-    [[nodiscard]] core::IoStatus Finish() {
-        TakeReady();
-        Flush(false);
-        if (status_)
-            status_ = file_.Commit();
-        return status_;
-    }
-
-    [[nodiscard]] const core::IoStatus& Status() const { return status_; }
-
-  private:
-    static constexpr std::size_t kWriteBatch = 64 * 1024;
-    static constexpr std::size_t kSyncBatch = 256 * 1024;
-
-    void TakeReady() {
-        while (next_ < lines_.size() && ready_[next_].load(std::memory_order_acquire)) {
-            pending_ += lines_[next_];
-            std::string().swap(lines_[next_]);
-            ++next_;
-        }
-    }
-
-    void Flush(bool sync) {
-        if (!status_ || pending_.empty())
-            return;
-        status_ = file_.Write(pending_);
-        unsynced_ += pending_.size();
-        pending_.clear();
-        if (status_ && sync) {
-            status_ = file_.Sync();
-            unsynced_ = 0;
-        }
-    }
-
-    core::AtomicFileWriter& file_;
-    std::vector<std::string>& lines_;
-    std::vector<std::atomic<bool>> ready_;
-    std::string pending_;
-    std::size_t next_ = 0;
-    std::size_t unsynced_ = 0;
-    core::IoStatus status_ = core::IoStatus::Success();
-};
 
 // Every case of the file on the worker threads, each row into its own slot (so the rows
 // are the same whatever the number of jobs). A case's evaluator is dropped as soon as its
@@ -254,7 +111,7 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
     std::stop_source stop;
     cli::ProgressMeter progress(" of ");
     std::vector<std::string> lines(pairs.size());  // each row's CSV line, by its worker
-    RowFile rows(file, CsvHeader(), lines);
+    cli::RowFile rows(file, CsvHeader(), lines);
     bool complete = false;
     {
         engine::SweepOptions options;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "planning/workbench/command_line.h"
+#include "planning/workbench/explore_command.h"
 #include "planning/workbench/headless.h"
 #include "planning/workbench/rank_command.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (workbench::IsRankCommand(args))
         return workbench::RunRankCommand(args);
+    if (workbench::AsksForExplore(args))
+        return workbench::RunExploreCommand(workbench::ParseExploreCommandLine(args));
     const workbench::ParsedCommandLine parsed = workbench::ParseCommandLine(args);
     if (parsed.headless)
         return workbench::RunHeadless(parsed);

@@ -40,6 +40,18 @@ TEST(ProgressMeter, ShownOnATerminalOnceTheRunTakesMoreThanASecond) {
     EXPECT_EQ(s.Text(), line + "\n");
 }
 
+// Items of one kind, the rate in another: 100 samples of 10 cases in about 4 s.
+TEST(ProgressMeter, CountsItemsAndRatesInTheirUnits) {
+    Scratch s;
+    ASSERT_TRUE(s.file);
+    ProgressMeter meter("/", s.file.get(), true, Clock::now() - std::chrono::seconds(4));
+    meter.SetUnits("samples", "cases", 10.0);
+    meter.Update(100, 300);
+    const std::string line = s.Text();
+    ASSERT_EQ(line.rfind("\r100/300 samples, 2", 0), 0u) << line;  // about 250 cases/s
+    EXPECT_NE(line.find(" cases/s, "), std::string::npos) << line;
+}
+
 TEST(ProgressMeter, SilentWhenNotATerminalOrWithinTheFirstSecond) {
     for (const bool terminal : {false, true}) {
         SCOPED_TRACE(terminal);

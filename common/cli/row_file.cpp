@@ -1,0 +1,43 @@
+#include "common/cli/row_file.h"
+
+namespace cli {
+
+RowFile::RowFile(core::AtomicFileWriter& file, std::string header, std::vector<std::string>& lines)
+    : file_(file), lines_(lines), ready_(lines.size()), pending_(std::move(header)) {}
+
+bool RowFile::WriteReady() {
+    TakeReady();
+    if (pending_.size() >= kWriteBatch)
+        Flush(unsynced_ + pending_.size() >= kSyncBatch);
+    return static_cast<bool>(status_);
+}
+
+core::IoStatus RowFile::Finish() {
+    TakeReady();
+    Flush(false);
+    if (status_)
+        status_ = file_.Commit();
+    return status_;
+}
+
+void RowFile::TakeReady() {
+    while (next_ < lines_.size() && ready_[next_].load(std::memory_order_acquire)) {
+        pending_ += lines_[next_];
+        std::string().swap(lines_[next_]);
+        ++next_;
+    }
+}
+
+void RowFile::Flush(bool sync) {
+    if (!status_ || pending_.empty())
+        return;
+    status_ = file_.Write(pending_);
+    unsynced_ += pending_.size();
+    pending_.clear();
+    if (status_ && sync) {
+        status_ = file_.Sync();
+        unsynced_ = 0;
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,53 @@
+// Rows of a long run on their way to an output file: worker threads complete rows in any
+// order, each in its own slot; the writing thread writes the rows that are done in
+// order while the run goes on, and flushes them to the disk now and then, so that little
+// is left to write and flush once the last row is done. The file is put in place only by
+// Finish (it is written through an AtomicFileWriter), so an interrupted or failed run
+// leaves nothing.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/core/file_io.h"
+
+namespace cli {
+
+class RowFile {
+  public:
+    // `lines` are the slots (one per row); a slot is emptied once written.
+    RowFile(core::AtomicFileWriter& file, std::string header, std::vector<std::string>& lines);
+    RowFile(const RowFile&) = delete;
+    RowFile& operator=(const RowFile&) = delete;
+
+    // On a worker thread, once the row's line is complete.
+    void RowDone(std::size_t i) { ready_[i].store(true, std::memory_order_release); }
+
+    // On the writing thread: writes the rows that are done and come next in order. False
+    // when the file could not be written.
+    [[nodiscard]] bool WriteReady();
+
+    // Writes the rest (every row must be done) and puts the file in place.
+    [[nodiscard]] core::IoStatus Finish();
+
+    [[nodiscard]] const core::IoStatus& Status() const { return status_; }
+
+  private:
+    static constexpr std::size_t kWriteBatch = 64 * 1024;
+    static constexpr std::size_t kSyncBatch = 256 * 1024;
+
+    void TakeReady();
+    void Flush(bool sync);
+
+    core::AtomicFileWriter& file_;
+    std::vector<std::string>& lines_;
+    std::vector<std::atomic<bool>> ready_;
+    std::string pending_;
+    std::size_t next_ = 0;
+    std::size_t unsynced_ = 0;
+    core::IoStatus status_ = core::IoStatus::Success();
+};
+
+}  // namespace cli

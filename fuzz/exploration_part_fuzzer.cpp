@@ -1,0 +1,26 @@
+// A part of a sharded exploration (--shard, read by --merge): an accepted part writes
+// back to a text that reads again to the same part, and merges with itself refused or
+// into a whole run whose text reads again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "planning/engine/exploration/exploration_part.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto part = engine::ParsePart(text, error);
+    if (!part)
+        return 0;
+    const std::string written = engine::PartText(*part);
+    const auto again = engine::ParsePart(written, error);
+    if (!again || engine::PartText(*again) != written)
+        std::abort();
+    const auto whole = engine::MergeParts({*part}, error);
+    if (whole && !engine::ParsePart(engine::PartText(*whole), error))
+        std::abort();
+    return 0;
+}

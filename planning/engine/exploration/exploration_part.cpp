@@ -1,0 +1,303 @@
+#include "planning/engine/exploration/exploration_part.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "planning/engine/exploration/exploration_run.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kMagic = "kavratrv exploration part 1";
+constexpr std::size_t kMaxStrategies = 1u << 16;
+
+void AppendHex(std::string& out, double x) {
+    char text[40];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, x, std::chars_format::hex);
+    out.append(text, ec == std::errc() ? end : text);
+}
+
+void AppendText(std::string& out, std::string_view tag, std::string_view text) {
+    out += tag;
+    out += ' ';
+    out += std::to_string(text.size());
+    out += ':';
+    out += text;
+    out += '\n';
+}
+
+// A bounded reader of the text form: the first failure sticks.
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    [[nodiscard]] bool Ok() const { return ok_; }
+    [[nodiscard]] bool AtEnd() const { return text_.empty(); }
+
+    // Expects `word` and then a blank (or the end of the line when `lineEnd`).
+    void Word(std::string_view word) {
+        if (!ok_ || text_.substr(0, word.size()) != word)
+            return Fail();
+        text_.remove_prefix(word.size());
+        Blank();
+    }
+    template <typename T>
+    T Number() {
+        T value{};
+        if (!ok_)
+            return value;
+        std::from_chars_result r{};
+        if constexpr (std::is_floating_point_v<T>)
+            r = std::from_chars(text_.data(), text_.data() + text_.size(), value,
+                                std::chars_format::hex);
+        else
+            r = std::from_chars(text_.data(), text_.data() + text_.size(), value);
+        if (r.ec != std::errc())
+            Fail();
+        else
+            text_.remove_prefix(static_cast<std::size_t>(r.ptr - text_.data()));
+        Blank();
+        return value;
+    }
+    std::uint64_t Hex() {
+        std::uint64_t value = 0;
+        const auto r = std::from_chars(text_.data(), text_.data() + text_.size(), value, 16);
+        if (!ok_ || r.ec != std::errc())
+            Fail();
+        else
+            text_.remove_prefix(static_cast<std::size_t>(r.ptr - text_.data()));
+        Blank();
+        return value;
+    }
+    std::string Text() {
+        const auto size = Number<std::size_t>();
+        if (!ok_ || text_.empty() || text_.front() != ':' || text_.size() < size + 2)
+            return Fail(), std::string();
+        std::string value(text_.substr(1, size));
+        text_.remove_prefix(size + 1);
+        Blank();
+        return value;
+    }
+    std::string_view Bytes(std::size_t size) {
+        if (!ok_ || text_.size() < size)
+            return Fail(), std::string_view();
+        const std::string_view bytes = text_.substr(0, size);
+        text_.remove_prefix(size);
+        return bytes;
+    }
+    void Fail() { ok_ = false; }
+
+  private:
+    // One blank between items, one line break at the end of a line.
+    void Blank() {
+        if (!text_.empty() && (text_.front() == ' ' || text_.front() == '\n'))
+            text_.remove_prefix(1);
+    }
+
+    std::string_view text_;
+    bool ok_ = true;
+};
+
+bool SameSpace(const ScenarioSpace& a, const ScenarioSpace& b) {
+    for (std::size_t v = 0; v < kSpaceVariables; ++v) {
+        const VariableRange& x = a.ranges[v];
+        const VariableRange& y = b.ranges[v];
+        if (x.levels != y.levels || x.low != y.low || x.high != y.high ||
+            x.levelValues != y.levelValues) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+SampleRange ShardRange(std::uint64_t samples, unsigned shard, unsigned shards) {
+    // Bounded counts (kMaxSamples, shards < 2^20): the products cannot overflow.
+    return {samples * (shard - 1) / shards, samples * shard / shards};
+}
+
+std::string PartText(const ExplorationPart& p) {
+    std::string out(kMagic);
+    out += "\nseed " + std::to_string(p.seed) + "\nsamples " + std::to_string(p.samples) +
+           "\nshard " + std::to_string(p.shard) + ' ' + std::to_string(p.shards) + "\nfirst " +
+           std::to_string(p.first) + "\nlast " + std::to_string(p.last) + '\n';
+    for (std::size_t v = 0; v < kSpaceVariables; ++v) {
+        const VariableRange& r = p.space.ranges[v];
+        out += "range " + std::to_string(v);
+        if (r.levels) {
+            out += " levels " + std::to_string(r.levelValues.size());
+            for (double x : r.levelValues) {
+                out += ' ';
+                AppendHex(out, x);
+            }
+        } else {
+            out += " interval ";
+            AppendHex(out, r.low);
+            out += ' ';
+            AppendHex(out, r.high);
+        }
+        out += '\n';
+    }
+    out += "strategies " + std::to_string(p.strategies.size()) + '\n';
+    for (const std::string& name : p.strategies)
+        AppendText(out, "strategy", name);
+    AppendText(out, "ranking", p.ranking);
+    AppendText(out, "unranked", p.unranked);
+    const std::string tally = p.tally.Text();
+    out += "tally " + std::to_string(tally.size()) + '\n';
+    out += tally;
+    const std::size_t words = WinnerWords(p.strategies.size());
+    out += "winners " + std::to_string(p.winners.empty() ? 0 : words) + '\n';
+    char hex[20];
+    for (std::size_t i = 0; i < p.winners.size(); ++i) {
+        const auto r = std::to_chars(hex, hex + sizeof hex, p.winners[i], 16);
+        out.append(hex, r.ptr);
+        out += (i + 1) % words == 0 ? '\n' : ' ';
+    }
+    out += "end\n";
+    return out;
+}
+
+std::optional<ExplorationPart> ParsePart(std::string_view text, std::string& error) {
+    ExplorationPart p;
+    Reader r(text);
+    r.Word(kMagic);
+    r.Word("seed");
+    p.seed = r.Number<std::uint64_t>();
+    r.Word("samples");
+    p.samples = r.Number<std::uint64_t>();
+    r.Word("shard");
+    p.shard = r.Number<unsigned>();
+    p.shards = r.Number<unsigned>();
+    r.Word("first");
+    p.first = r.Number<std::uint64_t>();
+    r.Word("last");
+    p.last = r.Number<std::uint64_t>();
+    if (!r.Ok() || p.samples == 0 || p.samples > kMaxSamples || p.shards == 0 ||
+        p.shards > (1u << 20) || p.shard == 0 || p.shard > p.shards) {
+        error = "its header is damaged";
+        return std::nullopt;
+    }
+    const SampleRange range = ShardRange(p.samples, p.shard, p.shards);
+    if (p.first != range.first || p.last != range.last) {
+        error = "its samples are not those of its shard";
+        return std::nullopt;
+    }
+    for (std::size_t v = 0; v < kSpaceVariables && r.Ok(); ++v) {
+        VariableRange& range_ = p.space.ranges[v];
+        r.Word("range");
+        if (r.Number<std::size_t>() != v)
+            r.Fail();
+        const std::vector<double> levels = LevelsOf(v);
+        range_.levels = !levels.empty();
+        if (range_.levels) {
+            r.Word("levels");
+            const auto count = r.Number<std::size_t>();
+            if (count == 0 || count > levels.size())
+                r.Fail();
+            for (std::size_t k = 0; k < count && r.Ok(); ++k) {
+                const auto x = r.Number<double>();
+                if (std::find(levels.begin(), levels.end(), x) == levels.end() ||
+                    (!range_.levelValues.empty() && x <= range_.levelValues.back())) {
+                    r.Fail();
+                }
+                range_.levelValues.push_back(x);
+            }
+            if (r.Ok()) {
+                range_.low = range_.levelValues.front();
+                range_.high = range_.levelValues.back();
+            }
+        } else {
+            r.Word("interval");
+            range_.low = r.Number<double>();
+            range_.high = r.Number<double>();
+            if (!std::isfinite(range_.low) || !std::isfinite(range_.high) ||
+                range_.low > range_.high) {
+                r.Fail();
+            }
+        }
+    }
+    r.Word("strategies");
+    const auto strategies = r.Number<std::size_t>();
+    if (!r.Ok() || strategies == 0 || strategies > kMaxStrategies) {
+        error = "its scenario ranges or strategies are damaged";
+        return std::nullopt;
+    }
+    for (std::size_t j = 0; j < strategies && r.Ok(); ++j) {
+        r.Word("strategy");
+        p.strategies.push_back(r.Text());
+    }
+    r.Word("ranking");
+    p.ranking = r.Text();
+    r.Word("unranked");
+    p.unranked = r.Text();
+    r.Word("tally");
+    const auto tallyBytes = r.Number<std::size_t>();
+    const std::string_view tally = r.Bytes(tallyBytes);
+    if (!r.Ok() || !p.tally.Parse(tally) || p.tally.Strategies() != strategies) {
+        error = "its tally is damaged";
+        return std::nullopt;
+    }
+    r.Word("winners");
+    const auto words = r.Number<std::size_t>();
+    const std::size_t expected = WinnerWords(strategies);
+    if (!r.Ok() || (words != 0 && words != expected) || (words == 0) != p.ranking.empty()) {
+        error = "its first places are damaged";
+        return std::nullopt;
+    }
+    const std::uint64_t count = p.last - p.first;
+    // Each word takes at least two bytes of text: the count is checked before allocating.
+    if (words != 0 && count * words * 2 > text.size()) {
+        error = "its first places are damaged";
+        return std::nullopt;
+    }
+    p.winners.reserve(static_cast<std::size_t>(count * words));
+    for (std::uint64_t i = 0; words != 0 && i < count * words && r.Ok(); ++i)
+        p.winners.push_back(r.Hex());
+    r.Word("end");
+    if (!r.Ok() || !r.AtEnd()) {
+        error = "its first places are damaged";
+        return std::nullopt;
+    }
+    return p;
+}
+
+std::optional<ExplorationPart> MergeParts(std::vector<ExplorationPart> parts, std::string& error) {
+    if (parts.empty()) {
+        error = "there are no parts to merge";
+        return std::nullopt;
+    }
+    std::sort(parts.begin(), parts.end(),
+              [](const ExplorationPart& a, const ExplorationPart& b) { return a.shard < b.shard; });
+    const ExplorationPart& one = parts.front();
+    for (const ExplorationPart& p : parts) {
+        if (p.seed != one.seed || p.samples != one.samples || p.shards != one.shards ||
+            !SameSpace(p.space, one.space) || p.strategies != one.strategies ||
+            p.ranking != one.ranking || p.unranked != one.unranked) {
+            error =
+                "the parts are not shards of one run (seed, samples, ranges, strategies "
+                "and ranking must agree)";
+            return std::nullopt;
+        }
+    }
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].shard != k + 1 || parts.size() != one.shards) {
+            error = "the parts are not the shards 1 to " + std::to_string(one.shards) +
+                    " of the run, each once";
+            return std::nullopt;
+        }
+    }
+    ExplorationPart whole = std::move(parts.front());
+    whole.shard = whole.shards = 1;
+    whole.first = 0;
+    whole.last = whole.samples;
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        whole.tally.Merge(parts[k].tally);
+        whole.winners.insert(whole.winners.end(), parts[k].winners.begin(), parts[k].winners.end());
+    }
+    return whole;
+}
+
+}  // namespace engine

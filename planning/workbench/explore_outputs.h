@@ -1,0 +1,44 @@
+// The files an exploration writes, as text: summary.csv (per strategy and result value
+// the minimum, the 5th, 50th and 95th percentile, the maximum and the mean; per strategy
+// its score under the ranking, its share of first places and its largest regret),
+// discovery.csv (per strategy the box where it ranks first most densely) and the rows of
+// samples.csv (one per case).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "planning/data/case.h"
+#include "planning/engine/exploration/discovery.h"
+#include "planning/engine/exploration/exploration_part.h"
+#include "planning/engine/exploration/exploration_run.h"
+
+namespace workbench {
+
+// "r4 RI regional income": the result's index, criterion (when it has one) and label.
+[[nodiscard]] std::string ResultTitle(std::size_t index);
+
+// Columns: strategy,value,criterion,label,count,min,p5,p50,p95,max,mean,ranks_first,
+// ranks_first_samples,regret. Per strategy one row per result value (r0 to r41) and a
+// row "score": the ranking's score, with the share of first places (ties shared) and
+// the largest regret; without a ranking its label says why and its numbers are empty.
+[[nodiscard]] std::string SummaryCsv(const engine::ExplorationPart& run);
+
+// The discovery box of every strategy of a ranked run, on `jobs` threads.
+[[nodiscard]] std::vector<engine::DiscoveryBox> DiscoverBoxes(const engine::ExplorationPart& run,
+                                                              unsigned jobs);
+
+// Columns: strategy,ranks_first_samples,coverage,density,box_samples, then for each scenario
+// variable VAR_low,VAR_high (empty where the box does not restrict it). Without a ranking
+// only the header.
+[[nodiscard]] std::string DiscoveryCsv(const engine::ExplorationPart& run,
+                                       std::span<const engine::DiscoveryBox> boxes);
+
+// samples.csv: sample,<the six variables>,strategy,r0,...,r41,score,rank.
+[[nodiscard]] std::string SamplesCsvHeader();
+void AppendSampleRows(std::string& out, const engine::SampleCases& cases,
+                      std::span<const std::string> strategyNames);
+
+}  // namespace workbench

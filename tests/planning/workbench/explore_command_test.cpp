@@ -1,0 +1,309 @@
+// kavratrv --explore and --merge, run as a child process.
+#include <gtest/gtest.h>
+
+#include "tests/common/cli/csv_text.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "planning_files.h"
+#include "run_program.h"
+
+namespace workbench_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using cli_test::Lines;
+
+// The fields of a CSV line, quoted fields unquoted.
+std::vector<std::string> CsvFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// The rows of a CSV file by the values of its first two columns.
+using Table = std::map<std::pair<std::string, std::string>, std::vector<std::string>>;
+Table ReadTable(const fs::path& file) {
+    Table t;
+    const auto lines = Lines(ReadText(file));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto f = CsvFields(lines[i]);
+        t[{f[0], f[1]}] = f;
+    }
+    return t;
+}
+
+// summary.csv columns.
+enum { kCount = 4, kMin, kP5, kP50, kP95, kMax, kMean, kFirst, kFirstSamples, kRegret };
+
+class ExploreCommand : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        scratch_ = std::make_unique<ScratchFolder>("explore");
+        dir_ = scratch_->Path();
+        planning::PlanningObjects objects;
+        objects.BuildPredefined();
+        AddGeneratedObjects(objects, 4, 5);
+        ASSERT_TRUE(SaveObjects(objects, dir_ / "FUTURES.TRV"));
+
+        // The same with class borders for every criterion (rising: higher is better).
+        mca::McaModel model = mca::McaModel::BuildDefaultModel();
+        for (mca::HierarchyNode& entry : model.Catalogue.Items())
+            entry.ClassBorders = {0, 10, 100, 1000, 10000};
+        mca::McaFileSection section(model);
+        ASSERT_TRUE(planning::SaveUserSelections(dir_ / "BORDERS.TRV", objects, section, false));
+    }
+    static void TearDownTestSuite() { scratch_.reset(); }
+
+    static ProgramRun Explore(std::vector<std::string> more, const std::string& out) {
+        std::vector<std::string> args = {"--explore", "FUTURES.TRV",          "--seed", "7",
+                                         "--range",   "PopulationGrowth=0:4", "--out",  out};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunProgram(args, dir_);
+    }
+
+    static std::unique_ptr<ScratchFolder> scratch_;
+    static fs::path dir_;
+};
+std::unique_ptr<ScratchFolder> ExploreCommand::scratch_;
+fs::path ExploreCommand::dir_;
+
+TEST_F(ExploreCommand, SameBytesWhateverTheJobs) {
+    const std::vector<std::string> run = {"--samples",     "60",       "--rank-by", "r18:min",
+                                          "--samples-out", "--charts", "none"};
+    std::vector<std::string> one = run;
+    one.insert(one.end(), {"--jobs", "1"});
+    const ProgramRun first = Explore(one, "one");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    std::vector<std::string> four = run;
+    four.insert(four.end(), {"--jobs", "4"});
+    ASSERT_EQ(Explore(four, "four").status, 0);
+    for (const char* file : {"summary.csv", "discovery.csv", "samples.csv"}) {
+        SCOPED_TRACE(file);
+        const std::string a = ReadText(dir_ / "one" / file);
+        EXPECT_FALSE(a.empty());
+        EXPECT_TRUE(a == ReadText(dir_ / "four" / file));
+    }
+    // 8 strategies x 60 samples, and the header.
+    EXPECT_EQ(Lines(ReadText(dir_ / "one" / "samples.csv")).size(), 1u + 8u * 60u);
+}
+
+// The summary's figures against the cases themselves: percentiles (as the nearest rank,
+// exact to the sketch's bound), minimum, maximum, mean, first places and regret.
+TEST_F(ExploreCommand, SummaryAgreesWithTheSamples) {
+    const ProgramRun run = Explore(
+        {"--samples", "150", "--rank-by", "r4", "--samples-out", "--charts", "none"}, "check");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Table summary = ReadTable(dir_ / "check" / "summary.csv");
+    const auto lines = Lines(ReadText(dir_ / "check" / "samples.csv"));
+    const auto header = CsvFields(lines[0]);
+    const auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
+                                        header.begin());
+    };
+    std::map<std::string, std::map<std::string, std::vector<double>>> values;
+    std::map<std::string, int> firsts;
+    std::map<int, std::vector<std::pair<std::string, double>>> bySample;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto f = CsvFields(lines[i]);
+        const std::string& strategy = f[column("strategy")];
+        for (const char* r : {"r4", "r18", "r21", "r33", "r36"})
+            values[strategy][r].push_back(std::stod(f[column(r)]));
+        firsts[strategy] += f[column("rank")] == "1";
+        bySample[std::stoi(f[0])].emplace_back(strategy, std::stod(f[column("score")]));
+    }
+    std::map<std::string, double> regret;
+    for (const auto& [sample, scores] : bySample) {
+        double best = -INFINITY;
+        for (const auto& s : scores)
+            best = std::max(best, s.second);
+        for (const auto& [strategy, score] : scores)
+            regret[strategy] = std::max(regret[strategy], best - score);
+    }
+    double shares = 0.0;
+    for (auto& [strategy, byResult] : values) {
+        for (auto& [result, xs] : byResult) {
+            SCOPED_TRACE(strategy + " " + result);
+            std::sort(xs.begin(), xs.end());
+            const auto& row = summary.at({strategy, result});
+            EXPECT_EQ(row[kCount], "150");
+            EXPECT_EQ(std::stod(row[kMin]), xs.front());
+            EXPECT_EQ(std::stod(row[kMax]), xs.back());
+            for (const auto& [col, p] : {std::pair{kP5, 0.05}, {kP50, 0.5}, {kP95, 0.95}}) {
+                const double exact = xs[static_cast<std::size_t>(std::ceil(p * 150)) - 1];
+                EXPECT_LE(std::abs(std::stod(row[col]) - exact), std::abs(exact) * 0x1p-10);
+            }
+            double sum = 0;
+            for (double x : xs)
+                sum += x;
+            EXPECT_NEAR(std::stod(row[kMean]), sum / 150, 1e-9 * std::abs(sum / 150) + 1e-12);
+        }
+        const auto& score = summary.at({strategy, "score"});
+        EXPECT_EQ(std::stoi(score[kFirstSamples]), firsts[strategy]);
+        EXPECT_EQ(std::stod(score[kRegret]), regret[strategy]);
+        shares += std::stod(score[kFirst]);
+    }
+    EXPECT_NEAR(shares, 1.0, 1e-12);
+}
+
+// Four shards, merged, give the single run's files byte for byte.
+TEST_F(ExploreCommand, MergedShardsEqualTheSingleRun) {
+    const std::vector<std::string> run = {"--samples", "45",       "--rank-by",
+                                          "r21",       "--charts", "none"};
+    ASSERT_EQ(Explore(run, "single").status, 0);
+    for (int k = 1; k <= 4; ++k) {
+        std::vector<std::string> shard = run;
+        shard.insert(shard.end(), {"--shard", std::to_string(k) + "/4"});
+        const ProgramRun part = Explore(shard, k % 2 == 0 ? "even" : "odd");
+        ASSERT_EQ(part.status, 0) << part.err;
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "even" / "explore-part-2-of-4.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "even" / "summary.csv"));
+    const ProgramRun merged =
+        RunProgram({"--merge", "odd", "even", "--out", "merged", "--charts", "none"}, dir_);
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    for (const char* file : {"summary.csv", "discovery.csv"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(ReadText(dir_ / "single" / file) == ReadText(dir_ / "merged" / file));
+    }
+    // Three shards of four are refused.
+    fs::remove(dir_ / "even" / "explore-part-4-of-4.txt");
+    const ProgramRun partial = RunProgram({"--merge", "odd", "even", "--out", "no"}, dir_);
+    EXPECT_EQ(partial.status, 2);
+    EXPECT_NE(partial.err.find("shards 1 to 4"), std::string::npos) << partial.err;
+}
+
+// Without class borders the MCA figures are left out and summary.csv says why; with
+// them the samples are ranked by the total score.
+TEST_F(ExploreCommand, McaRankingFromClassBordersOrWhyNot) {
+    ASSERT_EQ(Explore({"--samples", "20", "--charts", "none"}, "unranked").status, 0);
+    const Table unranked = ReadTable(dir_ / "unranked" / "summary.csv");
+    const auto& row = unranked.at({"AUTONOM", "score"});
+    EXPECT_EQ(row[3],
+              "not ranked: the class borders of criterion RI are all 0; rank by one result "
+              "with --rank-by rN");
+    EXPECT_EQ(row[kFirst], "");
+    EXPECT_EQ(Lines(ReadText(dir_ / "unranked" / "discovery.csv")).size(), 1u);
+
+    const ProgramRun ranked = RunProgram(
+        {"--explore", "BORDERS.TRV", "--samples", "20", "--out", "mca", "--charts", "none"}, dir_);
+    ASSERT_EQ(ranked.status, 0) << ranked.err;
+    double shares = 0.0;
+    for (const auto& [key, fields] : ReadTable(dir_ / "mca" / "summary.csv")) {
+        if (key.second != "score")
+            continue;
+        EXPECT_EQ(fields[3], "MCA total score, criteria classified by their class borders");
+        const double p50 = std::stod(fields[kP50]);
+        EXPECT_GT(p50, 0.0625 - 1e-12);  // class 1 everywhere at worst
+        EXPECT_LE(p50, 1.0);
+        shares += std::stod(fields[kFirst]);
+    }
+    EXPECT_NEAR(shares, 1.0, 1e-12);
+}
+
+TEST_F(ExploreCommand, RefusedArgumentsAndInputs) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    std::ofstream(dir_ / "DAMAGED.TRV") << "not a user-selections file";
+    std::ofstream(dir_ / "a-file") << "x";
+    for (const Case& c : std::vector<Case>{
+             {{"--explore", "FUTURES.TRV"}, 2, "--explore needs --samples N"},
+             {{"--explore", "--samples", "0"}, 2, "--samples needs a whole number"},
+             {{"--explore", "--samples", "5", "--range", "Wind=0:1"}, 2, "--range needs VAR"},
+             {{"--explore", "--samples", "5", "--range", "SandTransport=0.6:0.9"},
+              2,
+              "no level of SandTransport"},
+             {{"--explore", "--samples", "5", "--rank-by", "r42"}, 2, "--rank-by needs"},
+             {{"--explore", "--samples", "5", "--shard", "3/2"}, 2, "--shard needs K/M"},
+             {{"--explore", "--samples", "5", "--strategies", "NONE"},
+              2,
+              "no strategy named \"NONE\""},
+             {{"--explore", "--samples", "5", "--strategies", "AUTONOM,autonom"}, 2, "named twice"},
+             {{"--merge", "--out", "x"}, 2, "--merge needs the folders"},
+             {{"--merge", "odd", "--samples", "3", "--out", "x"}, 2, "--merge takes only"},
+             {{"--explore", "DAMAGED.TRV", "--samples", "5"}, 2, ""},
+             {{"--explore", "--samples", "5", "--out", "a-file/below"}, 1, "could not be written"},
+         }) {
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "") + " " + c.args.back());
+        const ProgramRun run = RunProgram(c.args, dir_);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "explore"));
+    const ProgramRun help = RunProgram({"--help"}, dir_);
+    EXPECT_NE(help.out.find("kavratrv --explore [FILE.TRV] --samples N"), std::string::npos);
+    EXPECT_NE(help.out.find("kavratrv --merge DIR... --out DIR"), std::string::npos);
+}
+
+#ifdef KAVRATRV_HAS_GUI
+TEST_F(ExploreCommand, ChartsArePictures) {
+    const ProgramRun run =
+        Explore({"--samples", "30", "--rank-by", "r4", "--charts", "r4,r21"}, "charts");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* name : {"r4.png", "r21.png", "ranks_first.png"}) {
+        SCOPED_TRACE(name);
+        const std::string png = ReadText(dir_ / "charts" / "charts" / name);
+        ASSERT_GT(png.size(), 1000u);
+        EXPECT_EQ(png.substr(1, 3), "PNG");
+    }
+}
+#endif
+
+// Ctrl-C stops the run with status 130 and leaves no output, not even the folder.
+TEST(ExploreInterrupt, LeavesNoOutput) {
+    const ScratchFolder scratch("explore-interrupt");
+    const fs::path& dir = scratch.Path();
+    RunningProgram p(ProgramPath(),
+                     {"--explore", "--samples", "1000000", "--jobs", "1", "--samples-out",
+                      "--rank-by", "r4", "--out", "out"},
+                     dir);
+    ASSERT_GT(p.Pid(), 0);
+    // The run is under way once the samples reach their temporary file in the folder.
+    const auto samplesWritten = [&] {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir / "out", ec)) {
+            if (entry.file_size(ec) > 0)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(test_support::WaitUntil(samplesWritten)) << p.ErrorSoFar();
+    ASSERT_EQ(kill(p.Pid(), SIGINT), 0);
+    const ProgramRun run = p.Wait();
+    EXPECT_EQ(run.status, 130);
+    EXPECT_FALSE(run.killed) << "the program ends by itself";
+    EXPECT_NE(run.err.find("interrupted; nothing was written to out"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+}  // namespace
+}  // namespace workbench_test
