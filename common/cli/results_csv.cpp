@@ -3,9 +3,8 @@
 #include <charconv>
 
 namespace cli {
-namespace {
 
-void AppendField(std::string& out, std::string_view text) {
+void AppendCsvField(std::string& out, std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
         out.append(text);
         return;
@@ -19,13 +18,25 @@ void AppendField(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
+void AppendCsvNumber(std::string& out, double value) {
+    // to_chars in the general format with a precision prints what printf's "%.17g"
+    // prints, several times faster.
+    char number[64];
+    const auto [end, ec] =
+        std::to_chars(number, number + sizeof number, value, std::chars_format::general, 17);
+    if (ec == std::errc())
+        out.append(number, end);
+}
+
+namespace {
+
 void AppendNames(std::string& out, std::string_view caseName, std::string_view scenario,
                  std::string_view strategy) {
-    AppendField(out, caseName);
+    AppendCsvField(out, caseName);
     out.push_back(',');
-    AppendField(out, scenario);
+    AppendCsvField(out, scenario);
     out.push_back(',');
-    AppendField(out, strategy);
+    AppendCsvField(out, strategy);
 }
 
 }  // namespace
@@ -44,15 +55,9 @@ std::string CsvHeader(std::string_view valuePrefix, std::size_t valueCount) {
 void AppendCsvRow(std::string& out, std::string_view caseName, std::string_view scenario,
                   std::string_view strategy, std::span<const double> values) {
     AppendNames(out, caseName, scenario, strategy);
-    // to_chars in the general format with a precision prints what printf's "%.17g"
-    // prints, several times faster.
-    char number[64];
     for (const double v : values) {
-        const auto [end, ec] =
-            std::to_chars(number, number + sizeof number, v, std::chars_format::general, 17);
         out.push_back(',');
-        if (ec == std::errc())
-            out.append(number, end);
+        AppendCsvNumber(out, v);
     }
     out.push_back('\n');
 }

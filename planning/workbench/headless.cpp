@@ -28,6 +28,7 @@
 #include "planning/workbench/command_line.h"
 #include "planning/workbench/rank_command.h"
 #include "planning/workbench/results_csv.h"
+#include "planning/workbench/robustness_command.h"
 
 namespace workbench {
 namespace {
@@ -325,6 +326,14 @@ std::optional<int> RunHeadless(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
+    if (!args.empty() && args[0] == "--rank" && AsksForRobustness(args)) {
+        const ParsedRobustness robustness = ParseRobustnessCommandLine(args);
+        if (!robustness.options) {
+            Complain(robustness.error);
+            return kExitBadInput;
+        }
+        return RunRobustness(*robustness.options);
+    }
     if (!args.empty() && args[0] == "--rank") {
         const ParsedRank rank = ParseRankCommandLine(args);
         if (!rank.options) {

@@ -99,11 +99,11 @@ ParsedRank ParseRankCommandLine(const std::vector<std::string>& args) {
     return parsed;
 }
 
-int RunRank(const RankOptions& o) {
+std::optional<RankInput> LoadRankInput(const RankOptions& o) {
     planning::PlanningObjects objects;
-    mca::McaModel model = mca::McaModel::BuildDefaultModel();
-    mca::McaFileSection section(model);
+    RankInput in{mca::McaModel::BuildDefaultModel(), mca::McaModel::InitialClassWeights()};
     if (o.input) {
+        mca::McaFileSection section(in.model);
         core::ProfileFile settings;
         const bool modelDefinition = settings.Load(core::ProgramDirectory() / "kavratrv.INI") &&
                                      settings.GetInt("MODEL", "Define", 0) == 1;
@@ -111,13 +111,20 @@ int RunRank(const RankOptions& o) {
             planning::LoadUserSelections(*o.input, objects, section, modelDefinition);
         if (!status) {
             cli::Report("kavratrv", status.message);
-            return cli::kExitBadInput;
+            return std::nullopt;
         }
     }
-    mca::ClassWeights weights = mca::McaModel::InitialClassWeights();
     if (o.classWeights)
-        weights = *mca::NormalisedClassWeights(*o.classWeights);
+        in.weights = *mca::NormalisedClassWeights(*o.classWeights);
+    return in;
+}
 
+int RunRank(const RankOptions& o) {
+    const std::optional<RankInput> in = LoadRankInput(o);
+    if (!in)
+        return cli::kExitBadInput;
+    const mca::McaModel& model = in->model;
+    const mca::ClassWeights& weights = in->weights;
     const std::vector<double> scores = mca::ScoreAlternatives(model, weights);
     const std::vector<int> ranks = mca::RanksOf(scores);
     std::string csv = "row,case,scenario,strategy,score,rank\n";
