@@ -23,6 +23,11 @@ std::string CsvHeader(std::string_view valuePrefix, std::size_t valueCount);
 void AppendCsvRow(std::string& out, std::string_view caseName, std::string_view scenario,
                   std::string_view strategy, std::span<const double> values);
 
+// One field of a row, quoted when it must be (no separator).
+void AppendCsvField(std::string& out, std::string_view text);
+// One number as "%.17g" prints it (no separator).
+void AppendCsvNumber(std::string& out, double value);
+
 // Appends a row whose `valueCount` value fields are empty (results that do not exist).
 void AppendCsvRowWithoutValues(std::string& out, std::string_view caseName,
                                std::string_view scenario, std::string_view strategy,

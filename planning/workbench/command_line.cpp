@@ -27,7 +27,16 @@ std::string HelpText() {
                "      Score the alternatives of the file's multi-criteria analysis as its\n"
                "      step 5 does and print row,case,scenario,strategy,score,rank, one row\n"
                "      per alternative. The class weights (default: the initial ones) are\n"
-               "      divided by their sum. Nothing is calculated or changed.\n") +
+               "      divided by their sum. Nothing is calculated or changed.\n"
+               "  kavratrv --rank [FILE.TRV] --robustness [--samples N] [--spread P] [--seed S]\n"
+               "           [--all] [--class-weights W1,W2,W3,W4,W5] [--out FILE.csv]\n"
+               "      How far one weight can move before two neighbouring places of the\n"
+               "      ranking swap: upper,lower,gap,weight,kind,current,tie_value,change for\n"
+               "      the nearest weight of each pair (with --all every weight with a tie\n"
+               "      value). With N > 0 (up to 1000000), then a blank line and\n"
+               "      case,rank1,...: how often each case took each rank when every weight is\n"
+               "      moved at random by up to P (0 to 0.9, default 0.2) of itself, from seed S\n"
+               "      (default 1), and each group divided by its sum.\n") +
            ExploreHelpText() +
            "\n"
            "Files: the model values TERVIK.VAL, when it exists, beside the program, else in\n"

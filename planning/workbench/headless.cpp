@@ -29,6 +29,7 @@
 #include "planning/workbench/headless_session.h"
 #include "planning/workbench/program_settings.h"
 #include "planning/workbench/results_csv.h"
+#include "planning/workbench/robustness_command.h"
 
 namespace workbench {
 namespace {

@@ -14,6 +14,7 @@
 #include "planning/mca/mca_model.h"
 #include "planning/mca/ranking.h"
 #include "planning/workbench/program_settings.h"
+#include "planning/workbench/robustness_command.h"
 
 namespace workbench {
 namespace {
@@ -99,11 +100,11 @@ ParsedRank ParseRankCommandLine(const std::vector<std::string>& args) {
     return parsed;
 }
 
-int RunRank(const RankOptions& o) {
+std::optional<RankInput> LoadRankInput(const RankOptions& o) {
     planning::PlanningObjects objects;
-    mca::McaModel model = mca::McaModel::BuildDefaultModel();
-    mca::McaFileSection section(model);
+    RankInput in{mca::McaModel::BuildDefaultModel(), mca::McaModel::InitialClassWeights()};
     if (o.input) {
+        mca::McaFileSection section(in.model);
         const bool modelDefinition = ReadProgramSettings(core::UserFolders::FromEnvironment(
                                                              core::UserEnvironment::Current()))
                                          .modelDefinition;
@@ -111,13 +112,20 @@ int RunRank(const RankOptions& o) {
             planning::LoadUserSelections(*o.input, objects, section, modelDefinition);
         if (!status) {
             cli::Report("kavratrv", status.message);
-            return cli::kExitBadInput;
+            return std::nullopt;
         }
     }
-    mca::ClassWeights weights = mca::McaModel::InitialClassWeights();
     if (o.classWeights)
-        weights = *mca::NormalisedClassWeights(*o.classWeights);
+        in.weights = *mca::NormalisedClassWeights(*o.classWeights);
+    return in;
+}
 
+int RunRank(const RankOptions& o) {
+    const std::optional<RankInput> in = LoadRankInput(o);
+    if (!in)
+        return cli::kExitBadInput;
+    const mca::McaModel& model = in->model;
+    const mca::ClassWeights& weights = in->weights;
     const std::vector<double> scores = mca::ScoreAlternatives(model, weights);
     const std::vector<int> ranks = mca::RanksOf(scores);
     std::string csv = "row,case,scenario,strategy,score,rank\n";
@@ -144,6 +152,14 @@ bool IsRankCommand(const std::vector<std::string>& args) {
 }
 
 int RunRankCommand(const std::vector<std::string>& args) {
+    if (AsksForRobustness(args)) {
+        const ParsedRobustness robustness = ParseRobustnessCommandLine(args);
+        if (!robustness.options) {
+            cli::Report("kavratrv", robustness.error);
+            return cli::kExitBadInput;
+        }
+        return RunRobustness(*robustness.options);
+    }
     const ParsedRank rank = ParseRankCommandLine(args);
     if (!rank.options) {
         cli::Report("kavratrv", rank.error);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "planning/mca/mca_model.h"
+
 namespace workbench {
 
 struct RankOptions {
@@ -28,6 +30,16 @@ struct ParsedRank {
 
 // The exit status of the run.
 [[nodiscard]] int RunRank(const RankOptions& options);
+
+// What is ranked: the MCA state of the options' file (or the predefined one) and the
+// class weights to score it with.
+struct RankInput {
+    mca::McaModel model;
+    mca::ClassWeights weights{};
+};
+
+// Nullopt after the one-line complaint of a file that cannot be read.
+[[nodiscard]] std::optional<RankInput> LoadRankInput(const RankOptions& options);
 
 // True when the arguments ask for the ranking ("--rank" first).
 [[nodiscard]] bool IsRankCommand(const std::vector<std::string>& args);

@@ -2,6 +2,7 @@
 
 #include "common/ui/data_table.h"
 #include "planning/mca/ranking.h"
+#include "planning/mca/ui/robustness_dialog.h"
 
 namespace mca_ui {
 
@@ -27,6 +28,10 @@ RankingDialog::RankingDialog(McaContext context, QWidget* parent)
     OnClick(kUnsort, [this] {
         Grid(kGrid)->SortByKeys();
         ShowSorted(false);
+    });
+    OnClick(kRobustness, [this, context] {
+        RobustnessDialog d(context, this);
+        d.Run();
     });
 }
 

@@ -13,7 +13,13 @@ class RankingDialog : public ui::AdaptiveDialog {
 
   public:
     static constexpr int kDialogId = 3400;
-    enum ControlId : int { kGrid = 101, kHelp = 102, kSort = 103, kUnsort = 104 };
+    enum ControlId : int {
+        kGrid = 101,
+        kHelp = 102,
+        kSort = 103,
+        kUnsort = 104,
+        kRobustness = 105
+    };
     static constexpr int kScoreColumn = 4;
 
     explicit RankingDialog(McaContext context, QWidget* parent = nullptr);

@@ -6,68 +6,13 @@
 #include <fstream>
 #include <functional>
 
-#include "planning/data/user_selections_file.h"
-#include "planning/mca/mca_file_section.h"
-#include "planning/mca/mca_model.h"
-#include "planning_files.h"
+#include "rank_files.h"
 #include "run_program.h"
 
 namespace workbench_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Rough values are not what is ranked: placement takes 0 for every case.
-std::optional<double> NoRoughValue(std::string_view, std::string_view, int) {
-    return 0.0;
-}
-
-// The predefined objects with `cases` as the alternatives; `classOf(k, criterion)` gives
-// the class of alternative k under the criterion-th criterion (in hierarchy order).
-// `place` false leaves them unplaced; `edit` changes the model before it is saved.
-bool WriteRankFile(const fs::path& path, const std::vector<std::string>& cases,
-                   const std::function<int(int, int)>& classOf, bool place = true,
-                   const std::function<void(mca::McaModel&)>& edit = {}) {
-    planning::PlanningObjects objects;
-    objects.BuildPredefined();
-    mca::McaModel model = mca::McaModel::BuildDefaultModel();
-    std::vector<mca::SelectedCase> selected;
-    for (const std::string& name : cases) {
-        const planning::Case* c = objects.FindCase(name);
-        EXPECT_NE(c, nullptr) << name;
-        if (!c)
-            return false;
-        selected.push_back({name, c->Description(), c->ScenarioName(), c->StrategyName()});
-    }
-    if (place) {
-        model.ReplaceAlternatives(selected, NoRoughValue);
-    } else {
-        for (const mca::SelectedCase& c : selected)
-            model.AddAlternative(c.name, c.description, c.scenarioName, c.strategyName);
-    }
-    int criterion = 0;
-    for (int i = 0; i < model.Nodes.Count(); ++i) {
-        mca::HierarchyNode& c = *model.Nodes.At(i);
-        if (c.Level != 3)
-            continue;
-        int k = 0;
-        for (mca::HierarchyNode* a = c.FirstChild; a; a = a->NextSibling, ++k)
-            a->ClassIndex = static_cast<std::int16_t>(classOf(k, criterion));
-        ++criterion;
-    }
-    if (edit)
-        edit(model);
-    mca::McaFileSection section(model);
-    return static_cast<bool>(planning::SaveUserSelections(path, objects, section, false));
-}
-
-fs::path GoldenPath(const char* name) {
-    return fs::path(KAVRA_SOURCE_DIR) / "tests/planning/workbench/golden" / name;
-}
-
-std::string Golden(const char* name) {
-    return ReadText(GoldenPath(name));
-}
 
 // The golden files are regenerated only on purpose, after a deliberate change of the
 // scoring, by running this test with KAVRA_UPDATE_GOLDEN=1 and checking the rows by

@@ -34,6 +34,7 @@
 #include "planning/mca/ui/objectives_dialog.h"
 #include "planning/mca/ui/ranking_dialog.h"
 #include "planning/mca/ui/ratings_dialog.h"
+#include "planning/mca/ui/robustness_dialog.h"
 #include "planning/mca/ui/tree_view_dialog.h"
 #include "planning/mca/ui/weights_dialog.h"
 #include "planning/workbench/case_overview_dialog.h"
@@ -121,7 +122,8 @@ const QList<Required> kRequired{
     {3300, {101, 102, 103, 104, 105, 106, 1, 2}},
     {4000, {101, 998, 1, 2}},
     {3200, {101, 102, 103, 104, 106, 107, 108, 111, 1, 2}},
-    {3400, {101, 102, 103, 104, 1}},
+    {3400, {101, 102, 103, 104, 105, 1}},
+    {3450, {101, 102, 103, 104, 105, 106, 107, 1}},
     {3600, {114, 168, 998, 1}},
 };
 
@@ -243,6 +245,7 @@ class ResourcesTest : public QObject {
             [&] { return std::make_unique<mca_ui::ClassBordersDialog>(mcaModel); },
             [&] { return std::make_unique<mca_ui::WeightsDialog>(mcaContext); },
             [&] { return std::make_unique<mca_ui::RankingDialog>(mcaContext); },
+            [&] { return std::make_unique<mca_ui::RobustnessDialog>(mcaContext); },
             [&] { return std::make_unique<mca_ui::TreeViewDialog>(mcaModel); },
         };
         QSet<int> built;

@@ -1,0 +1,112 @@
+#include "planning/mca/ui/robustness_dialog.h"
+
+#include <QProgressDialog>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "common/ui/data_table.h"
+#include "common/ui/wait_cursor.h"
+#include "planning/mca/rank_frequencies.h"
+#include "planning/mca/tie_values.h"
+
+namespace mca_ui {
+namespace {
+
+std::string Fixed(double v) {
+    return QString::number(v, 'f', 4).toStdString();
+}
+
+}  // namespace
+
+RobustnessDialog::RobustnessDialog(const McaContext& context, QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent),
+      problem_(mca::RankingProblem::FromModel(context.model, context.model.Weights)) {
+    Bind(kSamples, samples_);
+    Bind(kSpread, spread_);
+    Bind(kSeed, seed_);
+    Bind(kAllWeights, everyWeight_);
+    for (const int grid : {kTies, kRanks}) {
+        if (ui::DataTable* g = Grid(grid))
+            g->SetCellEditing(false);
+    }
+    // One rank column per place.
+    if (ui::DataTable* g = Grid(kRanks)) {
+        for (int r = 2; r <= problem_.alternatives; ++r)
+            g->InsertColumnLike(kFirstRankColumn + r - 1, kFirstRankColumn,
+                                QString("Rank %1").arg(r));
+    }
+    OnClick(kCompute, [this] {
+        if (TransferFromControls())
+            Compute();
+    });
+    // Nothing to apply: OK only closes.
+    OnClick(ui::kResultOk, [this] { CloseWith(ui::kResultOk); });
+    TransferToControls();
+    Compute();
+}
+
+void RobustnessDialog::Compute() {
+    const ui::WaitCursor wait;
+    FillTies();
+    FillRanks();
+}
+
+void RobustnessDialog::FillTies() {
+    ui::DataTable* g = Grid(kTies);
+    if (!g)
+        return;
+    g->ClearRows();
+    const auto name = [this](int k) {
+        return problem_.alternativeNames[static_cast<std::size_t>(k)];
+    };
+    for (const mca::TiePair& pair : mca::TieValues(problem_, everyWeight_)) {
+        if (pair.ties.empty()) {
+            g->AppendRow({name(pair.upper), name(pair.lower), pair.gap, std::string(),
+                          std::string(), std::string(), std::string(), std::string()});
+        }
+        for (const mca::TieValue& t : pair.ties) {
+            const int row = g->AppendRow({name(pair.upper), name(pair.lower), pair.gap,
+                                          mca::WeightName(problem_, t.weight),
+                                          std::string(mca::KindName(t.weight.kind)),
+                                          Fixed(t.current), Fixed(t.tieValue), Fixed(t.change)});
+            if (std::fabs(t.change) < kNearChange) {
+                ui::CellColours near;
+                near.background = kNearMark;
+                g->SetRowColours(row, near);
+            }
+        }
+    }
+}
+
+void RobustnessDialog::FillRanks() {
+    ui::DataTable* g = Grid(kRanks);
+    if (!g)
+        return;
+    g->ClearRows();
+    const int samples = static_cast<int>(samples_);
+    if (samples <= 0)
+        return;
+    std::unique_ptr<QProgressDialog> bar;
+    mca::SampleProgress progress;
+    if (samples >= kProgressFrom) {
+        bar = std::make_unique<QProgressDialog>("Computing the rank frequencies...", QString(), 0,
+                                                samples, this);
+        bar->setWindowModality(Qt::WindowModal);
+        bar->setMinimumDuration(0);
+        bar->setValue(0);
+        progress = [&bar](int done) { bar->setValue(done); };
+    }
+    const mca::RankFrequencies f =
+        mca::SampleRanks(problem_, samples, spread_, static_cast<std::uint64_t>(seed_), progress);
+    for (int k = 0; k < f.alternatives; ++k) {
+        ui::GridRecord row{problem_.alternativeNames[static_cast<std::size_t>(k)],
+                           static_cast<double>(f.Count(k, 1)) / samples};
+        for (int r = 1; r <= f.alternatives; ++r)
+            row.emplace_back(static_cast<double>(f.Count(k, r)));
+        g->AppendRow(row);
+    }
+}
+
+}  // namespace mca_ui

@@ -1,0 +1,52 @@
+// How firm the ranking of MCA step 5 is (dialog 3450, from step 5's "Robustness"): the
+// tie values of neighbouring places (rows whose |change| is below 0.05 marked) and how
+// often each case takes each rank over N samples of wobbled weights, with the share of
+// first places. Works on a copy of the weights; the model is never changed.
+#pragma once
+
+#include <QColor>
+
+#include "common/ui/adaptive_dialog.h"
+#include "planning/mca/ranking_problem.h"
+#include "planning/mca/ui/mca_context.h"
+
+namespace mca_ui {
+
+class RobustnessDialog : public ui::AdaptiveDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDialogId = 3450;
+    enum ControlId : int {
+        kTies = 101,
+        kRanks = 102,
+        kSamples = 103,
+        kSpread = 104,
+        kSeed = 105,
+        kAllWeights = 106,
+        kCompute = 107,
+    };
+    enum TieColumn : int { kGapColumn = 2, kWeightColumn = 3, kChangeColumn = 7 };
+    static constexpr int kFirstPlaceColumn = 1;
+    static constexpr int kFirstRankColumn = 2;
+    // Tie rows whose weight needs to move less than this are marked.
+    static constexpr double kNearChange = 0.05;
+    // From this many samples a progress bar shows how far the sampling is.
+    static constexpr int kProgressFrom = 100'000;
+    static inline const QColor kNearMark{255, 200, 200};
+
+    explicit RobustnessDialog(const McaContext& context, QWidget* parent = nullptr);
+
+  private:
+    void Compute();
+    void FillTies();
+    void FillRanks();
+
+    mca::RankingProblem problem_;
+    double samples_ = 1000;
+    double spread_ = 0.2;
+    double seed_ = 1;
+    bool everyWeight_ = false;
+};
+
+}  // namespace mca_ui
