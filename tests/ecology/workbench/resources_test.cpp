@@ -23,6 +23,7 @@
 #include "common/ui/data_table.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "common/ui/testing/layout_checks.h"
 #include "ecology/workbench/constants_dialog.h"
 #include "ecology/workbench/constants_editors.h"
 #include "ecology/workbench/definitions_bar.h"
@@ -233,76 +234,12 @@ class ResourcesTest : public QObject {
 
     // Every dialog at each screen: the size follows the factors and every control
     // stays inside the dialog.
-    void everyDialogAdapts() {
-        struct Screen {
-            const char* name;
-            ui::ScreenMetrics metrics;
-            bool adapt;
-            int num, den;
-        };
-        const QList<Screen> screens{{"640x480", {640, 480, false}, true, 20, 20},
-                                    {"800x600", {800, 600, false}, true, 25, 20},
-                                    {"1024x768 large fonts", {1024, 768, true}, true, 32, 28},
-                                    {"no adaptation", {1920, 1080, false}, false, 1, 1}};
-        for (const Screen& screen : screens) {
-            ui::DialogEnvironment env = ui::Environment();
-            env.adapt = screen.adapt;
-            env.screen = screen.metrics;
-            ui::SetEnvironment(env);
-            for (const int n : ui::DialogLayoutNumbers()) {
-                ui::AdaptiveDialog d(n);
-                const QString where = QString("%1, dialog %2").arg(screen.name).arg(n);
-                QVERIFY2(d.HasLayout(), qPrintable(where));
-                QCOMPARE(d.width(), d.Layout().width * screen.num / screen.den);
-                QCOMPARE(d.height(), d.Layout().height * screen.num / screen.den);
-                for (const ui::ControlLayout& c : d.Layout().controls) {
-                    QVERIFY2(d.rect().contains(d.ControlRect(c.id)),
-                             qPrintable(where + QString(", control %1").arg(c.id)));
-                }
-            }
-        }
-    }
+    void everyDialogAdapts() { ui::testing::CheckEveryDialogAdapts(ui::Environment()); }
 
     // At the designed size every caption of a button, radio, check box and frame,
     // every label and every grid column title is shown in full, and every picture
     // button has a tip.
-    void textsFitTheirControls() {
-        for (const int n : ui::DialogLayoutNumbers()) {
-            ui::AdaptiveDialog d(n);
-            for (const ui::ControlLayout& c : d.Layout().controls) {
-                const QString where = QString("dialog %1, control %2").arg(n).arg(c.id);
-                QWidget* w = d.Control(c.id);
-                const QFontMetrics fm(w->font());
-                if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
-                    int needed = fm.horizontalAdvance(QString(b->text()).remove('&'));
-                    if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
-                        needed += b->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8;
-                    else
-                        needed += 6;
-                    QVERIFY2(needed <= w->width(), qPrintable(where + " text cut"));
-                }
-                if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())
-                    QVERIFY2(b->toolTip().size() > 1, qPrintable(where + " tip"));
-                if (auto* g = qobject_cast<QGroupBox*>(w)) {
-                    QVERIFY2(fm.horizontalAdvance(g->title()) + 8 <= w->width(),
-                             qPrintable(where + " title cut"));
-                }
-                if (auto* l = qobject_cast<QLabel*>(w);
-                    l && l->pixmap().isNull() && !l->text().isEmpty() && !l->wordWrap()) {
-                    QVERIFY2(fm.horizontalAdvance(l->text()) <= w->width(),
-                             qPrintable(where + " label cut"));
-                }
-                if (auto* grid = qobject_cast<ui::DataTable*>(w)) {
-                    const QFontMetrics head(grid->horizontalHeader()->font());
-                    for (int col = 0; col < grid->ColumnCount(); ++col) {
-                        const QString title = grid->horizontalHeaderItem(col)->text();
-                        QVERIFY2(head.horizontalAdvance(title) + 4 <= grid->ColumnWidth(col),
-                                 qPrintable(where + " column title cut: " + title));
-                    }
-                }
-            }
-        }
-    }
+    void textsFitTheirControls() { ui::testing::CheckTextsFitTheirControls(); }
 
     // Renders the dialogs into KAVRA_SCREENSHOT_DIR when it is set.
     void screenshots() {

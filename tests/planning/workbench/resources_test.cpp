@@ -18,6 +18,7 @@
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "common/ui/testing/layout_checks.h"
 #include "planning/engine/ui/analysis_chooser_dialog.h"
 #include "planning/engine/ui/calibration_dialog.h"
 #include "planning/engine/ui/case_analysis_dialog.h"
@@ -286,75 +287,13 @@ class ResourcesTest : public QObject {
 
     // Every dialog built at each screen: the size follows the factors and every control
     // stays inside the dialog.
-    void everyDialogAdapts() {
-        struct Screen {
-            const char* name;
-            ui::ScreenMetrics metrics;
-            bool adapt;
-            int num, den;
-        };
-        const QList<Screen> screens{
-            {"640x480", {640, 480, false}, true, 20, 20},
-            {"800x600", {800, 600, false}, true, 25, 20},
-            {"1024x768 large fonts", {1024, 768, true}, true, 32, 28},
-            {"modern screen, version rule", {1920, 1080, false}, false, 1, 1}};
-        for (const Screen& screen : screens) {
-            ui::DialogEnvironment env;
-            env.adapt = screen.adapt;
-            env.screen = screen.metrics;
-            ui::SetEnvironment(env);
-            for (const int n : ui::DialogLayoutNumbers()) {
-                ui::AdaptiveDialog d(n);
-                const QString where = QString("%1, dialog %2").arg(screen.name).arg(n);
-                QVERIFY2(d.HasLayout(), qPrintable(where));
-                QCOMPARE(d.width(), d.Layout().width * screen.num / screen.den);
-                QCOMPARE(d.height(), d.Layout().height * screen.num / screen.den);
-                for (const ui::ControlLayout& c : d.Layout().controls) {
-                    QVERIFY2(d.rect().contains(d.ControlRect(c.id)),
-                             qPrintable(where + QString(", control %1").arg(c.id)));
-                }
-            }
-        }
-    }
+    void everyDialogAdapts() { ui::testing::CheckEveryDialogAdapts({}); }
 
     // At the designed size every caption of a button, radio and frame and every grid
     // column title is shown in full, and every picture button has a tip.
     void textsFitTheirControls() {
         ui::SetEnvironment({});
-        for (const int n : ui::DialogLayoutNumbers()) {
-            ui::AdaptiveDialog d(n);
-            for (const ui::ControlLayout& c : d.Layout().controls) {
-                const QString where = QString("dialog %1, control %2").arg(n).arg(c.id);
-                QWidget* w = d.Control(c.id);
-                const QFontMetrics fm(w->font());
-                if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
-                    int needed = fm.horizontalAdvance(QString(b->text()).remove('&'));
-                    if (qobject_cast<QRadioButton*>(b))
-                        needed += b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 6;
-                    else
-                        needed += 6;
-                    QVERIFY2(needed <= w->width(), qPrintable(where + " text cut"));
-                }
-                // A picture button's tip names what it does, not only its mnemonic letter.
-                if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull()) {
-                    QVERIFY2(b->toolTip().size() > 1, qPrintable(where + " tip: " + b->toolTip()));
-                }
-                if (auto* g = qobject_cast<QGroupBox*>(w)) {
-                    QVERIFY2(fm.horizontalAdvance(g->title()) + 8 <= w->width(),
-                             qPrintable(where + " title cut"));
-                }
-                if (auto* grid = qobject_cast<ui::DataTable*>(w)) {
-                    const QFontMetrics head(grid->horizontalHeader()->font());
-                    for (int col = 0; col < grid->ColumnCount(); ++col) {
-                        if (grid->isColumnHidden(col))
-                            continue;
-                        const QString title = grid->horizontalHeaderItem(col)->text();
-                        QVERIFY2(head.horizontalAdvance(title) + 4 <= grid->ColumnWidth(col),
-                                 qPrintable(where + " column title cut: " + title));
-                    }
-                }
-            }
-        }
+        ui::testing::CheckTextsFitTheirControls();
     }
 
     void namedTextsAndStringTable() {
