@@ -45,6 +45,13 @@ for program in kavratrv kavrabio; do
     fail "the installed $program --evaluate gives other rows than the build tree's"
 done
 
+# The windows at their designed size: the minimal platform's screen is small, and the
+# ecology program adapts to any screen.
+mkdir -p "$work/home/.config/kavra"
+for program in kavratrv kavrabio; do
+  printf '[Screen]\nAdapt=0\n' >"$work/home/.config/kavra/$program.INI"
+done
+
 # PNG width and height from the header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 for program in kavratrv kavrabio; do
