@@ -192,7 +192,8 @@ TEST(TieValues, WeightsWithoutATieValue) {
     heavier.objectives[1].weight = 0.4;
     const auto q = mca::RankingProblem::FromModel(
         mca_testing::WeightedModel(heavier.objectives, heavier.classes), heavier.classWeights);
-    for (const mca::TieValue& t : mca::TieValues(q, true).front().ties)
+    const std::vector<mca::TiePair> pairs = mca::TieValues(q, true);
+    for (const mca::TieValue& t : pairs.front().ties)
         EXPECT_NE(t.weight.kind, WeightKind::kCriterion) << mca::WeightName(q, t.weight);
 }
 
