@@ -59,7 +59,7 @@ CaseEvaluator::CaseEvaluator(const EvaluationContext& context, const planning::S
       measures_(measures != nullptr ? measures : &context.baseMeasures),
       development_(std::make_unique<DevelopmentModel>(start, period, horizon)),
       hydrology_(std::make_unique<HydrologyModel>(context.yearFiles)),
-      erosion_(std::make_unique<ErosionModel>()) {}
+      erosion_(std::make_unique<ErosionModel>(context.waveSines)) {}
 
 CaseEvaluator::~CaseEvaluator() {
     finalDemand_.reset();
@@ -104,13 +104,11 @@ void CaseEvaluator::EnsureStage2() {
     if (stage_ >= kStage2)
         return;
     technical_ = context_.values.TechnicalSet(0);
-    // The outcome of the check is for the editors; the computation goes on either way.
-    (void)CheckTechnicalCoefficients(technical_.a, technical_.v);
     const auto costs =
         context_.values.TreatmentCosts(measures_->TreatmentLevel(planning::kMunicipalTreatment),
                                        measures_->TreatmentLevel(planning::kCollectorDrain));
     // A singular I - A gives zero outputs; the message belongs to the editors.
-    (void)finalDemand_->Solve(technical_.a, costs);
+    (void)finalDemand_->Solve(technical_.a, costs, context_.leontief);
     if (accounts_) {
         accounts_->Refresh(finalDemand_->Outputs());
     } else {

@@ -43,6 +43,10 @@ struct EvaluationContext {
     const planning::Scenario& baseScenario;
     const planning::Strategy& autonomousStrategy;
     const planning::WaterQualityMeasures& baseMeasures;
+    // Tables that depend only on the model values or the scenario parameters, made once by
+    // the calculator (null: each evaluation computes what it needs).
+    const LeontiefInverse* leontief = nullptr;
+    const WaveSines* waveSines = nullptr;
 };
 
 inline constexpr int kConcentrationCount = kLocations * kPollutants;
