@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -69,13 +70,18 @@ std::uint64_t Scaled(std::uint64_t m, int e, int p) {
     return r;
 }
 
-void WritePairs(char* out, std::uint32_t v, int pairs) {
-    for (int i = pairs - 1; i >= 0; --i) {
-        const std::uint32_t two = v % 100;
-        v /= 100;
-        out[2 * i] = kPairs[2 * two];
-        out[2 * i + 1] = kPairs[2 * two + 1];
-    }
+void WriteTwo(char* out, std::uint32_t v) {
+    std::memcpy(out, kPairs + 2 * v, 2);
+}
+
+// The 8 digits of v < 10^8, split as a tree so that the divisions do not wait on each other.
+void WriteEight(char* out, std::uint32_t v) {
+    const std::uint32_t high = v / 10000;
+    const std::uint32_t low = v % 10000;
+    WriteTwo(out, high / 100);
+    WriteTwo(out + 2, high % 100);
+    WriteTwo(out + 4, low / 100);
+    WriteTwo(out + 6, low % 100);
 }
 
 // The 17 digits of n (10^16 <= n < 10^17).
@@ -83,8 +89,8 @@ void WriteDigits(char* out, std::uint64_t n) {
     const auto high = static_cast<std::uint32_t>(n / 100'000'000);  // 9 digits
     const auto low = static_cast<std::uint32_t>(n % 100'000'000);   // 8 digits
     out[0] = static_cast<char>('0' + high / 100'000'000);
-    WritePairs(out + 1, high % 100'000'000, 4);
-    WritePairs(out + 9, low, 4);
+    WriteEight(out + 1, high % 100'000'000);
+    WriteEight(out + 9, low);
 }
 
 // Digits d (n significant ones, and room to read 16 past the 17th) with the decimal
@@ -121,6 +127,16 @@ char* Layout(char* out, const char* d, int n, int x) {
 }  // namespace
 
 char* WriteSeventeenDigits(char* out, double v) {
+    // Zeros and whole numbers below 2^53 (16 digits at most, printed whole) are common
+    // among results: they skip the scaling.
+    if (std::fabs(v) < 9007199254740992.0) {
+        const auto whole = static_cast<std::int64_t>(v);
+        if (static_cast<double>(whole) == v) {
+            if (whole == 0 && std::signbit(v))
+                *out++ = '-';
+            return std::to_chars(out, out + kSeventeenDigitsMax, whole).ptr;
+        }
+    }
     const auto bits = std::bit_cast<std::uint64_t>(v);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     const int e = biased - 1075;  // |v| = m 2^e
