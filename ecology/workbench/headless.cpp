@@ -3,6 +3,7 @@
 #include <csignal>
 #include <stop_token>
 
+#include "common/cli/batch_heap.h"
 #include "common/cli/interrupt_watch.h"
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
@@ -138,6 +139,7 @@ int RunHeadless(const std::vector<std::string>& args) {
         return cli::WriteStandardOutput(HelpText()) ? kExitOk : kExitOutputFailed;
     }
 
+    cli::PrepareHeapForBatchRun();
     ProgramSetup setup;
     LoadProgramSetup(core::ProgramDirectory(), setup);
     for (const std::string& warning : setup.warnings)
