@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "planning/data/scenario.h"
+
 namespace engine {
 namespace {
 
