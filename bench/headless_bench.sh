@@ -3,7 +3,9 @@
 #   bench/headless_bench.sh [BUILD_DIR] [RUNS]
 # Writes BENCH.TRV (10,815 cases) and BENCH.KAV with make_headless_files (seeded), then
 # runs each command RUNS times (default 20) under /usr/bin/time -v and prints the mean
-# wall time, cases per second and the peak resident memory.
+# wall time, cases per second and the peak resident memory. With CPUS set to a list of
+# cores (CPUS=0,1,2,3), a run with N jobs is held to the first N of them by taskset, so
+# that other load on the machine moves the figures less.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build}/bin" && pwd)
@@ -14,6 +16,16 @@ cd "$work"
 "$bin/make_headless_files" "$work" >/dev/null
 trv_cases=10815
 kav_cases=$(("$(grep -c '' <("$bin/kavrabio" --evaluate BENCH.KAV))" - 1))
+
+# set_pin JOBS: sets `pin` to the taskset words that hold a run to the first JOBS cores of
+# CPUS (none when CPUS is not set).
+pin=()
+set_pin() {
+    pin=()
+    if [[ -n "${CPUS:-}" ]]; then
+        pin=(taskset -c "$(cut -d, -f1-"$1" <<<"$CPUS")")
+    fi
+}
 
 # measure NAME CASES COMMAND...: the command RUNS times in a row under one /usr/bin/time
 # -v (its wall clock counts hundredths of a second), the mean wall time of a run, and the
@@ -39,14 +51,18 @@ measure() {
 echo "files: BENCH.TRV $(stat -c %s BENCH.TRV) bytes, $trv_cases cases;" \
     "BENCH.KAV $(stat -c %s BENCH.KAV) bytes, $kav_cases cases; $(nproc) cores"
 for jobs in 1 2 4; do
+    set_pin $jobs
     measure "kavratrv --evaluate BENCH.TRV --jobs $jobs" $trv_cases \
-        "$bin/kavratrv" --evaluate BENCH.TRV --jobs $jobs
+        "${pin[@]}" "$bin/kavratrv" --evaluate BENCH.TRV --jobs $jobs
 done
+set_pin 1000
 measure "kavratrv --evaluate BENCH.TRV (all cores)" $trv_cases \
-    "$bin/kavratrv" --evaluate BENCH.TRV
+    "${pin[@]}" "$bin/kavratrv" --evaluate BENCH.TRV
 for jobs in 1 2 4; do
+    set_pin $jobs
     measure "kavrabio --evaluate BENCH.KAV --jobs $jobs" "$kav_cases" \
-        "$bin/kavrabio" --evaluate BENCH.KAV --jobs $jobs
+        "${pin[@]}" "$bin/kavrabio" --evaluate BENCH.KAV --jobs $jobs
 done
+set_pin 1000
 measure "kavrabio --evaluate BENCH.KAV (all cores)" "$kav_cases" \
-    "$bin/kavrabio" --evaluate BENCH.KAV
+    "${pin[@]}" "$bin/kavrabio" --evaluate BENCH.KAV

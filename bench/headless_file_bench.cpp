@@ -1,11 +1,15 @@
 // The in-process side of the headless figures, on the objects make_headless_files writes
 // (same seed): the engine alone over every case of the planning file, in file order on
 // one thread (what the whole --evaluate run is held against), the same for the ecology
-// file, and each file read and written again without computing anything.
+// file, and each file read and written again without computing anything: in memory
+// (the parser and the encoder) and through the programs' own load and save of a file on
+// disk (with the atomic replacement of the saved file).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "bench/generated_inputs.h"
@@ -58,6 +62,54 @@ void BM_PlanningReadAndWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanningReadAndWrite)->Unit(benchmark::kMillisecond);
 
+// A scratch folder for the files of one benchmark, removed afterwards.
+class ScratchFolder {
+  public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("headless_file_bench." + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// LoadUserSelections and SaveUserSelections of the generated file: what a read-and-save
+// without computing costs.
+void BM_PlanningLoadAndSaveFile(benchmark::State& state) {
+    const ScratchFolder folder;
+    mca::McaModel model = mca::McaModel::BuildDefaultModel();
+    mca::McaFileSection section(model);
+    {
+        planning::PlanningObjects generated;
+        bench::GeneratePlanningObjects(generated, bench::kDefaultSeed);
+        if (!planning::SaveUserSelections(folder.Path() / "IN.TRV", generated, section, false)) {
+            state.SkipWithError("the generated file could not be written");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        planning::PlanningObjects objects;
+        if (!planning::LoadUserSelections(folder.Path() / "IN.TRV", objects, section, false) ||
+            !planning::SaveUserSelections(folder.Path() / "OUT.TRV", objects, section, false)) {
+            state.SkipWithError("the file could not be loaded or saved");
+            return;
+        }
+    }
+    state.SetBytesProcessed(
+        state.iterations() *
+        static_cast<std::int64_t>(std::filesystem::file_size(folder.Path() / "IN.TRV")));
+}
+BENCHMARK(BM_PlanningLoadAndSaveFile)->Unit(benchmark::kMillisecond);
+
 const ecology::RamLibrary& Library() {
     static const ecology::RamLibrary library = ecology::RamLibrary::LoadFrom(
         std::filesystem::path(KAVRA_OUTPUT_DIR) / ecology::kRamLibraryFileName);
@@ -102,5 +154,29 @@ void BM_EcologyReadAndWrite(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_EcologyReadAndWrite)->Unit(benchmark::kMillisecond);
+
+void BM_EcologyLoadAndSaveFile(benchmark::State& state) {
+    const ScratchFolder folder;
+    {
+        ecology::EcoDefinitions generated;
+        bench::GenerateEcologyDefinitions(generated, bench::kDefaultSeed);
+        if (!ecology::SaveUserDefinitions(generated, folder.Path() / "IN.KAV", {})) {
+            state.SkipWithError("the generated file could not be written");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        ecology::EcoDefinitions definitions;
+        if (!ecology::LoadUserDefinitions(folder.Path() / "IN.KAV", {}, definitions) ||
+            !ecology::SaveUserDefinitions(definitions, folder.Path() / "OUT.KAV", {})) {
+            state.SkipWithError("the file could not be loaded or saved");
+            return;
+        }
+    }
+    state.SetBytesProcessed(
+        state.iterations() *
+        static_cast<std::int64_t>(std::filesystem::file_size(folder.Path() / "IN.KAV")));
+}
+BENCHMARK(BM_EcologyLoadAndSaveFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "common/cli/results_csv.h"
 
-#include <charconv>
+#include "common/cli/seventeen_digits.h"
 
 namespace cli {
 
@@ -19,13 +19,8 @@ void AppendCsvField(std::string& out, std::string_view text) {
 }
 
 void AppendCsvNumber(std::string& out, double value) {
-    // to_chars in the general format with a precision prints what printf's "%.17g"
-    // prints, several times faster.
-    char number[64];
-    const auto [end, ec] =
-        std::to_chars(number, number + sizeof number, value, std::chars_format::general, 17);
-    if (ec == std::errc())
-        out.append(number, end);
+    char number[kSeventeenDigitsMax];
+    out.append(number, WriteSeventeenDigits(number, value));
 }
 
 namespace {
@@ -54,11 +49,14 @@ std::string CsvHeader(std::string_view valuePrefix, std::size_t valueCount) {
 
 void AppendCsvRow(std::string& out, std::string_view caseName, std::string_view scenario,
                   std::string_view strategy, std::span<const double> values) {
+    // One allocation for a row of typical numbers rather than a string growing by halves.
+    out.reserve(out.size() + caseName.size() + scenario.size() + strategy.size() + 4 +
+                values.size() * 24);
     AppendNames(out, caseName, scenario, strategy);
-    for (const double v : values) {
-        out.push_back(',');
-        AppendCsvNumber(out, v);
-    }
+    char number[kSeventeenDigitsMax + 1];
+    number[0] = ',';
+    for (const double v : values)
+        out.append(number, WriteSeventeenDigits(number + 1, v));
     out.push_back('\n');
 }
 

@@ -90,6 +90,9 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
         return std::nullopt;
     }
     std::vector<std::uint8_t> out;
+    // Sized once from the file's size: a growing buffer would be copied (and its fresh
+    // pages touched) about twice over.
+    out.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), maxBytes));
     std::uint8_t chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stop_token>
 
+#include "common/cli/batch_heap.h"
 #include "common/cli/interrupt_watch.h"
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
@@ -208,6 +209,7 @@ int RunHeadless(const std::vector<std::string>& args) {
         return cli::WriteStandardOutput(cli::VersionText("kavrabio")) ? kExitOk : kExitOutputFailed;
     }
 
+    cli::PrepareHeapForBatchRun();
     return WithDefinitions(options.input,
                            [&](ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
                                const ecology::EcoComputation& computation) {

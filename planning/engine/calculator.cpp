@@ -31,13 +31,17 @@ Calculator::Calculator(const ModelValues& values, const planning::PlanningObject
       objects_(objects),
       yearFiles_(std::move(yearFiles)),
       standIns_(std::make_unique<StandIns>()),
+      leontief_(LeontiefInverse::Of(values_.TechnicalSet(0).a)),
+      waveSines_(WaveSines::For(objects_.ScenarioParams())),
       context_{values_,
                &yearFiles_,
                objects_.ScenarioParams(),
                objects_.CalibrationParams(),
                standIns_->scenario,
                standIns_->strategy,
-               standIns_->measures} {}
+               standIns_->measures,
+               &leontief_,
+               &waveSines_} {}
 
 Calculator::~Calculator() = default;
 
@@ -102,6 +106,8 @@ planning::CaseResults Calculator::Evaluate(const planning::Scenario* scenario,
 }
 
 void Calculator::ModelValuesChanged(planning::PlanningObjects& objects) {
+    leontief_ = LeontiefInverse::Of(values_.TechnicalSet(0).a);
+    waveSines_ = WaveSines::For(objects_.ScenarioParams());
     for (planning::Case& c : objects.Cases().Items()) {
         const bool wasCalculated = c.Calculated();
         c.Refresh();

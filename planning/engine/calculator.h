@@ -3,7 +3,9 @@
 // scenario/strategy pair without a case for the sweep over all pairs.
 //
 // The calculator reads the model values, the planning state's parameter blocks and
-// well-known objects, and owns the hydrology year files, parsed once. It keeps built-in
+// well-known objects, and owns the hydrology year files, parsed once, and the tables that
+// depend only on the model values and the scenario parameters (the inverse of I - A, the
+// wave sines), made again when the model values change. It keeps built-in
 // copies of "BAUCC0", "AUTONOM" and "~{Base}" for an evaluation whose scenario, strategy
 // or measure set is missing (also when the state lacks those objects). Evaluations read
 // all of this and change nothing outside their evaluator, so several may run at once as
@@ -63,6 +65,8 @@ class Calculator : public planning::CaseCalculator {
     const planning::PlanningObjects& objects_;
     HydrologyYearFiles yearFiles_;
     std::unique_ptr<StandIns> standIns_;
+    LeontiefInverse leontief_;
+    WaveSines waveSines_;
     EvaluationContext context_;
 };
 

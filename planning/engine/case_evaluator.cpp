@@ -57,22 +57,19 @@ CaseEvaluator::CaseEvaluator(const EvaluationContext& context, const planning::S
       scenario_(scenario != nullptr ? scenario : &context.baseScenario),
       strategy_(strategy != nullptr ? strategy : &context.autonomousStrategy),
       measures_(measures != nullptr ? measures : &context.baseMeasures),
-      development_(std::make_unique<DevelopmentModel>(start, period, horizon)),
-      hydrology_(std::make_unique<HydrologyModel>(context.yearFiles)),
-      erosion_(std::make_unique<ErosionModel>()) {}
+      development_(start, period, horizon),
+      hydrology_(context.yearFiles),
+      erosion_(context.waveSines) {}
 
 CaseEvaluator::~CaseEvaluator() {
     finalDemand_.reset();
     accounts_.reset();
     waterQuality_.reset();
-    development_.reset();
-    hydrology_.reset();
-    erosion_.reset();
     stage_ = kDestroyed;
 }
 
 void CaseEvaluator::RunHydrology() {
-    hydrology_->Run(MakeHydrologyInputs(*scenario_, *strategy_));
+    hydrology_.Run(MakeHydrologyInputs(*scenario_, *strategy_));
     ++hydrologyRuns_;
 }
 
@@ -90,11 +87,11 @@ void CaseEvaluator::EnsureStage1() {
     // without RunAll (the concentrations of the water-quality view) runs it first.
     if (hydrologyRuns_ == 0)
         RunHydrology();
-    development_->Compute(MakeDevelopmentInputs(*scenario_, *strategy_),
-                          MakeDevelopmentCosts(context_.values));
+    development_.Compute(MakeDevelopmentInputs(*scenario_, *strategy_),
+                         MakeDevelopmentCosts(context_.values));
     if (!finalDemand_)
-        finalDemand_ = std::make_unique<FinalDemandModel>(context_.values);
-    finalDemand_->Build(MakeFinalDemandInputs(*development_, *hydrology_));
+        finalDemand_.emplace(context_.values);
+    finalDemand_->Build(MakeFinalDemandInputs(development_, hydrology_));
     ++stageRuns_[kStage1];
     stage_ = kStage1;
 }
@@ -104,17 +101,15 @@ void CaseEvaluator::EnsureStage2() {
     if (stage_ >= kStage2)
         return;
     technical_ = context_.values.TechnicalSet(0);
-    // The outcome of the check is for the editors; the computation goes on either way.
-    (void)CheckTechnicalCoefficients(technical_.a, technical_.v);
     const auto costs =
         context_.values.TreatmentCosts(measures_->TreatmentLevel(planning::kMunicipalTreatment),
                                        measures_->TreatmentLevel(planning::kCollectorDrain));
     // A singular I - A gives zero outputs; the message belongs to the editors.
-    (void)finalDemand_->Solve(technical_.a, costs);
+    (void)finalDemand_->Solve(technical_.a, costs, context_.leontief);
     if (accounts_) {
         accounts_->Refresh(finalDemand_->Outputs());
     } else {
-        accounts_ = std::make_unique<EconomyAccounts>(finalDemand_->Outputs());
+        accounts_.emplace(finalDemand_->Outputs());
     }
     accounts_->SelectInvestmentVariant(measures_->SectorLevel(planning::kSectorGeneralIndustry));
     SectorVector onSite{};
@@ -130,12 +125,11 @@ void CaseEvaluator::EnsureStage3() {
     EnsureStage2();
     if (stage_ >= kStage3)
         return;
-    const double population = development_->Value(DevelopmentModel::kPopulationWithoutNewArea);
+    const double population = development_.Value(DevelopmentModel::kPopulationWithoutNewArea);
     if (waterQuality_) {
         waterQuality_->Refresh(finalDemand_->Outputs(), population);
     } else {
-        waterQuality_ = std::make_unique<WaterQualityModel>(context_.values,
-                                                            finalDemand_->Outputs(), population);
+        waterQuality_.emplace(context_.values, finalDemand_->Outputs(), population);
     }
     waterQuality_->Compute(WaterQualityReductions::From(*measures_),
                            WaterQualityFlags::From(*strategy_));
@@ -154,7 +148,7 @@ void CaseEvaluator::FillResults(planning::CaseResults& r) {
     const planning::Strategy& strategy = *strategy_;
     const EconomyAccounts& accounts = *accounts_;
     const FinalDemandModel& demand = *finalDemand_;
-    const double population = development_->Population();
+    const double population = development_.Population();
 
     r[0] = accounts.Income();
     r[1] = accounts.OtherIncome();
@@ -176,7 +170,7 @@ void CaseEvaluator::FillResults(planning::CaseResults& r) {
     for (int i = 0; i < kSectors; ++i)
         investment[i] = demand.FinalDemand()[i].investment;
     const HazardInputs hazard =
-        MakeHazardInputs(scenario, strategy, context_.values, *development_, investment);
+        MakeHazardInputs(scenario, strategy, context_.values, development_, investment);
     r[13] = ProtectionValue(hazard);
     r[14] = Ratio(r[13], r[4]) * 100.0;
     r[15] = 0.0;
@@ -201,22 +195,22 @@ void CaseEvaluator::FillResults(planning::CaseResults& r) {
         if (strategy.Groundwater(cell) != 0)
             ++groundwaterCells;
     }
-    r[29] = hydrology_->ShortageDays() * (1.0 - groundwaterCells / 10.0);
-    r[30] = hydrology_->AgriculturalProduction();
-    r[31] = hydrology_->SwampCondition();
-    r[32] = hydrology_->ShrimpProduction();
+    r[29] = hydrology_.ShortageDays() * (1.0 - groundwaterCells / 10.0);
+    r[30] = hydrology_.AgriculturalProduction();
+    r[31] = hydrology_.SwampCondition();
+    r[32] = hydrology_.ShrimpProduction();
     const planning::EconomicMeasures& economic = strategy.Economic();
     r[36] = (economic.OilGasCell2() ? 0.5 : 0.0) + (economic.OilGasCell9() ? 0.5 : 0.0);
 
-    erosion_->Run(MakeErosionInputs(scenario, strategy, context_.scenarioParameters),
-                  context_.calibration);
-    r[37] = erosion_->NourishmentCostTotal();
-    r[38] = erosion_->DredgingCostTotal();
-    r[39] = erosion_->Loss10();
-    r[40] = erosion_->Loss100();
-    r[33] = erosion_->TotalRetreat(2, 10);
-    r[34] = erosion_->TotalRetreat(3, 10);
-    r[35] = erosion_->TotalRetreat(9, 10);
+    erosion_.Run(MakeErosionInputs(scenario, strategy, context_.scenarioParameters),
+                 context_.calibration);
+    r[37] = erosion_.NourishmentCostTotal();
+    r[38] = erosion_.DredgingCostTotal();
+    r[39] = erosion_.Loss10();
+    r[40] = erosion_.Loss100();
+    r[33] = erosion_.TotalRetreat(2, 10);
+    r[34] = erosion_.TotalRetreat(3, 10);
+    r[35] = erosion_.TotalRetreat(9, 10);
     r[41] = 0.0;
 }
 

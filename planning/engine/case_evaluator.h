@@ -11,7 +11,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "planning/data/case.h"
 #include "planning/engine/development_model.h"
@@ -43,6 +43,10 @@ struct EvaluationContext {
     const planning::Scenario& baseScenario;
     const planning::Strategy& autonomousStrategy;
     const planning::WaterQualityMeasures& baseMeasures;
+    // Tables that depend only on the model values or the scenario parameters, made once by
+    // the calculator (null: each evaluation computes what it needs).
+    const LeontiefInverse* leontief = nullptr;
+    const WaveSines* waveSines = nullptr;
 };
 
 inline constexpr int kConcentrationCount = kLocations * kPollutants;
@@ -85,18 +89,22 @@ class CaseEvaluator : public planning::CaseEvaluation {
     [[nodiscard]] const planning::Strategy& StrategyOf() const { return *strategy_; }
     [[nodiscard]] const planning::WaterQualityMeasures& MeasuresOf() const { return *measures_; }
 
-    [[nodiscard]] const DevelopmentModel& Development() const { return *development_; }
-    [[nodiscard]] const HydrologyModel& Hydrology() const { return *hydrology_; }
-    [[nodiscard]] const ErosionModel& Erosion() const { return *erosion_; }
+    [[nodiscard]] const DevelopmentModel& Development() const { return development_; }
+    [[nodiscard]] const HydrologyModel& Hydrology() const { return hydrology_; }
+    [[nodiscard]] const ErosionModel& Erosion() const { return erosion_; }
     // Null before the stage that creates them.
-    [[nodiscard]] const FinalDemandModel* FinalDemand() const { return finalDemand_.get(); }
-    [[nodiscard]] const EconomyAccounts* Accounts() const { return accounts_.get(); }
-    [[nodiscard]] const WaterQualityModel* WaterQuality() const { return waterQuality_.get(); }
+    [[nodiscard]] const FinalDemandModel* FinalDemand() const { return OrNull(finalDemand_); }
+    [[nodiscard]] const EconomyAccounts* Accounts() const { return OrNull(accounts_); }
+    [[nodiscard]] const WaterQualityModel* WaterQuality() const { return OrNull(waterQuality_); }
     // How many times each stage was computed (the caching is observable in tests).
     [[nodiscard]] int StageRuns(int stage) const { return stageRuns_[stage]; }
     [[nodiscard]] int HydrologyRuns() const { return hydrologyRuns_; }
 
   private:
+    template <typename T>
+    static const T* OrNull(const std::optional<T>& model) {
+        return model ? &*model : nullptr;
+    }
     void RunHydrology();
 
     const EvaluationContext& context_;
@@ -104,12 +112,14 @@ class CaseEvaluator : public planning::CaseEvaluation {
     const planning::Scenario* scenario_;
     const planning::Strategy* strategy_;
     const planning::WaterQualityMeasures* measures_;
-    std::unique_ptr<FinalDemandModel> finalDemand_;
-    std::unique_ptr<EconomyAccounts> accounts_;
-    std::unique_ptr<WaterQualityModel> waterQuality_;
-    std::unique_ptr<DevelopmentModel> development_;
-    std::unique_ptr<HydrologyModel> hydrology_;
-    std::unique_ptr<ErosionModel> erosion_;
+    // The models live inside the evaluator: one allocation per case rather than one per
+    // model.
+    std::optional<FinalDemandModel> finalDemand_;
+    std::optional<EconomyAccounts> accounts_;
+    std::optional<WaterQualityModel> waterQuality_;
+    DevelopmentModel development_;
+    HydrologyModel hydrology_;
+    ErosionModel erosion_;
     TechnicalCoefficients technical_{};  // this evaluation's copy of set 0
     std::array<int, 4> stageRuns_{};
     int hydrologyRuns_ = 0;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "planning/data/scenario.h"
+
 namespace engine {
 namespace {
 
@@ -63,7 +65,41 @@ double OilGasSubsidence(const ErosionInputs& in, int cell) {
 
 }  // namespace
 
-ErosionModel::ErosionModel() {
+WaveSines WaveSines::For(const planning::ScenarioParameters& parameters) {
+    WaveSines table;
+    table.directions_[0] = kCurrentWaveDirection;
+    DirectionSines(kCurrentWaveDirection, table.sines_[0]);
+    // The directions as the scenarios give them, for a moderate and a high change.
+    planning::Scenario moderate("", "");
+    planning::Scenario high("", "");
+    (void)moderate.SetSandTransport(0.5);
+    (void)high.SetSandTransport(1.0);
+    std::size_t row = 1;
+    for (const planning::Scenario* s : {&moderate, &high}) {
+        for (int i = 1; i <= kErosionDecades; ++i, ++row) {
+            table.directions_[row] = s->WaveDirection(10.0 * i, parameters);
+            DirectionSines(table.directions_[row], table.sines_[row]);
+        }
+    }
+    return table;
+}
+
+const CellValues* WaveSines::Find(double direction) const {
+    for (std::size_t row = 0; row < kRows; ++row) {
+        if (directions_[row] == direction)
+            return &sines_[row];
+    }
+    return nullptr;
+}
+
+void ErosionModel::SinesOf(double direction, CellValues& sines) const {
+    if (const CellValues* row = sharedSines_ != nullptr ? sharedSines_->Find(direction) : nullptr)
+        sines = *row;
+    else
+        DirectionSines(direction, sines);
+}
+
+ErosionModel::ErosionModel(const WaveSines* sines) : sharedSines_(sines) {
     calibrationFactor_.fill(1.0);
     const planning::CalibrationParameters defaults;
     for (int c = 1; c <= kErosionCells; ++c)
@@ -94,7 +130,7 @@ void ErosionModel::Calibrate(const ErosionInputs& in,
     }
 
     CellValues k{};
-    DirectionSines(kCurrentWaveDirection, currentSines_);
+    SinesOf(kCurrentWaveDirection, currentSines_);
     double upDrift = Potential(in.waveHeightCurrent[1], currentSines_, 0);
     for (int c : kSandyCells) {
         s_.potential[c][0] = Potential(in.waveHeightCurrent[c], currentSines_, c);
@@ -209,7 +245,7 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
 
         const double d = in.waveDirection[i];
         if (d != sinesDirection) {
-            DirectionSines(d, sines);
+            SinesOf(d, sines);
             sinesDirection = d;
         }
         const CellValues& h = in.waveHeightFactor[i];

@@ -10,7 +10,8 @@
 // the end of decade i (year 10 i). The model is driven by plain inputs (erosion_inputs.h
 // builds them from a scenario, a strategy and the scenario parameters) and by the
 // calibration block. Everything a run computes, the calibration values included, belongs
-// to this model object: evaluations on several threads do not share state.
+// to this model object: evaluations on several threads share nothing but the read-only
+// table of wave sines.
 //
 // Degenerate calibration blocks stay finite: with no sandy cell to calibrate against the
 // transport coefficient stays 1, and a zero active height, average slope or grain-size
@@ -21,6 +22,7 @@
 #include <cstddef>
 
 #include "planning/data/calibration_parameters.h"
+#include "planning/data/scenario_parameters.h"
 #include "planning/engine/coastal_cells.h"
 #include "planning/engine/development_model.h"
 
@@ -77,11 +79,29 @@ struct ErosionInputs {
     CoastalOption option = CoastalOption::kRetreat;
 };
 
+// The transport sines (sin(2 (theta - d)) of the shore angles that enter the potentials)
+// of the wave directions the cases of a run meet: the current one and each decade's
+// direction under a moderate and under a high change of sand transport. They depend only
+// on the scenario parameters, so the calculator makes the table once and its evaluations
+// read it; a direction not in it (parameters edited since) is computed by the model.
+class WaveSines {
+  public:
+    [[nodiscard]] static WaveSines For(const planning::ScenarioParameters& parameters);
+    // The sines of exactly this direction, or null.
+    [[nodiscard]] const CellValues* Find(double direction) const;
+
+  private:
+    static constexpr std::size_t kRows = 1 + 2 * kErosionDecades;
+    std::array<double, kRows> directions_{};
+    std::array<CellValues, kRows> sines_{};
+};
+
 class ErosionModel {
   public:
     static constexpr double kStepYears = 10.0;
 
-    ErosionModel();
+    // `sines`, not owned, saves the model computing the sines of the directions it holds.
+    explicit ErosionModel(const WaveSines* sines = nullptr);
 
     // Calibrates, then recomputes every array from slot 0 on.
     void Run(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
@@ -161,7 +181,9 @@ class ErosionModel {
     // Uses the unprotected rates: cross-shore plus longshore, and the Bruun term.
     void ComputeCosts(const ErosionInputs& in);
     void ComputeLosses();
+    void SinesOf(double direction, CellValues& sines) const;
 
+    const WaveSines* sharedSines_;
     double transportCoefficient_ = 1.0;
     double meanRate_ = 1.0;
     CellValues calibrationFactor_;

@@ -1,8 +1,7 @@
 #include "planning/engine/final_demand_model.h"
 
 #include <cmath>
-
-#include "planning/engine/gauss_jordan.h"
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -63,13 +62,28 @@ void FinalDemandModel::Build(const FinalDemandInputs& in) {
     distribute(W[kW22], [&](int i) { return inv.economicDistribution[i]; });
 }
 
-bool FinalDemandModel::Solve(const TechnicalMatrix& a,
-                             const std::array<double, kTreatmentItems>& treatmentCosts) {
-    SquareMatrix<kSectors> m{};
+LeontiefInverse LeontiefInverse::Of(const TechnicalMatrix& a) {
+    LeontiefInverse l;
+    l.a = a;
     for (int i = 0; i < kSectors; ++i) {
         for (int j = 0; j < kSectors; ++j)
-            m[i][j] = (i == j ? 1.0 : 0.0) - a[i][j];
+            l.inverse[i][j] = (i == j ? 1.0 : 0.0) - a[i][j];
     }
+    l.inversion = InvertGaussJordan(l.inverse);
+    return l;
+}
+
+bool LeontiefInverse::IsOf(const TechnicalMatrix& other) const {
+    return std::memcmp(&a, &other, sizeof a) == 0;
+}
+
+bool FinalDemandModel::Solve(const TechnicalMatrix& a,
+                             const std::array<double, kTreatmentItems>& treatmentCosts,
+                             const LeontiefInverse* shared) {
+    const bool useShared = shared != nullptr && shared->IsOf(a);
+    const LeontiefInverse own = useShared ? LeontiefInverse{} : LeontiefInverse::Of(a);
+    const LeontiefInverse& l = useShared ? *shared : own;
+    const SquareMatrix<kSectors>& m = l.inverse;
 
     const TreatmentDistribution& d = values_->treatmentDistribution;
     for (int i = 0; i < kSectors; ++i) {
@@ -80,7 +94,7 @@ bool FinalDemandModel::Solve(const TechnicalMatrix& a,
         totalDemand_[i] = y;
     }
 
-    const InversionResult inversion = InvertGaussJordan(m);
+    const InversionResult inversion = l.inversion;
     bool finite = inversion.ok;
     SectorVector x{};
     if (inversion.ok) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "planning/engine/gauss_jordan.h"
 #include "planning/engine/model_values.h"
 
 namespace engine {
@@ -36,6 +37,18 @@ struct FinalDemandInputs {
 inline constexpr double kBasePopulation = 850.0;
 inline constexpr double kBaseShrimpPrice = 150.0;
 
+// (I - A)^-1 of one matrix A. A depends only on the model values, so the calculator
+// inverts it once and its evaluations share the inverse read-only; Solve uses it only
+// for the very A it was made from (bit for bit), so an edited A is inverted afresh.
+struct LeontiefInverse {
+    TechnicalMatrix a{};
+    SquareMatrix<kSectors> inverse{};  // I - A unchanged when singular
+    InversionResult inversion;
+
+    [[nodiscard]] static LeontiefInverse Of(const TechnicalMatrix& a);
+    [[nodiscard]] bool IsOf(const TechnicalMatrix& other) const;
+};
+
 class FinalDemandModel {
   public:
     // The model values are read, not owned, and must outlive the model.
@@ -46,8 +59,10 @@ class FinalDemandModel {
 
     // Solves for the sector outputs with the evaluation's technical coefficients A and the
     // costs of the three treatment items (ModelValues::TreatmentCosts). Returns false when
-    // I - A is singular: the outputs are then 0 and Message() says why.
-    bool Solve(const TechnicalMatrix& a, const std::array<double, kTreatmentItems>& treatmentCosts);
+    // I - A is singular: the outputs are then 0 and Message() says why. `shared`, when
+    // given and made from this A, saves the inversion.
+    bool Solve(const TechnicalMatrix& a, const std::array<double, kTreatmentItems>& treatmentCosts,
+               const LeontiefInverse* shared = nullptr);
 
     [[nodiscard]] const std::array<FinalDemandRow, kSectors>& FinalDemand() const {
         return finalDemand_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cli/batch_heap.h"
 #include "common/cli/exit_status.h"
 #include "common/cli/interrupt_watch.h"
 #include "common/cli/program_output.h"
@@ -165,6 +166,7 @@ int RunEvaluate(const HeadlessOptions& o) {
     // evaluation at the next case, and an output being written is finished (a file is
     // renamed into place only when complete), so nothing is left half-written.
     cli::InterruptWatch watch;
+    cli::PrepareHeapForBatchRun();
     Session session;
     if (const auto failed = OpenSession(session, o.input))
         return *failed;

@@ -1,8 +1,13 @@
 #include "planning/engine/erosion_model.h"
 
+#include "planning/data/scenario.h"
+#include "planning/data/strategy.h"
+#include "planning/engine/erosion_inputs.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -428,6 +433,53 @@ TEST(ErosionModelTest, ConcurrentRunsAgree) {
         }
     }
     EXPECT_EQ(got, expected);
+}
+
+// The shared table of wave sines holds the directions the scenarios give (so a moderate
+// or high change of sand transport finds them all), and a run that reads its sines from
+// the table, or meets a direction the table lacks, ends bit for bit where a run that
+// computes every sine itself ends.
+TEST(ErosionModelTest, SharedWaveSinesChangeNoBit) {
+    planning::ScenarioParameters parameters;
+    parameters.WaveDirectionModerate = 300;
+    const WaveSines table = WaveSines::For(parameters);
+    const planning::Strategy strategy("S", "", nullptr);
+    std::vector<std::pair<std::string, ErosionInputs>> inputs;
+    for (const double sand : {0.0, 0.5, 1.0}) {
+        planning::Scenario scenario("", "");
+        ASSERT_TRUE(scenario.SetSandTransport(sand));
+        inputs.emplace_back("sand transport " + std::to_string(sand),
+                            MakeErosionInputs(scenario, strategy, parameters));
+        for (int i = 1; i <= kErosionDecades; ++i) {
+            SCOPED_TRACE(inputs.back().first + ", decade " + std::to_string(i));
+            EXPECT_NE(table.Find(inputs.back().second.waveDirection[i]), nullptr);
+        }
+    }
+    ErosionInputs elsewhere;
+    for (int i = 1; i <= kErosionDecades; ++i)
+        elsewhere.waveDirection[i] = 270.0 + 1.5 * i;
+    EXPECT_EQ(table.Find(elsewhere.waveDirection[1]), nullptr);
+    inputs.emplace_back("directions not in the table", elsewhere);
+
+    const auto bits = [](double v) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (const auto& [what, in] : inputs) {
+        SCOPED_TRACE(what);
+        ErosionModel own;
+        ErosionModel shared(&table);
+        own.Run(in, {});
+        shared.Run(in, {});
+        for (int c = 1; c <= kErosionCells; ++c) {
+            for (int i = 0; i < kErosionSlots; ++i) {
+                EXPECT_EQ(bits(shared.TotalRetreat(c, i)), bits(own.TotalRetreat(c, i)));
+                EXPECT_EQ(bits(shared.NourishmentCost(c, i)), bits(own.NourishmentCost(c, i)));
+            }
+        }
+        EXPECT_EQ(bits(shared.Loss100()), bits(own.Loss100()));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "planning/engine/economy_accounts.h"
@@ -260,6 +261,28 @@ TEST_F(FinalDemandTest, SolutionSatisfiesTheInputOutputBalance) {
                     (fd[kPortAndTransport].localConsumption + fd[kPortAndTransport].investment +
                      fd[kPortAndTransport].exports),
                 180 + 1560, 1e-9);
+}
+
+// A shared inverse saves the inversion for its own matrix only: solved with it, or with
+// the inverse of another matrix (which must be ignored), the outputs are bit for bit the
+// ones of a model that inverts I - A itself.
+TEST_F(FinalDemandTest, SharedInverseIsUsedOnlyForItsOwnMatrix) {
+    TechnicalMatrix edit = kDefaultTechnical;
+    edit[0][1] += 0.01;
+    const TechnicalMatrix& edited = edit;
+    const LeontiefInverse forDefault = LeontiefInverse::Of(kDefaultTechnical);
+    const auto costs = values_.TreatmentCosts(1, 2);
+    for (const TechnicalMatrix* a : {&kDefaultTechnical, &edited}) {
+        SCOPED_TRACE(a == &edited ? "edited matrix" : "default matrix");
+        FinalDemandModel own(values_);
+        FinalDemandModel shared(values_);
+        own.Build(BaseInputs());
+        shared.Build(BaseInputs());
+        ASSERT_TRUE(own.Solve(*a, costs));
+        ASSERT_TRUE(shared.Solve(*a, costs, &forDefault));
+        EXPECT_EQ(std::memcmp(&shared.Outputs(), &own.Outputs(), sizeof own.Outputs()), 0);
+        EXPECT_EQ(shared.Determinant(), own.Determinant());
+    }
 }
 
 TEST_F(FinalDemandTest, SingularInputOutputMatrixGivesZeroOutputsAndAMessage) {

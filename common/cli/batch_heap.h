@@ -1,0 +1,13 @@
+// The C library's heap set up for a batch run (the headless modes): the heaps of the
+// worker threads grow in large steps rather than a page or two at a time. Each step is a
+// system call that also holds up the page faults of the other threads, and a run that
+// keeps thousands of result rows would otherwise take thousands of them. Memory that is
+// reserved but never written is not resident, so the run's footprint hardly changes.
+#pragma once
+
+namespace cli {
+
+// Call once, before the worker threads start.
+void PrepareHeapForBatchRun();
+
+}  // namespace cli
