@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "ecology/workbench/evaluation_dialog.h"
 #include "ecology/workbench/main_menu.h"
 #include "tests/ecology/workbench/window_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace ui::testing;
 using namespace biobench::testing;
@@ -359,6 +361,34 @@ class CaseStepsTest : public QObject {
         Click(d, EvaluationDialog::kPrint);  // a file dialog would fail the test
         QCOMPARE(print.Font().faceName, std::string("DejaVu Sans"));
         QCOMPARE(print.Font().height, -20);
+    }
+
+    // With no printer installed, OK in 3500 prints the evaluation report to a PDF: the
+    // predefined set's nine cases on A4 with the default font, header "Step 6".
+    void printingTheEvaluationWritesAPdf() {
+        if (ecoresults::PrintSettings::HasPrinters())
+            QSKIP("a printer is installed");
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        EvaluationDialog d(f.state, print);
+        d.SetClock({24, 12, 2026, 9, 5});
+        ShowAndWait(d);
+        const test_support::ScratchFolder out("print");
+        const QString pdf = QString::fromStdString((out / "evaluation.pdf").string());
+        ExpectModal<ecoresults::PrintOptionsDialog>([pdf](ecoresults::PrintOptionsDialog& o) {
+            OnNextModal([pdf](QWidget* w) { AcceptFileDialog(w, pdf); });
+            Click(o, 1);
+        });
+        Click(d, EvaluationDialog::kPrint);
+        QTRY_VERIFY(QFile::exists(pdf));
+        QTRY_VERIFY(QFile(pdf).size() > 1000);
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {pdf, "-"});
+        if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0)
+            QSKIP("pdftotext is not installed");
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY(text.contains("Date: 24/12/2026 Time: 09:05 - Step 6: EVALUATION - Page 1"));
+        QVERIFY(text.contains("SLRRETR"));
     }
 };
 
