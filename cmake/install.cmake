@@ -1,17 +1,18 @@
-# cmake --install: the programs in bin, the RAM library and each program's window module
-# (a target named <program>_gui, when the program has one) in the private lib/kavra,
-# which is on no linker path: the programs open them there by absolute path. The data
-# files install from data/.
+# cmake --install: the programs in bin, the RAM library and the programs' modules (every
+# target listed in the global property KAVRA_PROGRAM_MODULES: the window modules, the
+# chart and report modules) in the private lib/kavra, which is on no linker path: the
+# programs open them there by absolute path. The data files install from data/.
 # Libraries are read, not run: not executable, as Debian wants them.
 set(KAVRA_LIBRARY_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 foreach(program IN ITEMS kavratrv kavrabio)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
-  if(TARGET ${program}_gui)
-    install(TARGETS ${program}_gui LIBRARY DESTINATION ${KAVRA_INSTALL_LIBDIR}
-      PERMISSIONS ${KAVRA_LIBRARY_PERMISSIONS})
-  endif()
+endforeach()
+get_property(KAVRA_MODULES GLOBAL PROPERTY KAVRA_PROGRAM_MODULES)
+foreach(module IN LISTS KAVRA_MODULES)
+  install(TARGETS ${module} LIBRARY DESTINATION ${KAVRA_INSTALL_LIBDIR}
+    PERMISSIONS ${KAVRA_LIBRARY_PERMISSIONS})
 endforeach()
 if(TARGET risklib)
   install(TARGETS risklib LIBRARY DESTINATION ${KAVRA_INSTALL_LIBDIR}

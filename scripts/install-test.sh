@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and checks that the installed programs
 # stand on their own: with the build tree's bin moved away and a bare environment, both
-# programs' --evaluate give the build tree's rows, and each window program installed
-# draws its main window (Qt's minimal platform saves every drawn window as a picture).
+# programs' --evaluate give the build tree's rows, the installed report module prints,
+# and each window program installed draws its main window (Qt's minimal platform saves
+# every drawn window as a picture).
 # Usage: scripts/install-test.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,6 +45,13 @@ for program in kavratrv kavrabio; do
   cmp -s "$work/$program.build.csv" "$work/$program.installed.csv" ||
     fail "the installed $program --evaluate gives other rows than the build tree's"
 done
+
+if [ -e "$prefix/lib/kavra/kavrabio_reports.so" ]; then
+  (installed kavrabio --print evaluation --pdf "$work/evaluation.pdf" 2>/dev/null) ||
+    fail "the installed kavrabio --print evaluation failed"
+  [ -s "$work/evaluation.pdf" ] || fail "the installed kavrabio wrote no evaluation report"
+  echo "install-test: the installed kavrabio prints its evaluation report"
+fi
 
 # The windows at their designed size: the minimal platform's screen is small, and the
 # ecology program adapts to any screen.

@@ -7,6 +7,7 @@
 
 #include "common/cli/batch_heap.h"
 #include "common/cli/interrupt_watch.h"
+#include "common/cli/module_loader.h"
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
 #include "common/cli/sweep_runner.h"
@@ -16,16 +17,14 @@
 #include "ecology/model/user_definitions_file.h"
 #include "ecology/workbench/command_line.h"
 #include "ecology/workbench/criteria_csv.h"
+#include "ecology/workbench/headless_setup.h"
 #include "ecology/workbench/pair_sweep.h"
 #include "ecology/workbench/program_setup.h"
 #include "ecology/workbench/report_command_line.h"
+#include "ecology/workbench/report_module.h"
 
 namespace biobench {
 namespace {
-
-void Report(const std::string& message) {
-    cli::Report("kavrabio", message);
-}
 
 int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
     if (const core::IoStatus status = cli::WriteResults(csv, options.out); !status) {
@@ -130,45 +129,8 @@ int Sweep(const ecology::EcoDefinitions& definitions, const ecology::EcoComputat
     return allComputed ? kExitOk : kExitNotComputed;
 }
 
-using RunWithDefinitions = std::function<int(ecology::EcoDefinitions&, const ProgramSetup&,
-                                             const ecology::EcoComputation&)>;
-
-// Where the settings file is read: beside the program, or the user's folder for an
-// installed program.
-std::filesystem::path SettingsFolder() {
-    const std::filesystem::path programDir = core::ProgramDirectory();
-    return core::SettingsFolder(
-        programDir, core::UserFolders::FromEnvironment(core::UserEnvironment::Current()));
-}
-
-// Reads the program's setup and the definitions (`input`, or the predefined set), then
-// runs `run` on them.
-int WithDefinitions(const std::optional<std::string>& input, const RunWithDefinitions& run) {
-    ProgramSetup setup;
-    LoadProgramSetup(core::ProgramDirectory(), setup, SettingsFolder());
-    for (const std::string& warning : setup.warnings)
-        Report("warning: " + warning);
-    if (!setup.library.IsBound()) {
-        Report("Unable to load RISKLIB: " + setup.library.Error());
-        return kExitBadInput;
-    }
-    const ecology::EcoComputation computation = setup.Computation();
-    ecology::EcoDefinitions definitions;
-    definitions.SetComputation(&computation);
-    if (input) {
-        const core::IoStatus status =
-            ecology::LoadUserDefinitions(*input, setup.streamOptions, definitions);
-        if (!status) {
-            Report("cannot read the user definitions: " + status.message);
-            return kExitBadInput;
-        }
-    } else {
-        definitions.CreatePredefinedSet();
-    }
-    return run(definitions, setup, computation);
-}
-
-// The printing and chart modes: the definitions as for --evaluate, then the request.
+// The printing and chart modes: the command is checked here, then run by the report
+// module, which brings Qt.
 int RunReportCommand(const std::vector<std::string>& args) {
     const ParsedReportCommand parsed = ParseReportCommand(args);
     if (!parsed.command) {
@@ -176,15 +138,17 @@ int RunReportCommand(const std::vector<std::string>& args) {
         return kExitBadInput;
     }
 #ifdef KAVRABIO_HAS_REPORTS
-    return WithDefinitions(
-        parsed.command->input, [&](ecology::EcoDefinitions& definitions, const ProgramSetup&,
-                                   const ecology::EcoComputation&) {
-            const ecoresults::ReportModeResult result = ecoresults::RunReportRequest(
-                parsed.command->request, definitions, SettingsFolder() / kSettingsFile);
-            for (const std::string& message : result.messages)
-                Report(message);
-            return result.status;
-        });
+    const cli::ModuleEntry entry =
+        cli::LoadModuleEntryBesideProgram(kReportsModuleFile, kRunReportSymbol);
+    if (!entry) {
+        Report("the printing and chart modes could not be started: " + entry.error);
+        return kExitBadInput;
+    }
+    std::vector<const char*> argv;
+    argv.reserve(args.size());
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    return entry.As<RunReportFunction>()(static_cast<int>(argv.size()), argv.data());
 #else
     Report("this build of kavrabio prints no reports and draws no charts (built without Qt)");
     return kExitBadInput;

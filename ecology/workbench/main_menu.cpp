@@ -6,8 +6,10 @@
 #include "common/ui/help_viewer.h"
 #include "common/ui/message_box.h"
 #include "common/ui/resources.h"
+#include "ecology/workbench/case_overview_dialog.h"
 #include "ecology/workbench/constants_dialog.h"
 #include "ecology/workbench/definitions_bar.h"
+#include "ecology/workbench/evaluation_dialog.h"
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/opening_screen.h"
 #include "ecology/workbench/scenario_overview_dialog.h"
@@ -25,7 +27,8 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent),
       state_(state),
       bar_(new DefinitionsBar(state, this)),
-      status_(new QStatusBar(this)) {
+      status_(new QStatusBar(this)),
+      print_(std::make_unique<ecoresults::PrintSettings>(state.setup.printerFont)) {
     setWindowFlags(Qt::Window);
     setModal(false);
     setWindowIcon(QIcon(ui::LoadPicture("logo")));
@@ -54,9 +57,10 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
         ConstantsDialog dialog(state_, this);
         dialog.Run();
     });
-    // Until their dialogs exist.
-    for (const int step : {kAnalysis, kEvaluation, kRamInput})
-        OnClick(step, [this] { StepNotAvailable(); });
+    OnClick(kAnalysis, [this] { RunCaseStep<CaseOverviewDialog>(); });
+    OnClick(kEvaluation, [this] { RunCaseStep<EvaluationDialog>(); });
+    // Until its dialog exists.
+    OnClick(kRamInput, [this] { StepNotAvailable(); });
     connect(bar_, &DefinitionsBar::ExitRequested, this, [this] { CloseConfirmed(ui::kResultOk); });
 }
 
@@ -69,6 +73,15 @@ template <class Dialog>
 void MainMenu::RunStep() {
     Dialog dialog(this);
     dialog.Run();
+}
+
+template <class Dialog>
+void MainMenu::RunCaseStep() {
+    {
+        Dialog dialog(state_, *print_, this);
+        dialog.Run();
+    }
+    state_.setup.printerFont = print_->Font();
 }
 
 void MainMenu::StepNotAvailable() {

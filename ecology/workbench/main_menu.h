@@ -3,7 +3,10 @@
 // for the controls' status texts. Closing asks whether to save the definitions first.
 #pragma once
 
+#include <memory>
+
 #include "common/ui/adaptive_dialog.h"
+#include "ecology/results/print_settings.h"
 #include "ecology/workbench/window_state.h"
 
 class QStatusBar;
@@ -36,6 +39,8 @@ class MainMenu : public ui::AdaptiveDialog {
 
     [[nodiscard]] DefinitionsBar& Bar() const { return *bar_; }
     [[nodiscard]] QStatusBar& StatusLine() const { return *status_; }
+    // The printer and printer font the reports of steps 5 and 6 print with.
+    [[nodiscard]] ecoresults::PrintSettings& Print() const { return *print_; }
     // Runs the opening screen (dialog 900) modally.
     void ShowOpeningScreen();
 
@@ -46,11 +51,15 @@ class MainMenu : public ui::AdaptiveDialog {
   private:
     template <class Dialog>
     void RunStep();
+    // Steps 5 and 6; the printer font they leave is the one written at exit.
+    template <class Dialog>
+    void RunCaseStep();
     void StepNotAvailable();
 
     WindowState& state_;
     DefinitionsBar* bar_;
     QStatusBar* status_;
+    std::unique_ptr<ecoresults::PrintSettings> print_;
 };
 
 }  // namespace biobench

@@ -38,6 +38,13 @@ enum TextId : int {
     kTrendNone = 61,
     kTrendPositive = 62,
     kCaptionBitmap = 70,
+    kCaptionEvaluateCase = 80,
+    kTextSelectField = 81,
+    kCaptionRemoveCase = 82,
+    kTextSelectDefinedCase = 83,
+    kTextPredefinedCase = 84,
+    kTextRemoveCase = 85,        // %1: the name
+    kTextCasesNotComputed = 86,  // %1: the names
 };
 
 // The text of a number; empty when the table has none.

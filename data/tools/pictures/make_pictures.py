@@ -307,6 +307,27 @@ def trash(c):
         c.line(x, 12, x, 26, DARK)
 
 
+def bars(c):
+    c.line(4, 27, 28, 27, BLACK)
+    c.line(4, 4, 4, 27, BLACK)
+    for x, top, colour in ((8, 16, BLUE), (15, 8, RED), (22, 12, GREEN)):
+        c.rect(x, top, x + 5, 27, colour)
+
+
+def printer(c):
+    c.rect(9, 3, 23, 13, WHITE)
+    c.line(9, 3, 22, 3, BLACK)
+    c.line(9, 3, 9, 12, BLACK)
+    c.line(22, 3, 22, 12, BLACK)
+    for y in (6, 8, 10):
+        c.line(12, y, 19, y, GREY)
+    c.rect(4, 13, 28, 24, GREY)
+    c.line(4, 13, 27, 13, BLACK)
+    c.rect(23, 16, 26, 18, GREEN)
+    c.rect(8, 21, 24, 29, WHITE)
+    c.line(8, 28, 23, 28, BLACK)
+
+
 def info(c):
     c.ellipse(16, 16, 14, 14, BLUE)
     c.rect(14, 13, 18, 25, WHITE)
@@ -376,6 +397,8 @@ DIALOG_PICTURES = {
     "exit": lambda: icon(door),
     "add": lambda: icon(plus),
     "trash": lambda: icon(trash),
+    "analysis": lambda: icon(bars),
+    "print": lambda: icon(printer),
     "question": lambda: icon(question),
     "ok": lambda: icon(lambda c: (c.line(6, 16, 13, 24, GREEN, 4), c.line(13, 24, 26, 8, GREEN, 4))),
     # Heads of the scenario values.

@@ -103,6 +103,48 @@ TEST_F(KavrabioEvaluate, WithoutArgumentsTheWindowProgramIsLoaded) {
 #endif
 }
 
+// Only the window and the printing and chart modes load Qt (from their modules): the
+// dynamic loader's own log of the files it opens shows no Qt library for the others.
+TEST_F(KavrabioEvaluate, HeadlessModesStartWithoutQt) {
+    struct LoaderLog {
+        LoaderLog() { setenv("LD_DEBUG", "files", 1); }
+        ~LoaderLog() { unsetenv("LD_DEBUG"); }
+    } log;
+    const auto loadsQt = [](const testing::ProgramRun& run) {
+        return run.err.find("libQt6") != std::string::npos;
+    };
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"},
+          std::vector<std::string>{"--evaluate"},
+          std::vector<std::string>{"--print", "evaluation"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const auto run = RunProgram(ProgramPath(), args, dir);
+        EXPECT_NE(run.err.find("file="), std::string::npos) << "no loader log";
+        EXPECT_FALSE(loadsQt(run));
+    }
+#ifdef KAVRABIO_HAS_REPORTS
+    const auto run = RunProgram(ProgramPath(),
+                                {"--print", "evaluation", "--pdf", (dir / "e.pdf").string()}, dir);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(loadsQt(run));
+#endif
+}
+
+#ifdef KAVRABIO_HAS_REPORTS
+// A copy without its report module refuses to print and says why, in one line.
+TEST_F(KavrabioEvaluate, WithoutItsModuleTheReportModesSaySo) {
+    const auto program = CopyProgram(/*withLibrary=*/true);
+    const auto run =
+        RunProgram(program, {"--print", "evaluation", "--pdf", (dir / "e.pdf").string()}, dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the printing and chart modes could not be started"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("kavrabio_reports.so"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "e.pdf"));
+}
+#endif
+
 TEST_F(KavrabioEvaluate, SaveWritesEveryCaseComputedAndEvaluatesTheSameAfterLoading) {
     const auto first = dir / "first.KAV";
     const auto run = RunProgram(ProgramPath(), {"--evaluate", "--save", first.string()});

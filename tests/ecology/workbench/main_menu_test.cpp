@@ -91,7 +91,7 @@ class MainMenuTest : public QObject {
         Fixture f;
         MainMenu menu(f.state);
         ShowAndWait(menu);
-        for (const int id : {105, 106, 116}) {
+        for (const int id : {116}) {
             SeenMessage seen;
             AnswerNextMessageBox(ui::Answer::Ok, &seen);
             Click(menu, id);
@@ -117,7 +117,7 @@ class MainMenuTest : public QObject {
         ui::CloseHelp("KBioInfo.HLP");
     }
 
-    void stepsOneToFourOpenTheirDialogs() {
+    void stepsOneToFiveOpenTheirDialogs() {
         Fixture f;
         MainMenu menu(f.state);
         ShowAndWait(menu);
@@ -127,13 +127,13 @@ class MainMenuTest : public QObject {
             ui::testing::CancelModal(w);
         };
         for (const int step : {MainMenu::kIssues, MainMenu::kObjectives, MainMenu::kScenarios,
-                               MainMenu::kStrategies}) {
+                               MainMenu::kStrategies, MainMenu::kAnalysis}) {
             OnNextModal(record);
             Click(menu, step);
         }
         QCOMPARE(opened, (QStringList{"Issues and problems in Skarn Bay", "Objectives and criteria",
                                       "Specification of scenarios - Overview scenarios",
-                                      "Strategy: BASE"}));
+                                      "Strategy: BASE", "Analysis of cases - Overview of cases"}));
     }
 
     void informationOpensAboutAndIntroduction() {

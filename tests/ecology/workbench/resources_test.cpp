@@ -24,9 +24,16 @@
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
 #include "common/ui/testing/layout_checks.h"
+#include "ecology/results/case_analysis_dialog.h"
+#include "ecology/results/print_options_dialog.h"
+#include "ecology/results/save_case_dialog.h"
+#include "ecology/results/socio_economic_dialog.h"
+#include "ecology/results/water_quality_dialog.h"
+#include "ecology/workbench/case_overview_dialog.h"
 #include "ecology/workbench/constants_dialog.h"
 #include "ecology/workbench/constants_editors.h"
 #include "ecology/workbench/definitions_bar.h"
+#include "ecology/workbench/evaluation_dialog.h"
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/main_menu.h"
 #include "ecology/workbench/opening_screen.h"
@@ -52,8 +59,26 @@ QString HelpPage(const QString& helpFile) {
 
 using Maker = std::function<std::unique_ptr<ui::AdaptiveDialog>()>;
 
-QList<Maker> EveryDialog(Fixture& f) {
+QList<Maker> EveryDialog(ComputingFixture& f, ecoresults::PrintSettings& print) {
+    // Lives as long as the list, longer than each dialog made from it.
+    const auto pair = std::make_shared<ecoresults::CasePair>(
+        f.definitions, *f.definitions.FindScenario("SCENHIGH"),
+        *f.definitions.FindStrategy("STRATCOM"));
     return {
+        [&] { return std::make_unique<biobench::CaseOverviewDialog>(f.state, print); },
+        [&] { return std::make_unique<biobench::EvaluationDialog>(f.state, print); },
+        [&] {
+            return std::make_unique<ecoresults::CaseAnalysisDialog>(
+                f.definitions, *f.definitions.FindScenario("SCENHIGH"),
+                *f.definitions.FindStrategy("STRATCOM"), print);
+        },
+        [&] { return std::make_unique<ecoresults::PrintOptionsDialog>(print); },
+        [pair] { return std::make_unique<ecoresults::SaveCaseDialog>(*pair); },
+        [pair] { return std::make_unique<ecoresults::WaterQualityDialog>(pair->Analysed()); },
+        [pair] {
+            return std::make_unique<ecoresults::SocioEconomicDialog>(pair->Analysed(),
+                                                                     pair->Base());
+        },
         [&] { return std::make_unique<biobench::MainMenu>(f.state); },
         [&] { return std::make_unique<biobench::DefinitionsBar>(f.state, nullptr); },
         [&] { return std::make_unique<biobench::OpeningScreen>(); },
@@ -97,9 +122,10 @@ class ResourcesTest : public QObject {
     // it binds or handles exists and fits its value, or the test fails; every layout is
     // some dialog's.
     void everyDialogBuildsWithItsBindings() {
-        Fixture f;
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
         QSet<int> built;
-        for (const Maker& make : EveryDialog(f)) {
+        for (const Maker& make : EveryDialog(f, print)) {
             const auto d = make();
             QVERIFY2(d->HasLayout(), d->LayoutError().c_str());
             built.insert(d->DialogId());
@@ -146,8 +172,9 @@ class ResourcesTest : public QObject {
 
     // Every help picture opens its file at a context that has an anchor.
     void helpPicturesOpenTheirTopics() {
-        Fixture f;
-        for (const Maker& make : EveryDialog(f)) {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        for (const Maker& make : EveryDialog(f, print)) {
             const auto d = make();
             for (const ui::ControlLayout& c : d->Layout().controls) {
                 if (!c.rules.helpContext)

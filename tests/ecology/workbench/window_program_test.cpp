@@ -1,14 +1,18 @@
 // The window program's start-up and end: the RAM library message, the settings file
 // (adaptation, printer font), the user definitions of the current directory, and the
 // printer font written back at the end with the rest of the settings file kept.
+#include <QFontDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "common/cli/module_loader.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "ecology/model/user_definitions_file.h"
+#include "ecology/results/print_options_dialog.h"
 #include "ecology/workbench/definitions_bar.h"
+#include "ecology/workbench/evaluation_dialog.h"
 #include "ecology/workbench/gui_module.h"
 #include "ecology/workbench/main_menu.h"
 #include "tests/ecology/workbench/window_test_support.h"
@@ -134,6 +138,40 @@ class WindowProgramTest : public QObject {
         QVERIFY2(written.contains("FontType=Times New Roman"), qPrintable(written));
         QVERIFY2(written.contains("PitchAndFamily=34"), qPrintable(written));
         QCOMPARE(written.count("[Printer]"), 1);
+    }
+
+    // A font chosen in the print options of step 6, then Cancel: nothing printed, the
+    // font kept for the run and written at the end.
+    void aFontChosenInStepSixIsWrittenAtTheEnd() {
+        ProgramFolder folder("", /*withLibrary=*/true);
+        QTemporaryDir work;
+        CurrentDirectory cd(work.path());
+        {
+            biobench::WindowProgram program(folder.Path());
+            biobench::MainMenu& menu = program.Menu();
+            ShowAndWait(menu);
+            ExpectModal<biobench::EvaluationDialog>([](biobench::EvaluationDialog& d) {
+                ExpectModal<ecoresults::PrintOptionsDialog>(
+                    [&d](ecoresults::PrintOptionsDialog& o) {
+                        ExpectModal<QFontDialog>([](QFontDialog& fd) {
+                            QFont font("DejaVu Sans");
+                            font.setPixelSize(17);
+                            fd.setCurrentFont(font);
+                            fd.accept();
+                        });
+                        Click(o, ecoresults::PrintOptionsDialog::kFont);
+                        Click(o, 2);
+                        QTimer::singleShot(0, &d, [&d] { Click(d, 1); });
+                    });
+                Click(d, biobench::EvaluationDialog::kPrint);
+            });
+            Click(menu, biobench::MainMenu::kEvaluation);
+            QCOMPARE(program.State().setup.printerFont.faceName, std::string("DejaVu Sans"));
+            QCOMPARE(menu.Print().Font().height, -17);
+        }
+        const QString written = QString::fromLatin1(ReadAll(folder.dir.filePath("kavrabio.INI")));
+        QVERIFY2(written.contains("FontType=DejaVu Sans"), qPrintable(written));
+        QVERIFY2(written.contains("FontSize=-17"), qPrintable(written));
     }
 };
 

@@ -9,10 +9,12 @@
 
 #include "common/ui/dialog_environment.h"
 #include "common/ui/testing/dialog_testing.h"
+#include "ecology/model/eco_computation.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/workbench/gui.h"
 #include "ecology/workbench/program_setup.h"
 #include "ecology/workbench/window_state.h"
+#include "tests/ecology/model/ram_library_for_tests.h"
 
 namespace biobench::testing {
 
@@ -32,6 +34,13 @@ struct Fixture {
     ProgramSetup setup;
     ecology::EcoDefinitions definitions;
     WindowState state{definitions, setup, {}};
+};
+
+// The same with the default constants and the built RAM library: cases can be computed.
+struct ComputingFixture : Fixture {
+    ComputingFixture() { definitions.SetComputation(&computation); }
+    ecology::EcoComputation computation{setup.model, setup.ram,
+                                        ecology::testing::BuiltRamLibrary().Function()};
 };
 
 inline QByteArray ReadAll(const QString& path) {
