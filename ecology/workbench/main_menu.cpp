@@ -10,6 +10,7 @@
 #include "ecology/workbench/definitions_bar.h"
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/opening_screen.h"
+#include "ecology/workbench/ram_input_dialog.h"
 #include "ecology/workbench/scenario_overview_dialog.h"
 #include "ecology/workbench/strategy_dialog.h"
 #include "ecology/workbench/window_texts.h"
@@ -54,8 +55,12 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
         ConstantsDialog dialog(state_, this);
         dialog.Run();
     });
+    OnClick(kRamInput, [this] {
+        RamInputDialog dialog(state_, this);
+        dialog.Run();
+    });
     // Until their dialogs exist.
-    for (const int step : {kAnalysis, kEvaluation, kRamInput})
+    for (const int step : {kAnalysis, kEvaluation})
         OnClick(step, [this] { StepNotAvailable(); });
     connect(bar_, &DefinitionsBar::ExitRequested, this, [this] { CloseConfirmed(ui::kResultOk); });
 }

@@ -373,6 +373,11 @@ DIALOG_PICTURES = {
     "raminput": lambda: ram_panel(62, 160),
     "save": lambda: icon(disk),
     "open": lambda: icon(folder),
+    # RAM input: loading and saving the RAM constants.
+    "LOAD": lambda: icon(lambda c: (folder(c), c.line(16, 4, 16, 14, RED, 2),
+                                    c.polygon([(16, 17), (11, 11), (21, 11)], RED))),
+    "SAVEC": lambda: icon(lambda c: (disk(c), c.rect(20, 20, 30, 30, RED),
+                                     c.rect(22, 22, 28, 28, WHITE))),
     "exit": lambda: icon(door),
     "add": lambda: icon(plus),
     "trash": lambda: icon(trash),

@@ -91,7 +91,7 @@ class MainMenuTest : public QObject {
         Fixture f;
         MainMenu menu(f.state);
         ShowAndWait(menu);
-        for (const int id : {105, 106, 116}) {
+        for (const int id : {105, 106}) {
             SeenMessage seen;
             AnswerNextMessageBox(ui::Answer::Ok, &seen);
             Click(menu, id);

@@ -29,6 +29,8 @@
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/main_menu.h"
 #include "ecology/workbench/opening_screen.h"
+#include "ecology/workbench/ram_input_dialog.h"
+#include "ecology/workbench/ram_table_editors.h"
 #include "ecology/workbench/save_name_dialogs.h"
 #include "ecology/workbench/scenario_editor_dialog.h"
 #include "ecology/workbench/scenario_overview_dialog.h"
@@ -73,6 +75,11 @@ QList<Maker> EveryDialog(Fixture& f) {
         [&] { return std::make_unique<biobench::EconomyEditor>(f.setup.model); },
         [&] { return std::make_unique<biobench::SeaLevelEditor>(f.setup.model); },
         [&] { return std::make_unique<biobench::ObjectivesDialog>(); },
+        [&] { return std::make_unique<biobench::RamInputDialog>(f.state); },
+        [&] { return std::make_unique<biobench::BaseIntensitiesDialog>(f.setup.ram); },
+        [&] { return std::make_unique<biobench::DisturbanceRelationDialog>(f.setup.ram); },
+        [&] { return std::make_unique<biobench::PopulationParametersDialog>(f.setup.ram); },
+        [&] { return std::make_unique<biobench::SpeciesDistributionDialog>(f.setup.ram); },
         [&] {
             return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kGuillemot);
         },
