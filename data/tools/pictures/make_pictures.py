@@ -383,6 +383,18 @@ DIALOG_PICTURES = {
     "trash": lambda: icon(trash),
     "question": lambda: icon(question),
     "ok": lambda: icon(lambda c: (c.line(6, 16, 13, 24, GREEN, 4), c.line(13, 24, 26, 8, GREEN, 4))),
+    # RAM demonstration: the bay, its area tables, the way back, charts and help.
+    "BIOMAPt": lambda: bay_from_map(ROOT),
+    "DATATBL": lambda: icon(lambda c: (c.rect(3, 5, 29, 27, WHITE), c.frame(DARK),
+                                       [c.line(3, 5 + 6 * k, 29, 5 + 6 * k, DARK) for k in range(4)],
+                                       c.line(14, 5, 14, 27, DARK)), 30, 26),
+    "mapbmp": lambda: icon(lambda c: (c.rect(0, 0, 32, 32, SEA), c.rect(18, 0, 32, 32, LAND),
+                                      c.polygon([(14, 10), (4, 16), (14, 22)], RED))),
+    "GRAPH05": lambda: icon(lambda c: [c.rect(4 + 7 * k, 24 - 5 * k, 9 + 7 * k, 28, [BLUE, RED][k % 2])
+                                       for k in range(4)]),
+    "GRAPH07": lambda: icon(lambda c: [c.rect(4 + 7 * k, 8 + 4 * k, 9 + 7 * k, 28, GREEN)
+                                       for k in range(4)]),
+    "VRAAGT": lambda: icon(question),
     # Heads of the scenario values.
     "economy": lambda: icon(lambda c: [c.rect(5 + 6 * k, 26 - 5 * k, 9 + 6 * k, 28, BLUE)
                                        for k in range(4)]),

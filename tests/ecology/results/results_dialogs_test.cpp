@@ -161,17 +161,6 @@ class ResultsDialogsTest : public QObject {
         QCOMPARE(d.ControlText(CaseAnalysisDialog::kFirstBase + 12), QString());
     }
 
-    void biodiversityIsNotAvailableYet() {
-        PredefinedSet f;
-        ecoresults::PrintSettings print;
-        CaseAnalysisDialog d(f.definitions, f.Scenario("BASE"), f.Strategy("BASE"), print);
-        ShowAndWait(d);
-        SeenMessage seen;
-        AnswerNextMessageBox(ui::Answer::Ok, &seen);
-        Click(d, CaseAnalysisDialog::kBiodiversity);
-        QCOMPARE(seen.text, QString("This step is not available yet."));
-    }
-
     // The four charts of 1900 from the window; "BASEBASE" against itself.
     void socioEconomicChartsOpenFromTheWindow() {
         PredefinedSet f;
