@@ -21,11 +21,6 @@ enum Frame : int {
 };
 }  // namespace
 
-RamViewState& ProgramRamViews() {
-    static RamViewState state;
-    return state;
-}
-
 std::vector<PlacedRamChart> RamResultsLayout(const RamViewState& state) {
     switch (state.RamStep) {
         case kStepBay:
