@@ -1,6 +1,6 @@
 // The RAM demonstration of ("SCENHIGH", "STRATCOM"): opening dialog 1500 (it opens at
 // step 6, target 0.2 s), "RAM results" with the four charts of step 3 (target 0.2 s) and
-// the whole --ram-demo output of the pair, pictures included (target 2 s).
+// the whole --ram-demo output of the pair, its 54 pictures included (target 2 s).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

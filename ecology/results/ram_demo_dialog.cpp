@@ -190,7 +190,7 @@ void RamDemoDialog::ShowStep() {
     if (mapped)
         ShowMap(step, species);
     update();
-    if (step == kStepIntegrated || mapped)
+    if (runsStepTables_ && (step == kStepIntegrated || mapped))
         RunStepTable();
 }
 

@@ -71,6 +71,8 @@ class RamDemoDialog : public ui::AdaptiveDialog {
     // The area pictures (0 ... 4) and the back picture.
     void ShowArea(int area);
     void ShowBay();
+    // Whether steps 3 to 5 run dialog 1600 (not when the views are only drawn).
+    void SetRunsStepTables(bool on) { runsStepTables_ = on; }
 
   private:
     void ShowStep();
@@ -85,6 +87,7 @@ class RamDemoDialog : public ui::AdaptiveDialog {
     maps::MapWindow* map_ = nullptr;
     std::int16_t step_ = 5;     // the radio k of 101 + k
     std::int16_t species_ = 0;  // the radio k of 107 + k
+    bool runsStepTables_ = true;
 };
 
 }  // namespace ecoresults

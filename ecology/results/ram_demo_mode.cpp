@@ -10,6 +10,7 @@
 #include "common/map/ui/map_window.h"
 #include "ecology/results/ram_charts.h"
 #include "ecology/results/ram_demo_csv.h"
+#include "ecology/results/ram_demo_dialog.h"
 #include "ecology/results/ram_steps.h"
 
 namespace ecoresults {
@@ -23,6 +24,43 @@ bool WriteText(const QString& path, const std::string& text) {
     out << text;
     out.close();
     return static_cast<bool>(out);
+}
+
+bool SaveView(QWidget& view, const QDir& out, const QString& name,
+              std::vector<std::string>& messages) {
+    const QString file = out.filePath(name + ".png");
+    if (view.grab().save(file, "PNG"))
+        return true;
+    messages.push_back("the view \"" + file.toStdString() + "\" cannot be written");
+    return false;
+}
+
+// Dialog 1500 at each step: step 1 with the bay and with each area's table, steps 2 to
+// 5 for each species, step 6.
+int WriteStepViews(const QDir& out, const CasePair& pair, std::vector<std::string>& messages) {
+    RamViewState views;
+    RamDemoDialog d(pair.Analysed(), pair.Base(), views);
+    d.SetRunsStepTables(false);
+    d.Select(kStepIntensities);
+    if (!SaveView(d, out, "view-step1", messages))
+        return 1;
+    for (int a = 0; a < core::kRamAreas; ++a) {
+        d.ShowArea(a);
+        if (!SaveView(d, out, QString("view-step1-") + QChar('A' + a), messages))
+            return 1;
+        d.ShowBay();
+    }
+    for (int step = kStepEffects; step <= kStepDistribution; ++step) {
+        d.Select(step);
+        for (int s = 0; s < core::kRamSpecies; ++s) {
+            d.Select(kRadioGuillemot - s);
+            const QString name = QString("view-step%1-%2").arg(step - kStepIntensities + 1).arg(s);
+            if (!SaveView(d, out, name, messages))
+                return 1;
+        }
+    }
+    d.Select(kStepBay);
+    return SaveView(d, out, "view-step6", messages) ? 0 : 1;
 }
 
 }  // namespace
@@ -78,7 +116,7 @@ int WriteRamDemo(const std::string& dir, const CasePair& pair, std::vector<std::
             }
         }
     }
-    return 0;
+    return WriteStepViews(out, pair, messages);
 }
 
 }  // namespace ecoresults

@@ -1,6 +1,8 @@
 // kavrabio --ram-demo DIR: the RAM demonstration of a case pair written to a folder
-// (tables.csv, maps.csv, charts.csv, a PNG of every chart and of the maps of steps 4
-// and 5 for each species). Nothing is written when either case has no results.
+// (tables.csv, maps.csv, charts.csv, a PNG of every chart, of the maps of steps 4 and 5
+// for each species and of dialog 1500's views: view-step1[-A ... -E], view-stepN-s for
+// steps 2 to 5 and species s, view-step6). Nothing is written when either case has no
+// results.
 #pragma once
 
 #include <string>

@@ -383,18 +383,6 @@ DIALOG_PICTURES = {
     "trash": lambda: icon(trash),
     "question": lambda: icon(question),
     "ok": lambda: icon(lambda c: (c.line(6, 16, 13, 24, GREEN, 4), c.line(13, 24, 26, 8, GREEN, 4))),
-    # RAM demonstration: the bay, its area tables, the way back, charts and help.
-    "BIOMAPt": lambda: bay_from_map(ROOT),
-    "DATATBL": lambda: icon(lambda c: (c.rect(3, 5, 29, 27, WHITE), c.frame(DARK),
-                                       [c.line(3, 5 + 6 * k, 29, 5 + 6 * k, DARK) for k in range(4)],
-                                       c.line(14, 5, 14, 27, DARK)), 30, 26),
-    "mapbmp": lambda: icon(lambda c: (c.rect(0, 0, 32, 32, SEA), c.rect(18, 0, 32, 32, LAND),
-                                      c.polygon([(14, 10), (4, 16), (14, 22)], RED))),
-    "GRAPH05": lambda: icon(lambda c: [c.rect(4 + 7 * k, 24 - 5 * k, 9 + 7 * k, 28, [BLUE, RED][k % 2])
-                                       for k in range(4)]),
-    "GRAPH07": lambda: icon(lambda c: [c.rect(4 + 7 * k, 8 + 4 * k, 9 + 7 * k, 28, GREEN)
-                                       for k in range(4)]),
-    "VRAAGT": lambda: icon(question),
     # Heads of the scenario values.
     "economy": lambda: icon(lambda c: [c.rect(5 + 6 * k, 26 - 5 * k, 9 + 6 * k, 28, BLUE)
                                        for k in range(4)]),
@@ -434,6 +422,23 @@ DIALOG_PICTURES = {
     "retreat": lambda: marker(lambda c: c.polygon([(20, 12), (10, 4), (10, 9), (2, 9), (2, 15),
                                                    (10, 15), (10, 20)], ORANGE)),
     "protect": lambda: marker(lambda c: c.rect(4, 6, 20, 20, GREY)),
+}
+
+
+# The pictures of the result dialogs (the RAM demonstration: the bay, its area tables,
+# the way back, charts and help), compiled into the results library.
+RESULTS_PICTURES = {
+    "BIOMAPt": lambda: bay_from_map(ROOT),
+    "DATATBL": lambda: icon(lambda c: (c.rect(3, 5, 29, 27, WHITE), c.frame(DARK),
+                                       [c.line(3, 5 + 6 * k, 29, 5 + 6 * k, DARK) for k in range(4)],
+                                       c.line(14, 5, 14, 27, DARK)), 30, 26),
+    "mapbmp": lambda: icon(lambda c: (c.rect(0, 0, 32, 32, SEA), c.rect(18, 0, 32, 32, LAND),
+                                      c.polygon([(14, 10), (4, 16), (14, 22)], RED))),
+    "GRAPH05": lambda: icon(lambda c: [c.rect(4 + 7 * k, 24 - 5 * k, 9 + 7 * k, 28, [BLUE, RED][k % 2])
+                                       for k in range(4)]),
+    "GRAPH07": lambda: icon(lambda c: [c.rect(4 + 7 * k, 8 + 4 * k, 9 + 7 * k, 28, GREEN)
+                                       for k in range(4)]),
+    "VRAAGT": lambda: icon(question),
 }
 
 
@@ -480,11 +485,15 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
 def main():
     root = ROOT
     pictures = os.path.join(root, "ecology", "workbench", "resources", "pictures")
+    results = os.path.join(root, "ecology", "results", "resources", "pictures")
     bitmaps = os.path.join(root, "data", "BITMAPS")
     os.makedirs(pictures, exist_ok=True)
+    os.makedirs(results, exist_ok=True)
     os.makedirs(bitmaps, exist_ok=True)
     for name, make in sorted(DIALOG_PICTURES.items()):
         write_png(os.path.join(pictures, name + ".png"), make())
+    for name, make in sorted(RESULTS_PICTURES.items()):
+        write_png(os.path.join(results, name + ".png"), make())
     for name, make, bits, table in BITMAP_FILES:
         write_bmp(os.path.join(bitmaps, name + ".BMP"), make(), bits, table)
 

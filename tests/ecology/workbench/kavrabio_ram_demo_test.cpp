@@ -35,7 +35,8 @@ TEST_F(KavrabioRamDemoTest, WritesTheDemonstrationOfAPair) {
         ASSERT_GT(bytes.size(), 8u) << entry.path();
         EXPECT_EQ(bytes[1], 'P') << entry.path();
     }
-    EXPECT_EQ(pictures, 23 + 8);  // the charts, and steps 4 and 5 for four species
+    // The charts, the maps of steps 4 and 5 for four species, and the views of 1500.
+    EXPECT_EQ(pictures, 23 + 8 + 23);
 }
 
 // The library reads its constants beside it: a guillemot present in no area leaves its
