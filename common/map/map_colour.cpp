@@ -81,4 +81,17 @@ std::optional<std::vector<MapColour>> RampB(int n) {
     return out;
 }
 
+std::optional<std::vector<MapColour>> BlueRamp(int n) {
+    if (n < 2 || n > kMaxRampColours)
+        return std::nullopt;
+    std::vector<MapColour> out;
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double x = i / (n - 1.0);
+        out.push_back(
+            ColourFromHsl(2.0 / 3.0, 0.25 + 0.75 * (1 - x), 0.5 * (0.25 + 0.75 * (1 + x))));
+    }
+    return out;
+}
+
 }  // namespace maps

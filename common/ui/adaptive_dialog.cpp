@@ -150,6 +150,13 @@ AdaptiveDialog::~AdaptiveDialog() {
 void AdaptiveDialog::Build() {
     const DialogEnvironment& env = Environment();
     adaptation_ = ComputeAdaptation(env.adapt, env.variant, CurrentScreenMetrics());
+    // The ecology variant's dialog font was a narrow bitmap sans; without it the
+    // platform's default sans (much wider) would cut the texts its layouts were made for.
+    static const bool substituted = [] {
+        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+        return true;
+    }();
+    (void)substituted;
     QFont font(QString::fromStdString(adaptation_.fontFamily));
     font.setPointSize(std::max(1, adaptation_.fontSize));
     setFont(font);

@@ -236,8 +236,11 @@ QString DataTable::Format(int column, const CellValue& value) const {
     switch (col.type) {
         case ColumnType::Text:
             return QString::fromStdString(std::get<std::string>(value));
-        case ColumnType::Real:
-            return QString::number(std::get<double>(value), 'f', col.decimals);
+        case ColumnType::Real: {
+            // A value that is no number shows as an empty cell, never as "nan".
+            const double number = std::get<double>(value);
+            return std::isfinite(number) ? QString::number(number, 'f', col.decimals) : QString();
+        }
         case ColumnType::Integer:
             return QString::number(std::get<std::int16_t>(value));
     }

@@ -22,6 +22,14 @@ std::optional<std::string> RefuseConstant(double value, ConstantDomain domain) {
             if (value < 0 || value > 1)
                 return "must lie between 0 and 1";
             break;
+        case ConstantDomain::PositiveFraction:
+            if (value <= 0 || value > 1)
+                return "must lie above 0 and at most 1";
+            break;
+        case ConstantDomain::OpenFraction:
+            if (value <= 0 || value >= 1)
+                return "must lie above 0 and below 1";
+            break;
         case ConstantDomain::NotZero:
             if (value == 0)
                 return "must not be 0";

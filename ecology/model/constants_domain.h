@@ -10,7 +10,16 @@
 
 namespace ecology {
 
-enum class ConstantDomain { Finite, NotNegative, Fraction, NotZero, Positive };
+// Fraction is [0, 1], PositiveFraction (0, 1], OpenFraction (0, 1).
+enum class ConstantDomain {
+    Finite,
+    NotNegative,
+    Fraction,
+    PositiveFraction,
+    OpenFraction,
+    NotZero,
+    Positive,
+};
 
 // The measure whose effect enters as 1 - E.
 inline constexpr int kSanitationMeasure = 6;

@@ -1,11 +1,13 @@
 #include "ecology/results/case_analysis_dialog.h"
 
 #include "common/charts/ui/chart_server.h"
+#include "common/ui/help_viewer.h"
 #include "common/ui/message_box.h"
 #include "common/ui/wait_cursor.h"
 #include "ecology/results/analysis_report.h"
 #include "ecology/results/criterion_properties.h"
 #include "ecology/results/print_options_dialog.h"
+#include "ecology/results/ram_demo_dialog.h"
 #include "ecology/results/save_case_dialog.h"
 #include "ecology/results/socio_economic_dialog.h"
 #include "ecology/results/water_quality_dialog.h"
@@ -25,8 +27,7 @@ CaseAnalysisDialog::CaseAnalysisDialog(ecology::EcoDefinitions& definitions,
         Bind(kFirstAnalysed + r, analysed_[static_cast<std::size_t>(r)]);
         Bind(kFirstBase + r, base_[static_cast<std::size_t>(r)]);
     }
-    OnClick(kBiodiversity,
-            [this] { ui::ShowMessage(this, "This step is not available yet.", "Information"); });
+    OnClick(kBiodiversity, [this] { ShowRamDemonstration(); });
     OnClick(kWaterQuality, [this] {
         std::unique_ptr<WaterQualityDialog> d;
         {
@@ -50,6 +51,25 @@ CaseAnalysisDialog::CaseAnalysisDialog(ecology::EcoDefinitions& definitions,
 }
 
 CaseAnalysisDialog::~CaseAnalysisDialog() = default;
+
+void CaseAnalysisDialog::ShowRamDemonstration() {
+    // Zeroed results would show as factors of 1 and areas of class 4.
+    for (const ecology::EcoCase* c : {&pair_->Analysed(), &pair_->Base()}) {
+        if (!c->IsComputed()) {
+            ui::ShowMessage(this, QString(kNoRamResults).arg(QString::fromStdString(c->Name())), {},
+                            ui::Buttons::Ok, ui::Icon::Information);
+            return;
+        }
+    }
+    std::unique_ptr<RamDemoDialog> d;
+    {
+        const ui::WaitCursor wait;
+        ui::ShowHelp(this, kRamHelpFile, kRamHelpContext);
+        d = std::make_unique<RamDemoDialog>(pair_->Analysed(), pair_->Base(), ProgramRamViews(),
+                                            this);
+    }
+    d->Run();
+}
 
 void CaseAnalysisDialog::ShowValues() {
     const bool computed = pair_->Computed();

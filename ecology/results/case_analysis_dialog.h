@@ -2,8 +2,8 @@
 // case of a scenario and a strategy against its base case, criterion by criterion,
 // the better and the worse value of each coloured. From here the user opens the water
 // quality (2800), the socio-economic charts (1900), saves a new case (3200) and prints
-// the analysis report (3500). In the new-case state closing asks "Save case before
-// closing?"; the temporary cases end with the window.
+// the analysis report (3500), and the RAM demonstration (1500). In the new-case state closing asks
+// "Save case before closing?"; the temporary cases end with the window.
 #pragma once
 
 #include <array>
@@ -23,6 +23,10 @@ namespace ecoresults {
 inline const QColor kBetterColour(0, 192, 0);
 inline const QColor kWorseColour(255, 0, 0);
 inline const QColor kNoChangeColour(255, 255, 255);
+
+inline constexpr const char* kNoRamResults = "No RAM results for case %1.";
+inline constexpr const char* kRamHelpFile = "KBioInfo.HLP";
+inline constexpr int kRamHelpContext = 624;
 
 class CaseAnalysisDialog : public ui::AdaptiveDialog {
     Q_OBJECT
@@ -67,6 +71,8 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
     // In the new-case state asks whether to save; true when the window may close.
     bool ConfirmClose();
     void PrintReport();
+    // Button 101: the RAM demonstration (1500) with its help, when both cases have results.
+    void ShowRamDemonstration();
 
     std::unique_ptr<CasePair> pair_;
     PrintSettings& print_;

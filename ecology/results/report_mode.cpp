@@ -12,6 +12,7 @@
 #include "ecology/results/analysis_report.h"
 #include "ecology/results/case_pair.h"
 #include "ecology/results/evaluation_report.h"
+#include "ecology/results/ram_demo_mode.h"
 #include "ecology/results/report_output.h"
 #include "ecology/results/socio_economic_charts.h"
 
@@ -165,6 +166,10 @@ ReportModeResult RunReportRequest(const ReportRequest& request,
     const CasePair pair(definitions, *scenario, *strategy);
     if (request.kind == ReportRequest::Kind::kCharts) {
         WriteCharts(request, pair, result);
+        return result;
+    }
+    if (request.kind == ReportRequest::Kind::kRamDemo) {
+        result.status = WriteRamDemo(request.chartsDir, pair, result.messages);
         return result;
     }
     AnalysisReportData data;

@@ -1,6 +1,7 @@
 // The headless printing and chart modes of kavrabio (no display needed: Qt runs on
 // its offscreen platform): the evaluation or the analysis report as a PDF, and the
-// four socio-economic charts of a pair as PNG files with their data in charts.csv.
+// four socio-economic charts of a pair as PNG files with their data in charts.csv,
+// and the RAM demonstration of a pair (ram_demo_mode.h).
 // The printer font comes from the settings file unless the request names one.
 #pragma once
 
@@ -13,10 +14,10 @@
 namespace ecoresults {
 
 struct ReportRequest {
-    enum class Kind { kEvaluationReport, kAnalysisReport, kCharts };
+    enum class Kind { kEvaluationReport, kAnalysisReport, kCharts, kRamDemo };
     Kind kind = Kind::kEvaluationReport;
     std::string pdf;        // the reports' output
-    std::string chartsDir;  // the charts' folder
+    std::string chartsDir;  // the charts' folder (and the RAM demonstration's)
     std::string scenario;   // the pair of the analysis report and the charts
     std::string strategy;
     std::optional<std::string> fontName;

@@ -12,6 +12,7 @@
 #include "ecology/workbench/evaluation_dialog.h"
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/opening_screen.h"
+#include "ecology/workbench/ram_input_dialog.h"
 #include "ecology/workbench/scenario_overview_dialog.h"
 #include "ecology/workbench/strategy_dialog.h"
 #include "ecology/workbench/window_texts.h"
@@ -59,8 +60,10 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
     });
     OnClick(kAnalysis, [this] { RunCaseStep<CaseOverviewDialog>(); });
     OnClick(kEvaluation, [this] { RunCaseStep<EvaluationDialog>(); });
-    // Until its dialog exists.
-    OnClick(kRamInput, [this] { StepNotAvailable(); });
+    OnClick(kRamInput, [this] {
+        RamInputDialog dialog(state_, this);
+        dialog.Run();
+    });
     connect(bar_, &DefinitionsBar::ExitRequested, this, [this] { CloseConfirmed(ui::kResultOk); });
 }
 
@@ -82,11 +85,6 @@ void MainMenu::RunCaseStep() {
         dialog.Run();
     }
     state_.setup.printerFont = print_->Font();
-}
-
-void MainMenu::StepNotAvailable() {
-    ui::ShowMessage(this, Text(kTextStepNotAvailable), Text(kCaptionProgram), ui::Buttons::Ok,
-                    ui::Icon::Information);
 }
 
 void MainMenu::ShowOpeningScreen() {

@@ -54,7 +54,6 @@ class MainMenu : public ui::AdaptiveDialog {
     // Steps 5 and 6; the printer font they leave is the one written at exit.
     template <class Dialog>
     void RunCaseStep();
-    void StepNotAvailable();
 
     WindowState& state_;
     DefinitionsBar* bar_;

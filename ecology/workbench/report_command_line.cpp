@@ -36,7 +36,8 @@ bool Option(const std::vector<std::string>& args, std::size_t& i, const std::str
 bool IsReportCommand(const std::vector<std::string>& args) {
     return !args.empty() &&
            (args[0] == "--print" || args[0] == "--charts" || args[0].rfind("--print=", 0) == 0 ||
-            args[0].rfind("--charts=", 0) == 0);
+            args[0].rfind("--charts=", 0) == 0 || args[0] == "--ram-demo" ||
+            args[0].rfind("--ram-demo=", 0) == 0);
 }
 
 ParsedReportCommand ParseReportCommand(const std::vector<std::string>& args) {
@@ -53,13 +54,18 @@ ParsedReportCommand ParseReportCommand(const std::vector<std::string>& args) {
             return Fail("--charts needs a folder");
         c.request.kind = Kind::kCharts;
         c.request.chartsDir = *value;
+    } else if (Option(args, i, "--ram-demo", value)) {
+        if (!value)
+            return Fail("--ram-demo needs a folder");
+        c.request.kind = Kind::kRamDemo;
+        c.request.chartsDir = *value;
     } else {
-        return Fail("--print or --charts must be the first argument");
+        return Fail("--print, --charts or --ram-demo must be the first argument");
     }
     std::optional<std::string> pdf;
     std::optional<std::string> scenario;
     std::optional<std::string> strategy;
-    const bool report = c.request.kind != Kind::kCharts;
+    const bool report = c.request.kind != Kind::kCharts && c.request.kind != Kind::kRamDemo;
     for (++i; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const std::string name = arg.substr(0, arg.find('='));
@@ -106,7 +112,9 @@ ParsedReportCommand ParseReportCommand(const std::vector<std::string>& args) {
         c.request.pdf = *pdf;
     const bool needsPair = c.request.kind != Kind::kEvaluationReport;
     if (needsPair && (!scenario || !strategy))
-        return Fail(std::string(report ? "--print analysis" : "--charts") +
+        return Fail(std::string(report                            ? "--print analysis"
+                                : c.request.kind == Kind::kCharts ? "--charts"
+                                                                  : "--ram-demo") +
                     " needs --scenario and --strategy");
     if (!needsPair && (scenario || strategy))
         return Fail("--print evaluation takes no --scenario or --strategy");

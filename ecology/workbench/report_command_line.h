@@ -2,6 +2,7 @@
 //   kavrabio --print evaluation [FILE.KAV] --pdf OUT.pdf [font and page options]
 //   kavrabio --print analysis --scenario S --strategy T [FILE.KAV] --pdf OUT.pdf [...]
 //   kavrabio --charts DIR --scenario S --strategy T [FILE.KAV]
+//   kavrabio --ram-demo DIR --scenario S --strategy T [FILE.KAV]
 // Font and page options: --font NAME, --font-size N (pixels at 96 dpi), --paper A4|Letter,
 // --landscape. Parsed without Qt.
 #pragma once
@@ -24,7 +25,8 @@ struct ParsedReportCommand {
     std::string error;
 };
 
-// True when `args` ask for a printing or chart mode (first argument --print or --charts).
+// True when `args` ask for a printing or chart mode (first argument --print, --charts or
+// --ram-demo).
 [[nodiscard]] bool IsReportCommand(const std::vector<std::string>& args);
 [[nodiscard]] ParsedReportCommand ParseReportCommand(const std::vector<std::string>& args);
 

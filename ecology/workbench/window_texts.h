@@ -14,7 +14,9 @@ enum TextId : int {
     kTextSaveFailed = 15,  // %1: the reason
     kTextLoadFailed = 16,  // %1: the reason
     kCaptionError = 17,
-    kTextConstantsSaveFailed = 19,  // %1: the reason
+    kTextConstantsSaveFailed = 19,     // %1: the reason
+    kTextRamConstantsSaveFailed = 20,  // %1: the reason
+    kTextRamLibraryCopy = 21,
     kTextPleaseEnterName = 30,
     kTextScenarioNameExists = 31,
     kTextStrategyNameExists = 32,

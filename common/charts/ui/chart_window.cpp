@@ -1,6 +1,7 @@
 #include "common/charts/ui/chart_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -21,6 +22,11 @@
 
 namespace charts {
 namespace {
+
+// A value that is no number draws no bar and leaves the axis alone.
+double BarValue(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -63,14 +69,14 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
         for (int p = 0; p < m.points; ++p) {
             auto* set = new QBarSet(LegendName(m, p));
             for (int q = 0; q < m.points; ++q)
-                *set << (q == p ? m.Value(p, 0) : 0.0);
+                *set << (q == p ? BarValue(m.Value(p, 0)) : 0.0);
             series->append(set);
         }
     } else {
         for (int j = 0; j < m.sets; ++j) {
             auto* set = new QBarSet(LegendName(m, j));
             for (int p = 0; p < m.points; ++p)
-                *set << m.Value(p, j);
+                *set << BarValue(m.Value(p, j));
             series->append(set);
         }
     }
@@ -86,7 +92,7 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
         double positive = 0;
         double negative = 0;
         for (int j = 0; j < m.sets; ++j) {
-            const double v = m.Value(p, j);
+            const double v = BarValue(m.Value(p, j));
             if (m.Stacked()) {
                 (v > 0 ? positive : negative) += v;
             } else {

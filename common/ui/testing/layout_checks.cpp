@@ -53,13 +53,15 @@ void CheckTextsFitTheirControls() {
             const QString where = QString("dialog %1, control %2").arg(n).arg(c.id);
             QWidget* w = d.Control(c.id);
             const QFontMetrics fm(w->font());
+            // Radios and check boxes need their indicator beside the text: the style's own
+            // size for the control says what it takes.
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
-                int needed = fm.horizontalAdvance(QString(b->text()).remove('&'));
-                if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
-                    needed += b->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8;
-                else
-                    needed += 6;
-                QVERIFY2(needed <= w->width(), qPrintable(where + " text cut"));
+                const int needed = (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
+                                       ? b->sizeHint().width()
+                                       : fm.horizontalAdvance(QString(b->text()).remove('&')) + 6;
+                QVERIFY2(needed <= w->width(),
+                         qPrintable(where +
+                                    QString(" text cut (%1 of %2)").arg(w->width()).arg(needed)));
             }
             // A picture button's tip names what it does, not only its mnemonic letter.
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())

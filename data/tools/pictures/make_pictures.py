@@ -394,6 +394,11 @@ DIALOG_PICTURES = {
     "raminput": lambda: ram_panel(62, 160),
     "save": lambda: icon(disk),
     "open": lambda: icon(folder),
+    # RAM input: loading and saving the RAM constants.
+    "LOAD": lambda: icon(lambda c: (folder(c), c.line(16, 4, 16, 14, RED, 2),
+                                    c.polygon([(16, 17), (11, 11), (21, 11)], RED))),
+    "SAVEC": lambda: icon(lambda c: (disk(c), c.rect(20, 20, 30, 30, RED),
+                                     c.rect(22, 22, 28, 28, WHITE))),
     "exit": lambda: icon(door),
     "add": lambda: icon(plus),
     "trash": lambda: icon(trash),
@@ -443,6 +448,23 @@ DIALOG_PICTURES = {
 }
 
 
+# The pictures of the result dialogs (the RAM demonstration: the bay, its area tables,
+# the way back, charts and help), compiled into the results library.
+RESULTS_PICTURES = {
+    "BIOMAPt": lambda: bay_from_map(ROOT),
+    "DATATBL": lambda: icon(lambda c: (c.rect(3, 5, 29, 27, WHITE), c.frame(DARK),
+                                       [c.line(3, 5 + 6 * k, 29, 5 + 6 * k, DARK) for k in range(4)],
+                                       c.line(14, 5, 14, 27, DARK)), 30, 26),
+    "mapbmp": lambda: icon(lambda c: (c.rect(0, 0, 32, 32, SEA), c.rect(18, 0, 32, 32, LAND),
+                                      c.polygon([(14, 10), (4, 16), (14, 22)], RED))),
+    "GRAPH05": lambda: icon(lambda c: [c.rect(4 + 7 * k, 24 - 5 * k, 9 + 7 * k, 28, [BLUE, RED][k % 2])
+                                       for k in range(4)]),
+    "GRAPH07": lambda: icon(lambda c: [c.rect(4 + 7 * k, 8 + 4 * k, 9 + 7 * k, 28, GREEN)
+                                       for k in range(4)]),
+    "VRAAGT": lambda: icon(question),
+}
+
+
 def species(draw, w, h):
     c = Canvas(w, h, (220, 235, 250))
     c.rect(0, int(h * 0.8), w, h, SAND)
@@ -486,11 +508,15 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
 def main():
     root = ROOT
     pictures = os.path.join(root, "ecology", "workbench", "resources", "pictures")
+    results = os.path.join(root, "ecology", "results", "resources", "pictures")
     bitmaps = os.path.join(root, "data", "BITMAPS")
     os.makedirs(pictures, exist_ok=True)
+    os.makedirs(results, exist_ok=True)
     os.makedirs(bitmaps, exist_ok=True)
     for name, make in sorted(DIALOG_PICTURES.items()):
         write_png(os.path.join(pictures, name + ".png"), make())
+    for name, make in sorted(RESULTS_PICTURES.items()):
+        write_png(os.path.join(results, name + ".png"), make())
     for name, make, bits, table in BITMAP_FILES:
         write_bmp(os.path.join(bitmaps, name + ".BMP"), make(), bits, table)
 

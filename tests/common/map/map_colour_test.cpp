@@ -19,6 +19,13 @@ TEST(MapColourTest, RampsOfFiveColours) {
     const std::vector<MapColour> expectB{
         {0, 0, 255}, {0, 191, 255}, {0, 255, 128}, {64, 255, 0}, {255, 255, 0}};
     EXPECT_EQ(*b, expectB);
+
+    // Deep to pale blue: the distribution maps' colours.
+    const auto blue = BlueRamp(5);
+    ASSERT_TRUE(blue);
+    const std::vector<MapColour> expectBlue{
+        {0, 0, 255}, {68, 68, 236}, {126, 126, 226}, {176, 176, 224}, {216, 216, 232}};
+    EXPECT_EQ(*blue, expectBlue);
 }
 
 TEST(MapColourTest, RampsNeedTwoColours) {
@@ -26,6 +33,7 @@ TEST(MapColourTest, RampsNeedTwoColours) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(RampA(n));
         EXPECT_FALSE(RampB(n));
+        EXPECT_FALSE(BlueRamp(n));
     }
     const auto two = RampA(2);
     ASSERT_TRUE(two);

@@ -12,6 +12,7 @@
 
 #include "common/charts/ui/chart_server.h"
 #include "common/ui/data_table.h"
+#include "common/ui/dialog_environment.h"
 #include "common/ui/testing/dialog_testing.h"
 #include "ecology/results/case_analysis_dialog.h"
 #include "ecology/results/criterion_properties.h"
@@ -48,7 +49,13 @@ class ResultsDialogsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { UseTestEnvironment("KBioInfo.HLP"); }
+    void init() {
+        UseTestEnvironment("KBioInfo.HLP");
+        // The ecology program's dialog font and adaptation.
+        ui::DialogEnvironment env = ui::Environment();
+        env.variant = ui::AdaptVariant::Ecology;
+        ui::SetEnvironment(env);
+    }
 
     // ("SCENHIGH", "BASE") is "HIGHBASE" twice: equal values, nothing coloured.
     void analysingABaseCaseAgainstItself() {
@@ -159,17 +166,6 @@ class ResultsDialogsTest : public QObject {
         QTRY_VERIFY(seen.shown);
         QCOMPARE(d.ControlText(CaseAnalysisDialog::kFirstAnalysed), QString());
         QCOMPARE(d.ControlText(CaseAnalysisDialog::kFirstBase + 12), QString());
-    }
-
-    void biodiversityIsNotAvailableYet() {
-        PredefinedSet f;
-        ecoresults::PrintSettings print;
-        CaseAnalysisDialog d(f.definitions, f.Scenario("BASE"), f.Strategy("BASE"), print);
-        ShowAndWait(d);
-        SeenMessage seen;
-        AnswerNextMessageBox(ui::Answer::Ok, &seen);
-        Click(d, CaseAnalysisDialog::kBiodiversity);
-        QCOMPARE(seen.text, QString("This step is not available yet."));
     }
 
     // The four charts of 1900 from the window; "BASEBASE" against itself.

@@ -25,24 +25,6 @@ using biobench::SeaLevelEditor;
 
 namespace {
 
-// Opens the cell's editor as a user would and types `text`; Return commits it unless
-// `leaveOpen`.
-void TypeInCell(ui::DataTable& grid, int row, int column, const QString& text,
-                bool leaveOpen = false) {
-    grid.setFocus();
-    grid.SetPosition(column, row);
-    QTest::keyClick(&grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!editor) {
-        QTest::qFail("no cell editor opened", __FILE__, __LINE__);
-        return;
-    }
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    if (!leaveOpen)
-        QTest::keyClick(editor, Qt::Key_Return);
-}
-
 // Every kind of constant at a value the grids show rounded.
 ecology::EcoModelConstants Awkward() {
     ecology::EcoModelConstants c;

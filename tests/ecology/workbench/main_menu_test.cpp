@@ -87,21 +87,6 @@ class MainMenuTest : public QObject {
         QVERIFY(!menu.Bar().isWindow());
     }
 
-    void stepsWithoutTheirDialogsSaySo() {
-        Fixture f;
-        MainMenu menu(f.state);
-        ShowAndWait(menu);
-        for (const int id : {116}) {
-            SeenMessage seen;
-            AnswerNextMessageBox(ui::Answer::Ok, &seen);
-            Click(menu, id);
-            QVERIFY2(seen.shown, qPrintable(QString::number(id)));
-            QCOMPARE(seen.text, QString("This step is not available yet."));
-            QCOMPARE(seen.icon, ui::Icon::Information);
-            QVERIFY(menu.isVisible());
-        }
-    }
-
     void helpPicturesOpenTheirFiles() {
         Fixture f;
         MainMenu menu(f.state);

@@ -26,6 +26,9 @@
 #include "common/ui/testing/layout_checks.h"
 #include "ecology/results/case_analysis_dialog.h"
 #include "ecology/results/print_options_dialog.h"
+#include "ecology/results/ram_demo_dialog.h"
+#include "ecology/results/ram_results_dialog.h"
+#include "ecology/results/ram_view_state.h"
 #include "ecology/results/save_case_dialog.h"
 #include "ecology/results/socio_economic_dialog.h"
 #include "ecology/results/water_quality_dialog.h"
@@ -37,6 +40,8 @@
 #include "ecology/workbench/information_dialogs.h"
 #include "ecology/workbench/main_menu.h"
 #include "ecology/workbench/opening_screen.h"
+#include "ecology/workbench/ram_input_dialog.h"
+#include "ecology/workbench/ram_table_editors.h"
 #include "ecology/workbench/save_name_dialogs.h"
 #include "ecology/workbench/scenario_editor_dialog.h"
 #include "ecology/workbench/scenario_overview_dialog.h"
@@ -79,6 +84,22 @@ QList<Maker> EveryDialog(ComputingFixture& f, ecoresults::PrintSettings& print) 
             return std::make_unique<ecoresults::SocioEconomicDialog>(pair->Analysed(),
                                                                      pair->Base());
         },
+        [pair] {
+            return std::make_unique<ecoresults::RamDemoDialog>(pair->Analysed(), pair->Base(),
+                                                               ecoresults::ProgramRamViews());
+        },
+        [pair] {
+            return std::make_unique<ecoresults::RamStepTableDialog>(pair->Analysed().Results().Ram,
+                                                                    ecoresults::ProgramRamViews());
+        },
+        [pair] {
+            return std::make_unique<ecoresults::RamResultsDialog>(pair->Analysed(), pair->Base(),
+                                                                  ecoresults::ProgramRamViews());
+        },
+        [pair] {
+            return std::make_unique<ecoresults::DisturbanceChartDialog>(
+                pair->Analysed(), pair->Base(), ecoresults::ProgramRamViews());
+        },
         [&] { return std::make_unique<biobench::MainMenu>(f.state); },
         [&] { return std::make_unique<biobench::DefinitionsBar>(f.state, nullptr); },
         [&] { return std::make_unique<biobench::OpeningScreen>(); },
@@ -99,6 +120,11 @@ QList<Maker> EveryDialog(ComputingFixture& f, ecoresults::PrintSettings& print) 
         [&] { return std::make_unique<biobench::EconomyEditor>(f.setup.model); },
         [&] { return std::make_unique<biobench::SeaLevelEditor>(f.setup.model); },
         [&] { return std::make_unique<biobench::ObjectivesDialog>(); },
+        [&] { return std::make_unique<biobench::RamInputDialog>(f.state); },
+        [&] { return std::make_unique<biobench::BaseIntensitiesDialog>(f.setup.ram); },
+        [&] { return std::make_unique<biobench::DisturbanceRelationDialog>(f.setup.ram); },
+        [&] { return std::make_unique<biobench::PopulationParametersDialog>(f.setup.ram); },
+        [&] { return std::make_unique<biobench::SpeciesDistributionDialog>(f.setup.ram); },
         [&] {
             return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kGuillemot);
         },

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QString>
+#include <QTest>
 
+#include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/testing/dialog_testing.h"
 #include "ecology/model/eco_computation.h"
@@ -76,6 +79,28 @@ inline void ChooseFile(const QString& name) {
             ui::testing::AcceptFileDialog(w, name);
         }
     });
+}
+
+// Opens the cell's editor as a user would and types `text`; Return commits it unless
+// `leaveOpen`.
+inline void TypeInCell(ui::DataTable& grid, int row, int column, const QString& text,
+                       bool leaveOpen = false) {
+    // After a message box the dialog is active again only once the user returns to it.
+    grid.window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(grid.window()))
+        qWarning("the grid's window did not become active");
+    grid.setFocus();
+    grid.SetPosition(column, row);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor) {
+        QTest::qFail("no cell editor opened", __FILE__, __LINE__);
+        return;
+    }
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    if (!leaveOpen)
+        QTest::keyClick(editor, Qt::Key_Return);
 }
 
 }  // namespace biobench::testing
