@@ -1,15 +1,12 @@
 // "Model constants" (dialog 2900): the three editors, and loading and saving the
-// constants file (*.KVB). Every case is marked not computed whenever the constants may
-// have changed: after a read that replaced values (complete or not), and when the
-// dialog closes, in any way, after an editor's OK, as well as on its own OK.
+// constants file (*.KVB), in the shape of ConstantsFileDialog.
 #pragma once
 
-#include "common/ui/adaptive_dialog.h"
-#include "ecology/workbench/window_state.h"
+#include "ecology/workbench/constants_file_dialog.h"
 
 namespace biobench {
 
-class ConstantsDialog : public ui::AdaptiveDialog {
+class ConstantsDialog : public ConstantsFileDialog {
     Q_OBJECT
 
   public:
@@ -23,17 +20,6 @@ class ConstantsDialog : public ui::AdaptiveDialog {
     };
 
     explicit ConstantsDialog(WindowState& state, QWidget* parent = nullptr);
-
-    void done(int result) override;
-
-  private:
-    template <class Editor>
-    void RunEditor();
-    void Load();
-    void Save();
-
-    WindowState& state_;
-    bool edited_ = false;
 };
 
 }  // namespace biobench

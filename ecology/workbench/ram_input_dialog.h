@@ -1,16 +1,13 @@
 // "RAM input specifications" (dialog 2300): the four RAM table dialogs, and loading
-// and saving the RAM constants file (*.RAM). Every case is marked not computed whenever
-// the base intensities may have changed: after a read that replaced values (complete or
-// not), and when the dialog closes, in any way, after a table dialog's OK, as well as
-// on its own OK. A failed save is reported and leaves the earlier file as it was.
+// and saving the RAM constants file (*.RAM), in the shape of ConstantsFileDialog (of
+// these tables only the base intensities reach the program's own computation).
 #pragma once
 
-#include "common/ui/adaptive_dialog.h"
-#include "ecology/workbench/window_state.h"
+#include "ecology/workbench/constants_file_dialog.h"
 
 namespace biobench {
 
-class RamInputDialog : public ui::AdaptiveDialog {
+class RamInputDialog : public ConstantsFileDialog {
     Q_OBJECT
 
   public:
@@ -25,17 +22,6 @@ class RamInputDialog : public ui::AdaptiveDialog {
     };
 
     explicit RamInputDialog(WindowState& state, QWidget* parent = nullptr);
-
-    void done(int result) override;
-
-  private:
-    template <class Editor>
-    void RunEditor();
-    void Load();
-    void Save();
-
-    WindowState& state_;
-    bool edited_ = false;
 };
 
 }  // namespace biobench
