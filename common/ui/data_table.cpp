@@ -26,6 +26,8 @@ constexpr int kBackgroundRole = Qt::UserRole + 2;
 constexpr int kTextRole = Qt::UserRole + 3;
 constexpr int kSelectedBackgroundRole = Qt::UserRole + 4;
 constexpr int kSelectedTextRole = Qt::UserRole + 5;
+// The item MarkCell marked; the flag travels with the item when rows move.
+constexpr int kMarkRole = Qt::UserRole + 6;
 
 std::optional<CellColours> ColoursOf(const QTableWidgetItem* item) {
     if (!item)
@@ -590,6 +592,28 @@ void DataTable::SetCellColours(int row, int column, const CellColours& colours) 
 void DataTable::RestoreCellColours(int row, int column) {
     if (QTableWidgetItem* cell = item(row, column))
         PutColours(*cell, std::nullopt);
+}
+
+void DataTable::MarkCell(int row, int column, const CellColours& colours) {
+    ClearMark();
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    QTableWidgetItem* cell = CellItem(row, column);
+    PutColours(*cell, colours);
+    cell->setData(kMarkRole, true);
+}
+
+void DataTable::ClearMark() {
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* cell = item(r, c);
+            if (cell && cell->data(kMarkRole).toBool()) {
+                cell->setData(kMarkRole, QVariant());
+                PutColours(*cell, std::nullopt);
+                return;
+            }
+        }
+    }
 }
 
 CellColours DataTable::EffectiveColours(int row, int column) const {

@@ -96,6 +96,11 @@ class DataTable : public QTableWidget {
     void SetColumnColours(int column, const CellColours& colours);
     void SetCellColours(int row, int column, const CellColours& colours);
     void RestoreCellColours(int row, int column);
+    // One cell at a time marked in `colours` (the current case, the current weight): the
+    // cell marked before gets its own colours back, wherever its row has moved since.
+    // (The tables that use it are small: finding the marked cell looks at every cell.)
+    void MarkCell(int row, int column, const CellColours& colours);
+    void ClearMark();
     [[nodiscard]] CellColours EffectiveColours(int row, int column) const;
 
     // Sorts the rows by the key columns (first, second, third key flags), ascending;

@@ -78,15 +78,12 @@ bool CaseOverviewDialog::IsCaseCell(int row, int column) const {
 
 void CaseOverviewDialog::CurrentCellChanged(int row, int column) {
     ui::DataTable* grid = Grid(kGrid);
-    if (highlightedRow_ >= 0)
-        grid->RestoreCellColours(highlightedRow_, highlightedColumn_);
-    highlightedRow_ = highlightedColumn_ = -1;
     selectedRow_ = row;
     selectedColumn_ = column;
     if (IsCaseCell(row, column)) {
-        grid->SetCellColours(row, column, kSelectedCaseColours);
-        highlightedRow_ = row;
-        highlightedColumn_ = column;
+        grid->MarkCell(row, column, kSelectedCaseColours);
+    } else {
+        grid->ClearMark();
     }
 }
 

@@ -50,8 +50,6 @@ class CaseOverviewDialog : public ui::AdaptiveDialog {
     ecoresults::PrintSettings& print_;
     int selectedRow_ = -1;
     int selectedColumn_ = -1;
-    int highlightedRow_ = -1;
-    int highlightedColumn_ = -1;
 };
 
 }  // namespace biobench

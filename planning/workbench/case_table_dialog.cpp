@@ -109,14 +109,17 @@ void CaseTableDialog::Select(int row, int column) {
     ui::DataTable* grid = Grid(kGrid);
     if (!grid)
         return;
-    if (row_ >= 0 && column_ >= 1 && row_ < grid->RowCount() && column_ < grid->ColumnCount())
-        grid->RestoreCellColours(row_, column_);
     row_ = row;
     column_ = column;
-    if (row < 0 || row >= static_cast<int>(strategies_.size()))
+    if (row < 0 || row >= static_cast<int>(strategies_.size())) {
+        grid->ClearMark();
         return;
-    if (column >= 1 && column < grid->ColumnCount())
-        grid->SetCellColours(row, column, kSelectedCaseColours);
+    }
+    if (column >= 1) {
+        grid->MarkCell(row, column, kSelectedCaseColours);
+    } else {
+        grid->ClearMark();
+    }
     map_->Show(state_.objects.FindStrategy(strategies_[static_cast<std::size_t>(row)]));
 }
 

@@ -58,11 +58,7 @@ void AlternativesDialog::Mark(int row, int column) {
     ui::DataTable* grid = Grid(kCases);
     if (row < 0 || row >= static_cast<int>(strategies_.size()) || column < 1)
         return;
-    if (markRow_ >= 0)
-        grid->RestoreCellColours(markRow_, markColumn_);
-    markRow_ = row;
-    markColumn_ = column;
-    grid->SetCellColours(row, column, kMarkSteps23);
+    grid->MarkCell(row, column, kMarkSteps23);
 }
 
 void AlternativesDialog::ShowSelected(int selectRow) {

@@ -35,8 +35,6 @@ class AlternativesDialog : public ui::AdaptiveDialog {
     std::vector<std::string> scenarios_;   // column k + 1
     std::vector<std::string> strategies_;  // row k
     std::vector<mca::SelectedCase> selected_;
-    int markRow_ = -1;
-    int markColumn_ = -1;
 };
 
 }  // namespace mca_ui

@@ -85,11 +85,7 @@ void RatingsDialog::Moved(int row, int column) {
     ui::DataTable* grid = Grid(kGrid);
     if (row < 0 || row >= static_cast<int>(criteria_.size()) || column < 0)
         return;
-    if (markRow_ >= 0)
-        grid->RestoreCellColours(markRow_, markColumn_);
-    markRow_ = row;
-    markColumn_ = column;
-    grid->SetCellColours(row, column, kMarkSteps23);
+    grid->MarkCell(row, column, kMarkSteps23);
 
     const mca::HierarchyNode* a =
         column > 0 ? context_.model.Alternatives.At(AlternativeOf(column)) : nullptr;

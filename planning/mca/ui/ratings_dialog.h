@@ -42,8 +42,6 @@ class RatingsDialog : public ui::AdaptiveDialog {
 
     McaContext context_;
     std::vector<mca::HierarchyNode*> criteria_;
-    int markRow_ = -1;
-    int markColumn_ = -1;
 };
 
 class ClassBordersDialog : public ui::AdaptiveDialog {

@@ -109,16 +109,13 @@ void WeightsDialog::Moved(Group g, int row, int column) {
     ui::DataTable* grid = GridOf(g);
     if (row < 0 || row >= grid->RowCount())
         return;
-    Mark& mark = marks_[g];
-    if (mark.row >= 0)
-        grid->RestoreCellColours(mark.row, mark.column);
-    mark = {row, column};
+    marks_[g] = {row, column};
     if (grid->CurrentRow() != row || grid->CurrentColumn() != column) {
         filling_ = true;
         grid->SetPosition(column, row);
         filling_ = false;
     }
-    grid->SetCellColours(row, column, kMarkStep4);
+    grid->MarkCell(row, column, kMarkStep4);
     if (g == kCriteriaGroup)
         criterion_ = objective_ ? mca::ChildAt(*objective_, row) : nullptr;
     ShowDescriptions();

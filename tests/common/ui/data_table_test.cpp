@@ -241,6 +241,25 @@ class DataTableTest : public QObject {
         QCOMPARE(t.EffectiveColours(1, 3), green);
     }
 
+    // One marked cell: marking another gives the first its own colours back, also after
+    // its row moved in a sort.
+    void markedCellMovesAndIsRestored() {
+        DataTable t;
+        t.Configure(TestConfig());
+        for (const char* name : {"B", "A"})
+            t.AppendRow({std::string(name), 1.0, std::int16_t(1), 0.0});
+        const CellColours mark{Qt::yellow, Qt::black, Qt::yellow, Qt::black};
+        const CellColours plain = t.EffectiveColours(1, 1);
+        t.MarkCell(0, 1, mark);  // row "B"
+        t.SortByKeys();          // "B" moves to row 1
+        QCOMPARE(t.EffectiveColours(1, 1), mark);
+        t.MarkCell(0, 2, mark);
+        QCOMPARE(t.EffectiveColours(1, 1), plain);
+        QCOMPARE(t.EffectiveColours(0, 2), mark);
+        t.ClearMark();
+        QCOMPARE(t.EffectiveColours(0, 2), plain);
+    }
+
     // A text column holds n-1 characters of text:n, whatever their bytes; typed text
     // is held to the column's length rule.
     void textsAreCutInCharacters() {
