@@ -25,25 +25,6 @@ bool WriteStandardOutput(std::string_view text) {
     return std::fflush(stdout) == 0 && written;
 }
 
-bool WriteLinesToStandardOutput(std::string_view header, std::span<const std::string> lines) {
-    constexpr std::size_t kBlock = 64 * 1024;
-    std::string block;
-    block.reserve(kBlock + 4096);
-    block.append(header);
-    bool written = true;
-    auto flushBlock = [&] {
-        written = written && std::fwrite(block.data(), 1, block.size(), stdout) == block.size();
-        block.clear();
-    };
-    for (const std::string& line : lines) {
-        block.append(line);
-        if (block.size() >= kBlock)
-            flushBlock();
-    }
-    flushBlock();
-    return std::fflush(stdout) == 0 && written;
-}
-
 core::IoStatus WriteResults(std::string_view text, const std::optional<std::string>& out) {
     if (out)
         return core::WriteFileAtomically(*out, text);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,11 +22,6 @@ void Report(std::string_view program, std::string_view message);
 // Writes `text` to standard output and flushes it; false when that fails (a closed pipe,
 // a full disk).
 [[nodiscard]] bool WriteStandardOutput(std::string_view text);
-
-// `header`, then every line, to standard output in blocks of some 64 KB (one write per
-// block), then flushes; false when that fails.
-[[nodiscard]] bool WriteLinesToStandardOutput(std::string_view header,
-                                              std::span<const std::string> lines);
 
 // `text` to the file `out` (atomically), or to standard output without one. On failure
 // the message says why the file could not be written (empty for standard output).

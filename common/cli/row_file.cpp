@@ -1,8 +1,10 @@
 #include "common/cli/row_file.h"
 
+#include <cstdio>
+
 namespace cli {
 
-RowFile::RowFile(core::AtomicFileWriter& file, std::string header, std::vector<std::string>& lines)
+RowFile::RowFile(core::AtomicFileWriter* file, std::string header, std::vector<std::string>& lines)
     : file_(file), lines_(lines), ready_(lines.size()), pending_(std::move(header)) {}
 
 bool RowFile::WriteReady() {
@@ -16,8 +18,12 @@ core::IoStatus RowFile::Finish() {
     TakeReady();
     Flush(false);
     if (status_)
-        status_ = file_.Commit();
+        status_ = file_ != nullptr ? file_->Commit() : StandardOutputStatus(std::fflush(stdout) == 0);
     return status_;
+}
+
+core::IoStatus RowFile::StandardOutputStatus(bool written) {
+    return written ? core::IoStatus::Success() : core::IoStatus::Failure("standard output");
 }
 
 void RowFile::TakeReady() {
@@ -31,11 +37,17 @@ void RowFile::TakeReady() {
 void RowFile::Flush(bool sync) {
     if (!status_ || pending_.empty())
         return;
-    status_ = file_.Write(pending_);
+    if (file_ == nullptr) {
+        status_ = StandardOutputStatus(std::fwrite(pending_.data(), 1, pending_.size(), stdout) ==
+                                       pending_.size());
+        pending_.clear();
+        return;
+    }
+    status_ = file_->Write(pending_);
     unsynced_ += pending_.size();
     pending_.clear();
     if (status_ && sync) {
-        status_ = file_.Sync();
+        status_ = file_->Sync();
         unsynced_ = 0;
     }
 }

@@ -1,12 +1,15 @@
-// Rows of a long run on their way to an output file: worker threads complete rows in any
+// Rows of a long run on their way to an output: worker threads complete rows in any
 // order, each in its own slot; the writing thread writes the rows that are done in
-// order while the run goes on, and flushes them to the disk now and then, so that little
-// is left to write and flush once the last row is done. The file is put in place only by
-// Finish (it is written through an AtomicFileWriter), so an interrupted or failed run
-// leaves nothing.
+// order while the run goes on (a row's memory is released once it is written, so the
+// run holds only the rows not yet written). To a file, the rows are flushed to the disk
+// now and then, so that little is left to write and flush once the last row is done, and
+// the file is put in place only by Finish (it is written through an AtomicFileWriter), so
+// an interrupted or failed run leaves nothing. To standard output, the rows go out as
+// they come, as from any filter.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,10 +18,19 @@
 
 namespace cli {
 
+// How often a run writes the rows done so far: often enough that the rows written are
+// still in the cache and few are held.
+inline constexpr std::chrono::milliseconds kRowWriteInterval{5};
+
+// What a run says when it is interrupted after some of its rows went to standard output.
+inline constexpr const char* kIncompleteOutputMessage =
+    "interrupted; the results written to standard output are incomplete";
+
 class RowFile {
   public:
-    // `lines` are the slots (one per row); a slot is emptied once written.
-    RowFile(core::AtomicFileWriter& file, std::string header, std::vector<std::string>& lines);
+    // `lines` are the slots (one per row); a slot is emptied once written. Without a
+    // `file` (nullptr) the rows go to standard output.
+    RowFile(core::AtomicFileWriter* file, std::string header, std::vector<std::string>& lines);
     RowFile(const RowFile&) = delete;
     RowFile& operator=(const RowFile&) = delete;
 
@@ -29,7 +41,8 @@ class RowFile {
     // when the file could not be written.
     [[nodiscard]] bool WriteReady();
 
-    // Writes the rest (every row must be done) and puts the file in place.
+    // Writes the rest (every row must be done) and puts the file in place (flushes
+    // standard output).
     [[nodiscard]] core::IoStatus Finish();
 
     [[nodiscard]] const core::IoStatus& Status() const { return status_; }
@@ -38,10 +51,11 @@ class RowFile {
     static constexpr std::size_t kWriteBatch = 64 * 1024;
     static constexpr std::size_t kSyncBatch = 256 * 1024;
 
+    static core::IoStatus StandardOutputStatus(bool written);
     void TakeReady();
     void Flush(bool sync);
 
-    core::AtomicFileWriter& file_;
+    core::AtomicFileWriter* file_;
     std::vector<std::string>& lines_;
     std::vector<std::atomic<bool>> ready_;
     std::string pending_;

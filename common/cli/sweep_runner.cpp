@@ -80,14 +80,16 @@ std::size_t RunSweepOnWorkers(std::size_t count,
 }
 
 bool RunUntilInterrupted(std::size_t count, const std::function<void(std::size_t index)>& work,
-                         unsigned jobs, InterruptWatch& watch, std::size_t chunk) {
+                         unsigned jobs, InterruptWatch& watch, std::size_t chunk,
+                         const std::function<bool()>& tick, std::chrono::milliseconds tickInterval) {
     std::stop_source stop;
     SweepRunOptions run;
     run.jobs = jobs == 0 ? DefaultJobs() : jobs;
     run.stop = stop.get_token();
     run.chunk = chunk;
+    run.tickInterval = tickInterval;
     run.tick = [&](std::size_t) {
-        if (watch.Interrupted())
+        if (watch.Interrupted() || (tick && !tick()))
             stop.request_stop();
     };
     const std::size_t done = RunSweep(count, work, run);

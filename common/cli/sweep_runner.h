@@ -36,10 +36,13 @@ std::size_t RunSweepOnWorkers(std::size_t count,
 class InterruptWatch;
 
 // RunSweep on `jobs` workers (0: the default) that stops after the items in hand once
-// `watch` (constructed before, on this thread) reports an interrupt. True when every
-// item ran and no interrupt came.
+// `watch` (constructed before, on this thread) reports an interrupt, or once `tick`
+// (called on this thread about every `tickInterval`, for writing the rows done so far)
+// returns false. True when every item ran and no interrupt came.
 bool RunUntilInterrupted(std::size_t count, const std::function<void(std::size_t index)>& work,
-                         unsigned jobs, InterruptWatch& watch, std::size_t chunk = 8);
+                         unsigned jobs, InterruptWatch& watch, std::size_t chunk = 8,
+                         const std::function<bool()>& tick = {},
+                         std::chrono::milliseconds tickInterval = std::chrono::milliseconds(200));
 
 // The default number of jobs: the number of cores (at least 1).
 unsigned DefaultJobs();

@@ -123,11 +123,15 @@ class NameCollection {
         return -1;
     }
 
+    // The most items the stored form can count (a 16-bit count): a collection holds no
+    // more, so that whatever it holds can be saved and read back.
+    static constexpr int kMaxCount = INT16_MAX;
+
     // Places the item at its key position and takes ownership (item becomes null).
-    // When the key is already held nothing happens and the caller keeps the item.
-    // Returns the inserted item, or nullptr when rejected.
+    // When the key is already held, or the collection is full, nothing happens and the
+    // caller keeps the item. Returns the inserted item, or nullptr when rejected.
     T* Insert(std::unique_ptr<T>& item) {
-        if (!item)
+        if (!item || Count() >= kMaxCount)
             return nullptr;
         int index = 0;
         if (Search(item->Name(), index))

@@ -44,42 +44,10 @@ void StreamReader::Fail(std::string reason) {
     }
 }
 
-bool StreamReader::Take(std::size_t n, const char* what) {
-    if (!Ok())
-        return false;
-    if (n > Remaining()) {
+bool StreamReader::Short(std::size_t n, const char* what) {
+    if (Ok() && n > Remaining())
         Fail(std::string("unexpected end of file reading ") + what);
-        return false;
-    }
-    return true;
-}
-
-std::uint8_t StreamReader::Byte() {
-    if (!Take(1, "a byte"))
-        return 0;
-    return bytes_[pos_++];
-}
-
-std::uint16_t StreamReader::UInt16() {
-    if (!Take(2, "a 16-bit value"))
-        return 0;
-    const auto v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
-    pos_ += 2;
-    return v;
-}
-
-std::int16_t StreamReader::Int16() {
-    return static_cast<std::int16_t>(UInt16());
-}
-
-double StreamReader::Real() {
-    if (!Take(8, "a real"))
-        return 0.0;
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
-    pos_ += 8;
-    return std::bit_cast<double>(bits);
+    return false;
 }
 
 double StreamReader::FiniteReal() {

@@ -14,7 +14,9 @@
 // conversion, so files round-trip byte for byte.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -59,10 +61,34 @@ class StreamReader {
   public:
     explicit StreamReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::uint8_t Byte();
-    std::int16_t Int16();
-    std::uint16_t UInt16();
-    double Real();
+    // The reads of single values are inline: a file of thousands of records is mostly
+    // these, and the checks of a read that succeeds are two comparisons.
+    std::uint8_t Byte() {
+        if (!Take(1, "a byte"))
+            return 0;
+        return bytes_[pos_++];
+    }
+    std::int16_t Int16() { return static_cast<std::int16_t>(UInt16()); }
+    std::uint16_t UInt16() {
+        if (!Take(2, "a 16-bit value"))
+            return 0;
+        const auto v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+        pos_ += 2;
+        return v;
+    }
+    double Real() {
+        if (!Take(8, "a real"))
+            return 0.0;
+        std::uint64_t bits = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bits, bytes_.data() + pos_, sizeof bits);
+        } else {
+            for (int i = 7; i >= 0; --i)
+                bits = (bits << 8) | bytes_[pos_ + static_cast<std::size_t>(i)];
+        }
+        pos_ += 8;
+        return std::bit_cast<double>(bits);
+    }
     // A real that must be finite (a NaN or infinity fails the read and yields 0).
     double FiniteReal();
     std::string Text();
@@ -90,7 +116,13 @@ class StreamReader {
     [[nodiscard]] bool AtEnd() const { return pos_ == bytes_.size(); }
 
   private:
-    bool Take(std::size_t n, const char* what);
+    bool Take(std::size_t n, const char* what) {
+        if (n <= Remaining() && Ok()) [[likely]]
+            return true;
+        return Short(n, what);
+    }
+    // A read that Take refuses: false, with the reason unless the stream failed before.
+    bool Short(std::size_t n, const char* what);
 
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;

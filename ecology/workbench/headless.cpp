@@ -10,6 +10,8 @@
 #include "common/cli/module_loader.h"
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
+#include "common/cli/ordered_rows.h"
+#include "common/cli/row_file.h"
 #include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
 #include "common/core/program_folders.h"
@@ -26,6 +28,7 @@
 namespace biobench {
 namespace {
 
+
 int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
     if (const core::IoStatus status = cli::WriteResults(csv, options.out); !status) {
         Report(options.out ? "the results could not be written to \"" + *options.out +
@@ -36,35 +39,38 @@ int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
     return kExitOk;
 }
 
-// Every case on the worker threads, each row into its own slot, written in the file's
-// order: the same bytes whatever the number of jobs. Unless the file is to be saved, a
-// case's detailed results are dropped once its row is made, so that the run's memory
-// grows with the rows rather than with the results.
+// Every case on the worker threads, its row written in the file's order. Unless the file
+// is to be saved, a case's detailed results are dropped once its row is made, so that the
+// run's memory stays with the rows not yet written rather than growing with the results.
 int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
              const HeadlessOptions& options) {
     std::vector<ecology::EcoCase*> cases;
     cases.reserve(static_cast<std::size_t>(definitions.Cases().Count()));
     for (ecology::EcoCase& c : definitions.Cases().Items())
         cases.push_back(&c);
-    std::vector<std::string> lines(cases.size());
     std::vector<char> computed(cases.size(), 0);
     cli::InterruptWatch watch({SIGINT, SIGTERM});  // before the workers start
-    const bool complete = cli::RunUntilInterrupted(
-        cases.size(),
-        [&](std::size_t i) {
+    // The rows go out as they come; a save, when asked for, follows the last of them.
+    const cli::OrderedRowsOutcome rows = cli::WriteRowsInOrder(
+        cases.size(), CsvHeader(),
+        [&](std::size_t i, std::string& out) {
             ecology::EcoCase& c = *cases[i];
             definitions.EnsureComputed(c);
             computed[i] = c.IsComputed() ? 1 : 0;
-            AppendCsvRow(lines[i], c.Name(), c.ScenarioName(), c.StrategyName(),
+            AppendCsvRow(out, c.Name(), c.ScenarioName(), c.StrategyName(),
                          c.IsComputed() ? &c.Criteria() : nullptr);
             if (!options.save) {
                 c.ResetResults();
                 c.SetComputed(false);
             }
         },
-        options.jobs.value_or(0), watch, 16);
-    if (!complete) {
-        Report("interrupted; no results were written");
+        options.jobs.value_or(0), watch, nullptr, 16);
+    if (!rows.output) {
+        Report("cannot write the results to standard output");
+        return kExitOutputFailed;
+    }
+    if (!rows.complete) {
+        Report(cli::kIncompleteOutputMessage);
         return kExitInterrupted;
     }
     bool allComputed = true;
@@ -83,10 +89,6 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
                    "\": " + status.message);
             return kExitOutputFailed;
         }
-    }
-    if (!cli::WriteLinesToStandardOutput(CsvHeader(), lines)) {
-        Report("cannot write the results to standard output");
-        return kExitOutputFailed;
     }
     return allComputed ? kExitOk : kExitNotComputed;
 }

@@ -210,7 +210,7 @@ int RunExplore(const ExploreOptions& o) {
 
     const std::uint64_t count = setup.last - setup.first;
     std::vector<std::string> lines(o.samplesOut ? static_cast<std::size_t>(count) : 0);
-    cli::RowFile rows(samplesFile, SamplesCsvHeader(), lines);
+    cli::RowFile rows(&samplesFile, SamplesCsvHeader(), lines);
     std::stop_source stop;
     cli::ProgressMeter progress("/");
     progress.SetUnits("samples", "cases", static_cast<double>(setup.strategies.size()));
@@ -218,7 +218,7 @@ int RunExplore(const ExploreOptions& o) {
     options.jobs = jobs;
     options.stop = stop.get_token();
     if (o.samplesOut)
-        options.tickInterval = std::chrono::milliseconds(5);
+        options.tickInterval = cli::kRowWriteInterval;
     auto shown = std::chrono::steady_clock::now();
     options.tick = [&](std::uint64_t done) {
         if (watch.Interrupted())

@@ -12,6 +12,7 @@
 #include "common/cli/batch_heap.h"
 #include "common/cli/exit_status.h"
 #include "common/cli/interrupt_watch.h"
+#include "common/cli/ordered_rows.h"
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
 #include "common/cli/row_file.h"
@@ -46,10 +47,10 @@ int OutputFailed(const std::optional<std::string>& out, const core::IoStatus& st
     return kExitOutputFailed;
 }
 
-// Every case of the file on the worker threads, each row into its own slot (so the rows
-// are the same whatever the number of jobs). A case's evaluator is dropped as soon as its
-// row is made: nothing here needs it again, and the run's memory then grows with the
-// rows rather than with the evaluators.
+// Every case of the file on the worker threads, its row written in the file's order. A
+// case's evaluator is dropped as soon as its row is made: nothing here needs it again,
+// and the run's memory then stays with the rows not yet written rather than growing with
+// the evaluators.
 int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& watch) {
     std::vector<planning::Case*> cases;
     std::vector<std::pair<const planning::Scenario*, const planning::Strategy*>> pairs;
@@ -64,17 +65,19 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
         return kExitBadInput;
     }
 
-    std::vector<std::string> lines(cases.size());
-    const bool complete = cli::RunUntilInterrupted(
-        cases.size(),
-        [&](std::size_t i) {
+    // The rows go out as they come; a save, when asked for, follows the last of them.
+    const cli::OrderedRowsOutcome rows = cli::WriteRowsInOrder(
+        cases.size(), CsvHeader(),
+        [&cases](std::size_t i, std::string& out) {
             planning::Case& c = *cases[i];
-            AppendCsvRow(lines[i], c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
+            AppendCsvRow(out, c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
             c.Evaluation().reset();
         },
         o.jobs.value_or(0), watch);
-    if (!complete) {
-        Complain("interrupted; no results were written");
+    if (!rows.output)
+        return OutputFailed(std::nullopt, rows.output);
+    if (!rows.complete) {
+        Complain(cli::kIncompleteOutputMessage);
         return kExitInterrupted;
     }
     if (o.save) {
@@ -85,8 +88,6 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
             return kExitOutputFailed;
         }
     }
-    if (!cli::WriteLinesToStandardOutput(CsvHeader(), lines))
-        return OutputFailed(std::nullopt, core::IoStatus::Failure(""));
     return kExitOk;
 }
 
@@ -113,19 +114,18 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
     std::stop_source stop;
     cli::ProgressMeter progress(" of ");
     std::vector<std::string> lines(pairs.size());  // each row's CSV line, by its worker
-    cli::RowFile rows(file, CsvHeader(), lines);
+    cli::RowFile rows(o.out ? &file : nullptr, CsvHeader(), lines);
     bool complete = false;
     {
         engine::SweepOptions options;
         options.jobs = o.jobs.value_or(cli::DefaultJobs());
         options.stop = stop.get_token();
-        if (o.out)
-            options.tickInterval = std::chrono::milliseconds(5);  // writes as rows come
+        options.tickInterval = cli::kRowWriteInterval;  // writes as rows come
         auto shown = std::chrono::steady_clock::now();
         options.tick = [&](std::size_t done, std::size_t total) {
             if (watch.Interrupted())
                 stop.request_stop();
-            if (o.out && !rows.WriteReady())
+            if (!rows.WriteReady())
                 stop.request_stop();
             const auto now = std::chrono::steady_clock::now();
             if (now - shown >= std::chrono::milliseconds(100)) {
@@ -146,15 +146,8 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
         return OutputFailed(o.out, rows.Status());
     if (!complete) {
         Complain(o.out ? "interrupted; " + *o.out + " was not written"
-                       : std::string("interrupted; no results were written"));
+                       : std::string(cli::kIncompleteOutputMessage));
         return kExitInterrupted;
-    }
-
-    if (!o.out) {
-        // Straight to standard output, a block at a time, without a second copy of the table.
-        if (!cli::WriteLinesToStandardOutput(CsvHeader(), lines))
-            return OutputFailed(std::nullopt, core::IoStatus::Failure(""));
-        return kExitOk;
     }
     if (const core::IoStatus status = rows.Finish(); !status)
         return OutputFailed(o.out, status);

@@ -76,6 +76,10 @@ RunningProgram::~RunningProgram() {
     (void)Wait();
 }
 
+std::string RunningProgram::OutputSoFar() const {
+    return ReadText(output_ / kOut);
+}
+
 std::string RunningProgram::ErrorSoFar() const {
     return ReadText(output_ / kErr);
 }

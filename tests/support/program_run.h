@@ -35,7 +35,8 @@ class RunningProgram {
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     [[nodiscard]] pid_t Pid() const { return pid_; }
-    // What the child has written to standard error so far.
+    // What the child has written to standard output and standard error so far.
+    [[nodiscard]] std::string OutputSoFar() const;
     [[nodiscard]] std::string ErrorSoFar() const;
     // True while every thread of the child blocks exactly `signals`: the state of a
     // program that watches for them with a blocked mask, which takes such a signal when

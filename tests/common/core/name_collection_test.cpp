@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 struct Item : core::NamedObject {
@@ -105,6 +107,26 @@ TEST(NameCollection, RoundTripKeepsStoredOrderAndHeader) {
     core::StreamWriter again;
     back.Store(again);
     EXPECT_EQ(again.Bytes(), bytes);
+}
+
+// A full collection refuses more items: one more could not be counted in the stored
+// form, and the saved file would not read back.
+TEST(NameCollection, FullCollectionStillReadsBack) {
+    core::NameCollection<Item> c;
+    char name[8];
+    for (int i = 0; i < core::NameCollection<Item>::kMaxCount; ++i) {
+        std::snprintf(name, sizeof name, "%05d", i);
+        ASSERT_NE(c.Insert(Make(name)), nullptr) << name;
+    }
+    auto extra = Make("99999");
+    EXPECT_EQ(c.Insert(extra), nullptr);
+    EXPECT_NE(extra, nullptr) << "the caller keeps a refused item";
+    core::StreamWriter w;
+    c.Store(w);
+    core::StreamReader r(w.Bytes());
+    core::NameCollection<Item> back;
+    ASSERT_TRUE(back.Load(r, Item::kTypeId, 6, LoadItem)) << r.Error();
+    EXPECT_EQ(back.Count(), core::NameCollection<Item>::kMaxCount);
 }
 
 TEST(NameCollection, DamagedStreamsFailCleanly) {

@@ -3,6 +3,8 @@
 
 #include "tests/common/cli/csv_text.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -250,6 +252,42 @@ TEST(HeadlessEvaluate, SameBytesWhateverTheJobs) {
         ASSERT_EQ(many.status, 0) << many.err;
         EXPECT_EQ(many.out, one.out);
     }
+}
+
+// The rows reach standard output while the run goes on: an interrupt leaves the rows
+// written so far, each whole, and says so; an output that cannot take them stops the run.
+TEST(HeadlessEvaluate, RowsGoOutAsTheyCome) {
+    const ScratchFolder scratch("streamed");
+    const fs::path& dir = scratch.Path();
+    planning::PlanningObjects objects;
+    objects.BuildPredefined();
+    AddGeneratedObjects(objects, 180, 180, 1);  // 32,400 cases, some 130 ms on one job
+    ASSERT_TRUE(SaveObjects(objects, dir / "BIG.TRV"));
+    const std::size_t cases = static_cast<std::size_t>(objects.Cases().Count());
+
+    RunningProgram p(ProgramPath(), {"--evaluate", "BIG.TRV", "--jobs", "1"}, dir);
+    ASSERT_GT(p.Pid(), 0);
+    const auto rowsWritten = [&] { return Lines(p.OutputSoFar()).size() > 2; };
+    ASSERT_TRUE(test_support::WaitUntil(rowsWritten)) << p.ErrorSoFar();
+    ASSERT_EQ(kill(p.Pid(), SIGINT), 0);
+    const ProgramRun run = p.Wait();
+    EXPECT_EQ(run.status, 130);
+    EXPECT_EQ(run.err, "kavratrv: interrupted; the results written to standard output are "
+                       "incomplete\n");
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.back(), '\n');
+    const auto lines = Lines(run.out);
+    EXPECT_LT(lines.size(), cases + 1);
+    for (const std::string& line : lines)
+        EXPECT_EQ(Fields(line).size(), 45u) << line;
+
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    const ProgramRun full = test_support::RunProgram(
+        "/bin/sh", {"-c", "exec \"$0\" --evaluate BIG.TRV --jobs 1 >/dev/full", ProgramPath()},
+        dir);
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "kavratrv: the results could not be written to standard output\n");
 }
 
 TEST(HeadlessEvaluate, DamagedOrMissingFilesEndWithStatus2) {

@@ -1,0 +1,35 @@
+#include "common/cli/ordered_rows.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "common/cli/row_file.h"
+#include "common/cli/sweep_runner.h"
+
+namespace cli {
+
+OrderedRowsOutcome WriteRowsInOrder(std::size_t count, std::string header,
+                                    const std::function<void(std::size_t index, std::string& out)>& row,
+                                    unsigned jobs, InterruptWatch& watch,
+                                    core::AtomicFileWriter* file, std::size_t block) {
+    block = std::max<std::size_t>(1, block);
+    std::vector<std::string> blocks((count + block - 1) / block);
+    RowFile rows(file, std::move(header), blocks);
+    OrderedRowsOutcome outcome;
+    outcome.complete = RunUntilInterrupted(
+        blocks.size(),
+        [&](std::size_t b) {
+            const std::size_t last = std::min(count, (b + 1) * block);
+            for (std::size_t i = b * block; i < last; ++i)
+                row(i, blocks[b]);
+            rows.RowDone(b);
+        },
+        jobs, watch, 1, [&rows] { return rows.WriteReady(); }, kRowWriteInterval);
+    outcome.output = rows.Status();
+    if (outcome.complete && outcome.output)
+        outcome.output = rows.Finish();
+    return outcome;
+}
+
+}  // namespace cli
