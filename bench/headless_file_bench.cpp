@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/generated_inputs.h"
+#include "common/cli/results_csv.h"
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/ram_library.h"
 #include "ecology/model/user_definitions_file.h"
@@ -41,6 +42,31 @@ void BM_PlanningEngineOverTheFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * objects.Cases().Count());
 }
 BENCHMARK(BM_PlanningEngineOverTheFile)->Unit(benchmark::kMillisecond);
+
+// The CSV rows of every case of the planning file from results made once: the text the
+// whole run writes besides computing (454,230 numbers for the generated file).
+void BM_PlanningRowsOfTheFile(benchmark::State& state) {
+    planning::PlanningObjects objects;
+    bench::GeneratePlanningObjects(objects, bench::kDefaultSeed);
+    const engine::ModelValues values;
+    const engine::Calculator calculator(
+        values, objects,
+        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data"));
+    std::vector<planning::CaseResults> results;
+    for (const planning::Case& c : objects.Cases().Items())
+        results.push_back(calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures()));
+    std::string rows;
+    for (auto _ : state) {
+        rows.clear();
+        std::size_t i = 0;
+        for (const planning::Case& c : objects.Cases().Items())
+            cli::AppendCsvRow(rows, c.Name(), c.ScenarioName(), c.StrategyName(), results[i++]);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * objects.Cases().Count());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+}
+BENCHMARK(BM_PlanningRowsOfTheFile)->Unit(benchmark::kMillisecond);
 
 // Parsing the file's bytes into a fresh state and encoding it again.
 void BM_PlanningReadAndWrite(benchmark::State& state) {

@@ -20,9 +20,15 @@ OrderedRowsOutcome WriteRowsInOrder(std::size_t count, std::string header,
     outcome.complete = RunUntilInterrupted(
         blocks.size(),
         [&](std::size_t b) {
+            // Made in a buffer of the worker's own that keeps its room, then copied to a
+            // block of exactly its size: a block grown row by row would hold up to twice
+            // its text until written.
+            thread_local std::string made;
+            made.clear();
             const std::size_t last = std::min(count, (b + 1) * block);
             for (std::size_t i = b * block; i < last; ++i)
-                row(i, blocks[b]);
+                row(i, made);
+            blocks[b] = made;
             rows.RowDone(b);
         },
         jobs, watch, 1, [&rows] { return rows.WriteReady(); }, kRowWriteInterval);

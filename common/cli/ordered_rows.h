@@ -21,9 +21,9 @@ struct OrderedRowsOutcome {
 // row's line to `out`) on `jobs` workers (0: the default) and writes them after `header`
 // to `file` (nullptr: standard output) as they come. The items are taken `block` at a
 // time and a block's rows are made into one buffer, so a row costs no allocation of its
-// own and the writing thread releases one buffer a block. The run stops after the blocks
-// in hand on an interrupt of `watch` (constructed before, on this thread) or a failed
-// write; only a complete run finishes the output (puts the file in place).
+// own and the writing thread releases one buffer a block. The run stops after the
+// blocks in hand on an interrupt of `watch` (constructed before, on this thread) or a
+// failed write; only a complete run finishes the output (puts the file in place).
 OrderedRowsOutcome WriteRowsInOrder(std::size_t count, std::string header,
                                     const std::function<void(std::size_t index, std::string& out)>& row,
                                     unsigned jobs, InterruptWatch& watch,

@@ -9,8 +9,6 @@ RowFile::RowFile(core::AtomicFileWriter* file, std::string header, std::vector<s
 
 bool RowFile::WriteReady() {
     TakeReady();
-    if (pending_.size() >= kWriteBatch)
-        Flush(unsynced_ + pending_.size() >= kSyncBatch);
     return static_cast<bool>(status_);
 }
 
@@ -26,11 +24,15 @@ core::IoStatus RowFile::StandardOutputStatus(bool written) {
     return written ? core::IoStatus::Success() : core::IoStatus::Failure("standard output");
 }
 
+// Written a batch at a time as they are taken, so that the pending text stays small
+// however many rows are ready at once.
 void RowFile::TakeReady() {
-    while (next_ < lines_.size() && ready_[next_].load(std::memory_order_acquire)) {
+    while (status_ && next_ < lines_.size() && ready_[next_].load(std::memory_order_acquire)) {
         pending_ += lines_[next_];
         std::string().swap(lines_[next_]);
         ++next_;
+        if (pending_.size() >= kWriteBatch)
+            Flush(unsynced_ + pending_.size() >= kSyncBatch);
     }
 }
 
