@@ -13,7 +13,7 @@ namespace cli {
 class InterruptWatch;
 
 struct OrderedRowsOutcome {
-    bool complete = false;  // every row was made and no interrupt came
+    bool complete = false;                              // every row was made and no interrupt came
     core::IoStatus output = core::IoStatus::Success();  // how the writing went
 };
 
@@ -24,9 +24,9 @@ struct OrderedRowsOutcome {
 // own and the writing thread releases one buffer a block. The run stops after the
 // blocks in hand on an interrupt of `watch` (constructed before, on this thread) or a
 // failed write; only a complete run finishes the output (puts the file in place).
-OrderedRowsOutcome WriteRowsInOrder(std::size_t count, std::string header,
-                                    const std::function<void(std::size_t index, std::string& out)>& row,
-                                    unsigned jobs, InterruptWatch& watch,
-                                    core::AtomicFileWriter* file = nullptr, std::size_t block = 8);
+OrderedRowsOutcome WriteRowsInOrder(
+    std::size_t count, std::string header,
+    const std::function<void(std::size_t index, std::string& out)>& row, unsigned jobs,
+    InterruptWatch& watch, core::AtomicFileWriter* file = nullptr, std::size_t block = 8);
 
 }  // namespace cli

@@ -16,7 +16,8 @@ core::IoStatus RowFile::Finish() {
     TakeReady();
     Flush(false);
     if (status_)
-        status_ = file_ != nullptr ? file_->Commit() : StandardOutputStatus(std::fflush(stdout) == 0);
+        status_ =
+            file_ != nullptr ? file_->Commit() : StandardOutputStatus(std::fflush(stdout) == 0);
     return status_;
 }
 

@@ -81,7 +81,8 @@ std::size_t RunSweepOnWorkers(std::size_t count,
 
 bool RunUntilInterrupted(std::size_t count, const std::function<void(std::size_t index)>& work,
                          unsigned jobs, InterruptWatch& watch, std::size_t chunk,
-                         const std::function<bool()>& tick, std::chrono::milliseconds tickInterval) {
+                         const std::function<bool()>& tick,
+                         std::chrono::milliseconds tickInterval) {
     std::stop_source stop;
     SweepRunOptions run;
     run.jobs = jobs == 0 ? DefaultJobs() : jobs;

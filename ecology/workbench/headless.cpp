@@ -8,9 +8,9 @@
 #include "common/cli/batch_heap.h"
 #include "common/cli/interrupt_watch.h"
 #include "common/cli/module_loader.h"
+#include "common/cli/ordered_rows.h"
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
-#include "common/cli/ordered_rows.h"
 #include "common/cli/row_file.h"
 #include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
@@ -27,7 +27,6 @@
 
 namespace biobench {
 namespace {
-
 
 int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
     if (const core::IoStatus status = cli::WriteResults(csv, options.out); !status) {

@@ -272,8 +272,9 @@ TEST(HeadlessEvaluate, RowsGoOutAsTheyCome) {
     ASSERT_EQ(kill(p.Pid(), SIGINT), 0);
     const ProgramRun run = p.Wait();
     EXPECT_EQ(run.status, 130);
-    EXPECT_EQ(run.err, "kavratrv: interrupted; the results written to standard output are "
-                       "incomplete\n");
+    EXPECT_EQ(run.err,
+              "kavratrv: interrupted; the results written to standard output are "
+              "incomplete\n");
     ASSERT_FALSE(run.out.empty());
     EXPECT_EQ(run.out.back(), '\n');
     const auto lines = Lines(run.out);
