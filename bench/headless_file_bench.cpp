@@ -26,44 +26,46 @@
 
 namespace {
 
-void BM_PlanningEngineOverTheFile(benchmark::State& state) {
+// The generated planning objects with a calculator over them.
+struct GeneratedPlanning {
+    GeneratedPlanning() { bench::GeneratePlanningObjects(objects, bench::kDefaultSeed); }
     planning::PlanningObjects objects;
-    bench::GeneratePlanningObjects(objects, bench::kDefaultSeed);
     const engine::ModelValues values;
-    const engine::Calculator calculator(
+    const engine::Calculator calculator{
         values, objects,
-        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data"));
-    for (auto _ : state) {
-        for (const planning::Case& c : objects.Cases().Items()) {
-            benchmark::DoNotOptimize(
-                calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures()));
-        }
+        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data")};
+
+    [[nodiscard]] planning::CaseResults Evaluate(const planning::Case& c) const {
+        return calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures());
     }
-    state.SetItemsProcessed(state.iterations() * objects.Cases().Count());
+};
+
+void BM_PlanningEngineOverTheFile(benchmark::State& state) {
+    const GeneratedPlanning p;
+    for (auto _ : state) {
+        for (const planning::Case& c : p.objects.Cases().Items())
+            benchmark::DoNotOptimize(p.Evaluate(c));
+    }
+    state.SetItemsProcessed(state.iterations() * p.objects.Cases().Count());
 }
 BENCHMARK(BM_PlanningEngineOverTheFile)->Unit(benchmark::kMillisecond);
 
 // The CSV rows of every case of the planning file from results made once: the text the
 // whole run writes besides computing (454,230 numbers for the generated file).
 void BM_PlanningRowsOfTheFile(benchmark::State& state) {
-    planning::PlanningObjects objects;
-    bench::GeneratePlanningObjects(objects, bench::kDefaultSeed);
-    const engine::ModelValues values;
-    const engine::Calculator calculator(
-        values, objects,
-        engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data"));
+    const GeneratedPlanning p;
     std::vector<planning::CaseResults> results;
-    for (const planning::Case& c : objects.Cases().Items())
-        results.push_back(calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures()));
+    for (const planning::Case& c : p.objects.Cases().Items())
+        results.push_back(p.Evaluate(c));
     std::string rows;
     for (auto _ : state) {
         rows.clear();
         std::size_t i = 0;
-        for (const planning::Case& c : objects.Cases().Items())
+        for (const planning::Case& c : p.objects.Cases().Items())
             cli::AppendCsvRow(rows, c.Name(), c.ScenarioName(), c.StrategyName(), results[i++]);
         benchmark::DoNotOptimize(rows.data());
     }
-    state.SetItemsProcessed(state.iterations() * objects.Cases().Count());
+    state.SetItemsProcessed(state.iterations() * p.objects.Cases().Count());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
 }
 BENCHMARK(BM_PlanningRowsOfTheFile)->Unit(benchmark::kMillisecond);
