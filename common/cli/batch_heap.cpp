@@ -22,11 +22,12 @@ void PrepareHeapForBatchRun() {
 #if defined(MADV_HUGEPAGE)
     // The heap in large pages where the system gives them on request: a run writes some
     // megabytes of fresh memory (the file, its objects, the rows), and a page fault for
-    // every 4 KB of it costs more than the file's parse. The advice stays with the heap
-    // as it grows; where large pages are not offered it changes nothing.
-    // The room is taken once (it stays with the heap: nothing is trimmed during the run)
-    // and advised only when it lies in the heap below the program break, as it does
-    // unless the heap could not grow in place.
+    // every 4 KB of it costs more than the file's parse. The heap grows once by a room
+    // that is advised and freed again untouched (nothing is trimmed during the run, so
+    // the room stays with the heap); memory the heap takes beyond it later is not
+    // advised. The room is advised only when it lies below the program break, as it does
+    // unless the heap could not grow in place; where large pages are not offered the
+    // advice changes nothing.
     constexpr std::size_t kRoom = 48 * 1024 * 1024;
     (void)mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     if (void* room = std::malloc(kRoom)) {
