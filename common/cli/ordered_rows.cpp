@@ -12,10 +12,10 @@ namespace cli {
 OrderedRowsOutcome WriteRowsInOrder(
     std::size_t count, std::string header,
     const std::function<void(std::size_t index, std::string& out)>& row, unsigned jobs,
-    InterruptWatch& watch, core::AtomicFileWriter* file, std::size_t block) {
+    InterruptWatch& watch, std::size_t block) {
     block = std::max<std::size_t>(1, block);
     std::vector<std::string> blocks((count + block - 1) / block);
-    RowFile rows(file, std::move(header), blocks);
+    RowFile rows(nullptr, std::move(header), blocks);
     OrderedRowsOutcome outcome;
     outcome.complete = RunUntilInterrupted(
         blocks.size(),

@@ -63,7 +63,7 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
                 c.SetComputed(false);
             }
         },
-        options.jobs.value_or(0), watch, nullptr, 16);
+        options.jobs.value_or(0), watch, 16);
     if (!rows.output) {
         Report("cannot write the results to standard output");
         return kExitOutputFailed;
