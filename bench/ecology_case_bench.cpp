@@ -5,27 +5,19 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/built_ram_library.h"
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/eco_definitions.h"
-#include "ecology/model/ram_library.h"
 #include "ecology/workbench/pair_sweep.h"
 
 namespace {
 
-const ecology::RamLibrary& Library() {
-    static const ecology::RamLibrary library = ecology::RamLibrary::LoadFrom(
-        std::filesystem::path(KAVRA_OUTPUT_DIR) / ecology::kRamLibraryFileName);
-    return library;
-}
-
 void BM_ComputeEcoCase(benchmark::State& state) {
-    if (!Library().IsBound()) {
-        state.SkipWithError(Library().Error().c_str());
+    if (!bench::RamLibraryOrSkip(state))
         return;
-    }
     const ecology::EcoModelConstants model;
     const ecology::RamConstants ram;
-    const ecology::EcoComputation computation(model, ram, Library().Function());
+    const ecology::EcoComputation computation(model, ram, bench::BuiltRamLibrary().Function());
     ecology::EcoDefinitions d;
     d.CreatePredefinedSet();
     ecology::EcoCase& c = *d.FindCase("HIGHCOM");
@@ -57,13 +49,11 @@ ecology::EcoDefinitions Generated(int scenarios, int strategies) {
 
 // 100 x 100 pairs; the argument is the number of workers.
 void BM_PairSweep(benchmark::State& state) {
-    if (!Library().IsBound()) {
-        state.SkipWithError(Library().Error().c_str());
+    if (!bench::RamLibraryOrSkip(state))
         return;
-    }
     const ecology::EcoModelConstants model;
     const ecology::RamConstants ram;
-    const ecology::EcoComputation computation(model, ram, Library().Function());
+    const ecology::EcoComputation computation(model, ram, bench::BuiltRamLibrary().Function());
     const ecology::EcoDefinitions d = Generated(100, 100);
     for (auto _ : state) {
         auto outcome =

@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/built_ram_library.h"
 #include "bench/generated_inputs.h"
 #include "common/cli/results_csv.h"
 #include "ecology/model/eco_computation.h"
-#include "ecology/model/ram_library.h"
 #include "ecology/model/user_definitions_file.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/calculator.h"
@@ -138,20 +138,12 @@ void BM_PlanningLoadAndSaveFile(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanningLoadAndSaveFile)->Unit(benchmark::kMillisecond);
 
-const ecology::RamLibrary& Library() {
-    static const ecology::RamLibrary library = ecology::RamLibrary::LoadFrom(
-        std::filesystem::path(KAVRA_OUTPUT_DIR) / ecology::kRamLibraryFileName);
-    return library;
-}
-
 void BM_EcologyEngineOverTheFile(benchmark::State& state) {
-    if (!Library().IsBound()) {
-        state.SkipWithError(Library().Error().c_str());
+    if (!bench::RamLibraryOrSkip(state))
         return;
-    }
     const ecology::EcoModelConstants model;
     const ecology::RamConstants ram;
-    const ecology::EcoComputation computation(model, ram, Library().Function());
+    const ecology::EcoComputation computation(model, ram, bench::BuiltRamLibrary().Function());
     ecology::EcoDefinitions definitions;
     bench::GenerateEcologyDefinitions(definitions, bench::kDefaultSeed);
     ecology::EcoCaseResults results;
