@@ -1,15 +1,22 @@
 #include "common/ui/data_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numeric>
+#include <set>
 #include <utility>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -49,6 +56,26 @@ void PutColours(QTableWidgetItem& item, const std::optional<CellColours>& c) {
 
 QString ShownText(const QTableWidgetItem* item) {
     return item ? item->text() : QString();
+}
+
+// The shortest text that reads back as `number`; none for a value that is no number.
+QString FullPrecision(double number) {
+    if (!std::isfinite(number))
+        return {};
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, number);
+    return error == std::errc() ? QString::fromLatin1(text, static_cast<int>(end - text))
+                                : QString();
+}
+
+// A spreadsheet reads a quoted field whole, with its tabs and line breaks.
+QString TabField(const QString& text) {
+    if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('"')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 }  // namespace
 
@@ -147,7 +174,8 @@ DataTable::DataTable(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A rectangle of cells can be selected and copied.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     // Tab moves on to the next control of the dialog; the arrow keys move between cells.
     setTabKeyNavigation(false);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -157,6 +185,8 @@ DataTable::DataTable(QWidget* parent) : QTableWidget(parent) {
             [this](int row, int column, int, int) { emit PositionChanged(row, column); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { emit ColumnHeadClicked(column); });
+    menu_ = new QMenu(this);
+    menu_->addAction("&Copy", this, [this] { CopyToClipboard(); });
 }
 
 DataTable::~DataTable() {
@@ -186,6 +216,67 @@ void DataTable::changeEvent(QEvent* event) {
         if (const int fit = FitWidth(c); fit > columnWidth(c))
             setColumnWidth(c, fit);
     }
+}
+
+void DataTable::keyPressEvent(QKeyEvent* event) {
+    // Before the view's own copy (the current cell only) and before a key starts an edit.
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void DataTable::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+}
+
+QString DataTable::CopyText(bool fullPrecision) const {
+    std::set<int> rows;
+    std::set<int> columns;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        rows.insert(index.row());
+        columns.insert(index.column());
+    }
+    if (rows.empty()) {
+        for (int r = 0; r < rowCount(); ++r)
+            rows.insert(r);
+        for (int c = 0; c < columnCount(); ++c)
+            columns.insert(c);
+    }
+    std::vector<int> order;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!isColumnHidden(c) && (ColumnFlags(c) & kColumnHead))
+            order.push_back(c);
+    }
+    for (const int c : columns) {
+        if (!isColumnHidden(c) && !(ColumnFlags(c) & kColumnHead))
+            order.push_back(c);
+    }
+    const auto line = [&order](const auto& field) {
+        QStringList fields;
+        for (const int c : order)
+            fields << TabField(field(c));
+        return fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    };
+    QString text = line([this](int c) { return ShownText(horizontalHeaderItem(c)); });
+    for (const int r : rows) {
+        text += line([&](int c) {
+            const QTableWidgetItem* cell = item(r, c);
+            if (fullPrecision && cell && Column(c).type == ColumnType::Real)
+                return FullPrecision(cell->data(kValueRole).toDouble());
+            return ShownText(cell);
+        });
+    }
+    return text;
+}
+
+void DataTable::CopyToClipboard() const {
+    auto* mime = new QMimeData;
+    mime->setText(CopyText(false));
+    mime->setData(kFullPrecisionMime, CopyText(true).toUtf8());
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 void DataTable::ClearRows() {

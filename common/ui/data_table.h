@@ -7,6 +7,8 @@
 // carried by the items and headers, so they move with rows and columns. Up to three
 // sort keys come from the column flags. Notifications: the current cell changed, a
 // cell edit is about to start (a receiver may refuse it), a column head was clicked.
+// Ctrl+C and the context menu's "&Copy" put the selected cells (or the whole table)
+// on the clipboard as tab-separated text that a spreadsheet pastes into cells.
 #pragma once
 
 #include <optional>
@@ -23,8 +25,12 @@
 #include "common/ui/grid_config.h"
 
 class QLineEdit;
+class QMenu;
 
 namespace ui {
+
+// The clipboard format of the copied cells at full precision; plain text has them as shown.
+inline constexpr const char* kFullPrecisionMime = "text/tab-separated-values";
 
 struct CellColours {
     QColor background = Qt::white;
@@ -118,6 +124,18 @@ class DataTable : public QTableWidget {
     void SetCellEditing(bool on) { editing_ = on; }
     [[nodiscard]] bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
+    // The cells to copy, tab-separated, one line per row: the rows and visible columns
+    // of the selected cells, or the whole table when none is selected; the column
+    // titles first, and the head columns (the row titles) before the other cells of
+    // each row. Numbers as shown, or at full precision (the shortest text that reads
+    // back as the stored value). A text with a tab, line break or quote is quoted.
+    [[nodiscard]] QString CopyText(bool fullPrecision) const;
+    // Both texts to the clipboard: as shown as plain text, at full precision as
+    // kFullPrecisionMime.
+    void CopyToClipboard() const;
+    // The context menu: "&Copy".
+    [[nodiscard]] QMenu* Menu() const { return menu_; }
+
   signals:
     void PositionChanged(int row, int column);
     void EditStarting(int row, int column, bool* allow);
@@ -128,6 +146,8 @@ class DataTable : public QTableWidget {
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     friend class DataTableDelegate;
@@ -163,6 +183,7 @@ class DataTable : public QTableWidget {
     std::optional<PendingRefusal> pending_;
     bool showingRefusal_ = false;
     std::map<int, QStringList> choices_;
+    QMenu* menu_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,9 +1,14 @@
 // The grid wrapper driven offscreen: typed cells checked against their column's
 // rules (the message, the editor kept, the stored value unchanged), colours moving
 // with rows and columns, texts cut in characters, and widths from the length rule.
+#include <functional>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include "common/ui/data_table.h"
@@ -295,6 +300,71 @@ class DataTableTest : public QObject {
         large.setPointSize(large.pointSize() * 2);
         t.setFont(large);
         QVERIFY(t.ColumnWidth(0) >= needed());
+    }
+
+    // Ctrl+C and the menu's "&Copy" put the selected cells, or the whole table when
+    // none is selected, on the clipboard with the column titles and the head column as
+    // the row titles; plain text as shown, the second format at full precision. A
+    // hidden column stays out, a text with a tab or quote is quoted.
+    void copiesCellsAsTabSeparatedText() {
+        const GridConfigParse parse = ParseGridConfig(R"(grid DT_Copy
+column text:20 60 "Case" head readonly
+column int 40 "Row" hidden
+column real:2 60 "Rise"
+column int 40 "Cell"
+column text:20 60 "Note"
+)");
+        QVERIFY(parse.config);
+        DataTable t;
+        t.Configure(*parse.config);
+        t.AppendRow(
+            {std::string("A"), std::int16_t(7), 1.23456, std::int16_t(3), std::string("x")});
+        t.AppendRow({std::string("B"), std::int16_t(8), 0.1, std::int16_t(-4),
+                     std::string("say \"hi\"\tthere")});
+        t.AppendRow(
+            {std::string("C"), std::int16_t(9), 12345678.9, std::int16_t(5), std::string()});
+        ShowAndWait(t);
+        struct Case {
+            const char* name;
+            std::function<void()> select;
+            bool byMenu;
+            QString shown;
+            QString full;
+        };
+        const std::vector<Case> cases = {
+            {"nothing selected", [&t] { t.clearSelection(); }, false,
+             "Case\tRise\tCell\tNote\nA\t1.23\t3\tx\nB\t0.10\t-4\t\"say \"\"hi\"\"\tthere\"\n"
+             "C\t12345678.90\t5\t\n",
+             "Case\tRise\tCell\tNote\nA\t1.23456\t3\tx\nB\t0.1\t-4\t\"say \"\"hi\"\"\tthere\"\n"
+             "C\t12345678.9\t5\t\n"},
+            {"a rectangle",
+             [&t] {
+                 t.setCurrentCell(1, 2);
+                 t.setRangeSelected(QTableWidgetSelectionRange(1, 2, 2, 3), true);
+             },
+             false, "Case\tRise\tCell\nB\t0.10\t-4\nC\t12345678.90\t5\n",
+             "Case\tRise\tCell\nB\t0.1\t-4\nC\t12345678.9\t5\n"},
+            {"one cell by the menu",
+             [&t] {
+                 t.clearSelection();
+                 t.setCurrentCell(0, 2);
+             },
+             true, "Case\tRise\nA\t1.23\n", "Case\tRise\nA\t1.23456\n"},
+        };
+        for (const Case& c : cases) {
+            QApplication::clipboard()->clear();
+            c.select();
+            if (c.byMenu) {
+                t.Menu()->actions().front()->trigger();
+            } else {
+                QTest::keyClick(&t, Qt::Key_C, Qt::ControlModifier);
+            }
+            QVERIFY2(!t.IsEditing(), c.name);
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            QVERIFY2(data, c.name);
+            QCOMPARE(data->text(), c.shown);
+            QCOMPARE(QString::fromUtf8(data->data(kFullPrecisionMime)), c.full);
+        }
     }
 };
 
