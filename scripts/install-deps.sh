@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libxlsxwriter-dev unzip
   fonts-dejavu-core fonts-liberation2
   xvfb xauth poppler-utils
   dpkg-dev lintian desktop-file-utils appstream

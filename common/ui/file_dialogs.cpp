@@ -10,14 +10,23 @@ namespace ui {
 
 namespace {
 
-std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& r, bool save) {
+std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& r, bool save,
+                           const std::vector<FileFilter>& more = {}) {
     QString directory = r.directory;
     if (directory.isEmpty())
         directory = QString::fromStdString(Environment().workFolder);
     if (directory.isEmpty())
         directory = QDir::currentPath();
     QFileDialog dialog(parent, r.title, directory);
-    dialog.setNameFilter(r.filterName + " (" + r.pattern + ")");
+    QStringList filters{r.filterName + " (" + r.pattern + ")"};
+    QStringList suffixes{r.pattern};
+    for (const FileFilter& f : more) {
+        filters << f.name + " (" + f.pattern + ")";
+        suffixes << f.pattern;
+    }
+    for (QString& suffix : suffixes)
+        suffix.remove("*.");
+    dialog.setNameFilters(filters);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QFileDialog::Options options;
@@ -25,9 +34,13 @@ std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& r, bool sav
         options |= QFileDialog::DontUseNativeDialog;
     dialog.setOptions(options);
     if (save) {
-        QString suffix = r.pattern;
-        suffix.remove("*.");
-        dialog.setDefaultSuffix(suffix);
+        dialog.setDefaultSuffix(suffixes.front());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, filters, suffixes](const QString& filter) {
+                             const qsizetype i = filters.indexOf(filter);
+                             if (i >= 0)
+                                 dialog.setDefaultSuffix(suffixes[i]);
+                         });
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -41,6 +54,11 @@ std::optional<QString> Ask(QWidget* parent, const FileDialogRequest& r, bool sav
 
 std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogRequest& r) {
     return Ask(parent, r, true);
+}
+
+std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogRequest& r,
+                                       const std::vector<FileFilter>& more) {
+    return Ask(parent, r, true, more);
 }
 
 std::optional<QString> AskOpenFileName(QWidget* parent, const FileDialogRequest& r) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QFont>
 #include <QString>
@@ -10,6 +11,11 @@
 class QWidget;
 
 namespace ui {
+
+struct FileFilter {
+    QString name;     // e.g. "PNG picture"
+    QString pattern;  // e.g. "*.png"
+};
 
 struct FileDialogRequest {
     QString title;
@@ -19,8 +25,12 @@ struct FileDialogRequest {
 };
 
 // The chosen file name, or nullopt when cancelled or empty. Saving asks before an
-// existing file is replaced; opening requires an existing file.
+// existing file is replaced, and gives a name typed without a suffix that of the chosen
+// file type; opening requires an existing file.
 [[nodiscard]] std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogRequest& r);
+// The same, offering the further file types `more` after the request's.
+[[nodiscard]] std::optional<QString> AskSaveFileName(QWidget* parent, const FileDialogRequest& r,
+                                                     const std::vector<FileFilter>& more);
 [[nodiscard]] std::optional<QString> AskOpenFileName(QWidget* parent, const FileDialogRequest& r);
 
 [[nodiscard]] std::optional<QFont> AskFont(QWidget* parent, const QFont& initial,

@@ -10,15 +10,21 @@
 #include <QChart>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStackedBarSeries>
+#include <QSvgGenerator>
 #include <QValueAxis>
+
+#include "common/ui/file_dialogs.h"
+#include "common/ui/message_box.h"
 
 namespace charts {
 namespace {
@@ -155,6 +161,7 @@ ChartWindow::ChartWindow(ChartModel model, QWidget* parent)
     setWindowTitle("Graphical output");
     menu_ = new QMenu("&Graph", this);
     menu_->addAction("&Copy", this, [this] { CopyToClipboard(); });
+    menu_->addAction("&Save picture...", this, [this] { SaveFromMenu(); });
     menu_->addAction("&Print", this, [this] { PrintFromMenu(); });
     menu_->addAction("&Exit", this, [this] { window()->close(); });
 }
@@ -166,6 +173,55 @@ ChartWindow::~ChartWindow() {
 
 void ChartWindow::CopyToClipboard() {
     QApplication::clipboard()->setImage(grab().toImage());
+}
+
+bool ChartWindow::SavePicture(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    // Written beside the target and renamed over it whole, as every save is.
+    const QString temporary = path + ".part";
+    bool written = false;
+    if (suffix == "png") {
+        written = grab().toImage().save(temporary, "PNG");
+    } else if (suffix == "svg") {
+        QSvgGenerator svg;
+        svg.setFileName(temporary);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QString::fromStdString(model_.title).trimmed());
+        QPainter painter;
+        if (painter.begin(&svg)) {
+            RenderChart(model_, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            written = painter.end();
+        }
+    } else if (suffix == "pdf") {
+        QPdfWriter pdf(temporary);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        written = Print(pdf);
+    } else {
+        return false;
+    }
+    if (!written || !QFile::exists(temporary)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temporary, path)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+void ChartWindow::SaveFromMenu() {
+    const std::optional<QString> path =
+        ui::AskSaveFileName(this, {"Save picture", "PNG picture", "*.png", QString()},
+                            {{"SVG drawing", "*.svg"}, {"PDF document", "*.pdf"}});
+    if (path && !SavePicture(*path))
+        ui::ShowMessage(this, "The picture could not be written to " + *path + ".", "Save picture",
+                        ui::Buttons::Ok, ui::Icon::Exclamation);
 }
 
 bool ChartWindow::Print(QPagedPaintDevice& device) {

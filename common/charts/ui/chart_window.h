@@ -1,8 +1,9 @@
 // A chart drawn with Qt Charts from a ChartModel: bars per point, the sets stacked or
 // side by side as the model's options say, point labels on the axis, the legend and
 // the title. The window keeps its picture for repainting; it can copy the picture to
-// the clipboard and print it on a page by the fitting rule. Its context menu offers
-// "&Copy", "&Print" and "&Exit" (which closes the dialog the chart is on).
+// the clipboard, save it as a PNG, SVG or PDF file and print it on a page by the fitting
+// rule. Its context menu offers "&Copy", "&Save picture...", "&Print" and "&Exit" (which
+// closes the dialog the chart is on).
 #pragma once
 
 #include <functional>
@@ -35,11 +36,15 @@ class ChartWindow : public QChartView {
     ~ChartWindow() override;
 
     [[nodiscard]] const ChartModel& Model() const { return model_; }
-    // The context menu: "&Copy", "&Print", "&Exit".
+    // The context menu: "&Copy", "&Save picture...", "&Print", "&Exit".
     [[nodiscard]] QMenu* Menu() const { return menu_; }
 
     // The picture as the window shows it, to the clipboard.
     void CopyToClipboard();
+    // The picture as the window shows it, in the format of the file name's suffix: .png
+    // (pixels), .svg (drawn as vectors), .pdf (a page of the window's size); false when
+    // the suffix is none of those or the file could not be written.
+    [[nodiscard]] bool SavePicture(const QString& path);
     // The chart on the first page of `device`, fitted to its printable area; false
     // (nothing drawn) when a size is not positive.
     bool Print(QPagedPaintDevice& device);
@@ -53,6 +58,7 @@ class ChartWindow : public QChartView {
 
   private:
     void PrintFromMenu();
+    void SaveFromMenu();
 
     ChartModel model_;
     QMenu* menu_ = nullptr;

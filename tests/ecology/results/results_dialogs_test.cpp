@@ -35,6 +35,14 @@ void Screenshot(QWidget& w, const char* name) {
     }
 }
 
+QAction* MenuAction(const QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    qFatal("no menu item %s", qPrintable(text));
+}
+
 QColor Background(const ui::AdaptiveDialog& d, int id) {
     return Find(d, id)->palette().color(Find(d, id)->backgroundRole());
 }
@@ -190,11 +198,33 @@ class ResultsDialogsTest : public QObject {
             const QRect frame = s.ControlRect(ecoresults::SocioEconomicDialog::kGrpFrame);
             QCOMPARE(s.Chart(ecoresults::kGrpChart)->geometry(), frame.adjusted(1, 1, -1, -1));
             Screenshot(s, "1900-socio-economic.png");
-            // Copy leaves a picture; Exit in a chart's menu closes the dialog.
+            // Copy leaves a picture; Save picture writes the file type of the name (a
+            // name without one: PNG); Exit in a chart's menu closes the dialog.
             QApplication::clipboard()->clear();
-            s.Chart(0)->Menu()->actions().at(0)->trigger();
+            MenuAction(*s.Chart(0)->Menu(), "&Copy")->trigger();
             QVERIFY(!QApplication::clipboard()->image().isNull());
-            s.Chart(0)->Menu()->actions().at(2)->trigger();
+            const test_support::ScratchFolder folder("chart-pictures");
+            const struct {
+                const char* typed;
+                const char* written;
+                std::string start;
+            } saves[] = {
+                {"chart.png", "chart.png", "\x89PNG"},
+                {"chart.svg", "chart.svg", "<?xml"},
+                {"chart.pdf", "chart.pdf", "%PDF"},
+                {"plain", "plain.png", "\x89PNG"},
+            };
+            for (const auto& save : saves) {
+                const QString typed = QString::fromStdString((folder / save.typed).string());
+                OnNextModal([typed](QWidget* w) { AcceptFileDialog(w, typed); });
+                MenuAction(*s.Chart(0)->Menu(), "&Save picture...")->trigger();
+                const std::string bytes = test_support::ReadText(folder / save.written);
+                QVERIFY2(bytes.starts_with(save.start), save.written);
+            }
+            const std::string svg = test_support::ReadText(folder / "chart.svg");
+            QVERIFY(svg.find("<path") != std::string::npos ||
+                    svg.find("<rect") != std::string::npos);
+            MenuAction(*s.Chart(0)->Menu(), "&Exit")->trigger();
         });
         Click(d, CaseAnalysisDialog::kSocioEconomic);
         QVERIFY(seen);
