@@ -300,6 +300,9 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
                 if (c.kind == ControlKind::Picture) {
                     label->setAlignment(Qt::AlignCenter);
                     label->setFrameShape(QFrame::Box);
+                } else if (std::find(c.rules.appearance.begin(), c.rules.appearance.end(),
+                                     "CENTER") != c.rules.appearance.end()) {
+                    label->setAlignment(Qt::AlignCenter);
                 }
             }
             if (c.rules.helpContext)
@@ -726,6 +729,11 @@ std::optional<double> AdaptiveDialog::ReadNumberField(int id) {
     return check.number;
 }
 
+std::optional<double> AdaptiveDialog::FieldValue(int id) const {
+    const FieldCheck check = CheckField(Rules(id), TypeOf(id), ControlText(id).toStdString());
+    return check.ok ? std::optional<double>(check.number) : std::nullopt;
+}
+
 bool AdaptiveDialog::TransferFromControls() {
     std::vector<std::function<void()>> apply;
     for (const Binding& b : bindings_) {
@@ -780,6 +788,13 @@ void AdaptiveDialog::OnClick(int id, std::function<void()> handler) {
         return;
     }
     clickHandlers_[id] = std::move(handler);
+}
+
+void AdaptiveDialog::OnClickRun(int id, int dialogId) {
+    OnClick(id, [this, dialogId] {
+        AdaptiveDialog shown(dialogId, this);
+        shown.Run();
+    });
 }
 
 int AdaptiveDialog::Run() {

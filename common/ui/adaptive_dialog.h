@@ -128,6 +128,9 @@ class AdaptiveDialog : public QDialog {
 
     // One number field read through its rules (refusal shown as above).
     [[nodiscard]] std::optional<double> ReadNumberField(int id);
+    // What a number field holds as its rules accept it, showing nothing: for controls
+    // that follow a field while it is typed in. Nullopt while the text is refused.
+    [[nodiscard]] std::optional<double> FieldValue(int id) const;
     void WriteNumberField(int id, double value);
 
     // Runs modally: 1 = OK, 2 = Cancel.
@@ -140,6 +143,8 @@ class AdaptiveDialog : public QDialog {
   protected:
     // A click on control `id` runs `handler` (instead of the default of 1 and 2).
     void OnClick(int id, std::function<void()> handler);
+    // A click on control `id` runs the layout-only dialog `dialogId` (no class of its own).
+    void OnClickRun(int id, int dialogId);
     virtual void OnClicked(int id);
     virtual void OnEdited(int id);
 

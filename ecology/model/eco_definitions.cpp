@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/core/case_removal.h"
 #include "ecology/model/eco_computation.h"
 
 namespace ecology {
@@ -18,6 +19,11 @@ bool AddNamed(core::NameCollection<T>& collection, std::unique_ptr<T>& item) {
 }
 }  // namespace
 
+template <class Goes>
+void EcoDefinitions::RemoveCases(Goes goes) {
+    core::RemoveCasesIf(cases_, goes, [this](const EcoCase& c) { ForgetCase(&c); });
+}
+
 EcoDefinitions::EcoDefinitions()
     : scenarios_(kLimit, kDelta), strategies_(kLimit, kDelta), cases_(kLimit, kDelta) {}
 
@@ -32,7 +38,8 @@ bool EcoDefinitions::AddScenario(std::unique_ptr<EcoScenario>& s) {
 bool EcoDefinitions::RemoveScenario(const EcoScenario* s) {
     if (s == nullptr || s->IsPredefined() || scenarios_.IndexOf(s) < 0)
         return false;
-    RemoveCasesWithScenario(s->Name());
+    RemoveCases(
+        [s](const EcoCase& c) { return core::CaseGoesWith(c.Scenario(), c.ScenarioName(), *s); });
     if (currentScenario_ == s)
         currentScenario_ = nullptr;
     scenarios_.Remove(s);
@@ -50,7 +57,8 @@ bool EcoDefinitions::AddStrategy(std::unique_ptr<EcoStrategy>& s) {
 bool EcoDefinitions::RemoveStrategy(const EcoStrategy* s) {
     if (s == nullptr || s->IsPredefined() || strategies_.IndexOf(s) < 0)
         return false;
-    RemoveCasesWithStrategy(s->Name());
+    RemoveCases(
+        [s](const EcoCase& c) { return core::CaseGoesWith(c.Strategy(), c.StrategyName(), *s); });
     if (currentStrategy_ == s)
         currentStrategy_ = nullptr;
     strategies_.Remove(s);
@@ -108,18 +116,12 @@ void EcoDefinitions::ForgetCase(const EcoCase* c) {
 void EcoDefinitions::RemoveCasesWithScenario(std::string_view name) {
     // The name may belong to an object about to go; copy it before removing.
     const std::string key(name);
-    while (EcoCase* c = FindCaseWithScenario(key)) {
-        ForgetCase(c);
-        cases_.Remove(c);
-    }
+    RemoveCases([&key](const EcoCase& c) { return core::SameName(c.ScenarioName(), key); });
 }
 
 void EcoDefinitions::RemoveCasesWithStrategy(std::string_view name) {
     const std::string key(name);
-    while (EcoCase* c = FindCaseWithStrategy(key)) {
-        ForgetCase(c);
-        cases_.Remove(c);
-    }
+    RemoveCases([&key](const EcoCase& c) { return core::SameName(c.StrategyName(), key); });
 }
 
 bool EcoDefinitions::RemoveCase(const EcoCase* c) {

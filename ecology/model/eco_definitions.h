@@ -42,7 +42,8 @@ class EcoDefinitions {
     // Inserts s when its Name is non-empty and not yet used (s then becomes null);
     // otherwise false, nothing changes and the caller keeps s.
     [[nodiscard]] bool AddScenario(std::unique_ptr<EcoScenario>& s);
-    // Removes the cases bound to s, then s. Refuses a predefined or unknown scenario.
+    // Removes the cases of s (core::CaseGoesWith: bound to s or naming it), then s.
+    // Refuses a predefined or unknown scenario.
     bool RemoveScenario(const EcoScenario* s);
 
     // Strategies.
@@ -101,6 +102,9 @@ class EcoDefinitions {
 
   private:
     void ForgetCase(const EcoCase* c);
+    // Removes, the last first, every case for which goes(case) holds.
+    template <class Goes>
+    void RemoveCases(Goes goes);
 
     core::NameCollection<EcoScenario> scenarios_;
     core::NameCollection<EcoStrategy> strategies_;

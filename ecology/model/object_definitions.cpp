@@ -13,11 +13,23 @@ void ApplyDefinition(EcoScenario& s, const ScenarioDefinition& d) {
     s.SetSeaLevelRise(d.seaLevelRise);
 }
 
+bool SeasonRestricts(double days) {
+    return days < kFullFishingSeason;
+}
+
+double FishingDaysWhenTicked(bool ticked) {
+    return ticked ? kTickedFishingSeason : kFullFishingSeason;
+}
+
+bool DischargeWithinLimit(const StrategyDefinition& d) {
+    return d.dischargeReductionPercent <= kMaxDischargeReduction;
+}
+
 StrategyDefinition DefinitionOf(const EcoStrategy& s) {
     StrategyDefinition d;
     d.marinePark = s.MeasureActive(kMarinePark);
     d.fishingDays = s.MeasureValue(kFishingSeason);
-    d.fishingSeason = d.fishingDays < kFullFishingSeason;
+    d.fishingSeason = SeasonRestricts(d.fishingDays);
     d.reallocateFishingGrounds = s.MeasureActive(kReallocateFishingGrounds);
     d.changeShipRoute = s.MeasureActive(kChangeShipRoute);
     d.increasedSurveillance = s.MeasureActive(kIncreasedSurveillance);

@@ -26,8 +26,16 @@ void ApplyDefinition(EcoScenario& s, const ScenarioDefinition& d);
 
 // The days of a season that restricts nothing.
 inline constexpr double kFullFishingSeason = 365.0;
+// The season a strategy gets when its fishing-season box is ticked.
+inline constexpr double kTickedFishingSeason = 200.0;
 // Above this the industry factor turns negative and the RAM has no result.
 inline constexpr double kMaxDischargeReduction = 100.0;
+
+// Whether a season of `days` restricts fishing: what the fishing-season box shows.
+[[nodiscard]] bool SeasonRestricts(double days);
+// The days that ticking (or clearing) the fishing-season box gives: a season of 200
+// days, or no restriction, so that what is saved is what the box shows.
+[[nodiscard]] double FishingDaysWhenTicked(bool ticked);
 
 enum class ResponseOption { None = -1, Retreat = 0, Accommodate = 1, Protect = 2 };
 
@@ -53,5 +61,8 @@ struct StrategyDefinition {
 // of retreat, accommodate, protect counts.
 [[nodiscard]] StrategyDefinition DefinitionOf(const EcoStrategy& s);
 void ApplyDefinition(EcoStrategy& s, const StrategyDefinition& d);
+
+// Whether the discharge reduction is one the RAM can compute (at most 100 %).
+[[nodiscard]] bool DischargeWithinLimit(const StrategyDefinition& d);
 
 }  // namespace ecology

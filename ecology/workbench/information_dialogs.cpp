@@ -1,20 +1,12 @@
 #include "ecology/workbench/information_dialogs.h"
 
-#include <QLabel>
-
 #include "ecology/workbench/species_dialog.h"
 
 namespace biobench {
 
 InformationDialog::InformationDialog(QWidget* parent) : AdaptiveDialog(kDialogId, parent) {
-    OnClick(kAbout, [this] {
-        AboutDialog about(this);
-        about.Run();
-    });
-    OnClick(kIntroduction, [this] {
-        IntroductionDialog introduction(this);
-        introduction.Run();
-    });
+    OnClickRun(kAbout, kAboutDialog);
+    OnClickRun(kIntroduction, kIntroductionDialog);
 }
 
 IssuesDialog::IssuesDialog(QWidget* parent) : AdaptiveDialog(kDialogId, parent) {
@@ -27,14 +19,6 @@ IssuesDialog::IssuesDialog(QWidget* parent) : AdaptiveDialog(kDialogId, parent) 
             SpeciesDialog d(id, this);
             d.Run();
         });
-    }
-}
-
-ObjectivesDialog::ObjectivesDialog(QWidget* parent) : AdaptiveDialog(kDialogId, parent) {
-    // The overall objective: three centred lines.
-    for (int id = kObjectiveFirst; id <= kObjectiveLast; ++id) {
-        if (auto* line = ControlAs<QLabel>(id))
-            line->setAlignment(Qt::AlignCenter);
     }
 }
 

@@ -8,22 +8,10 @@
 
 namespace biobench {
 
-class IntroductionDialog : public ui::AdaptiveDialog {
-    Q_OBJECT
-
-  public:
-    static constexpr int kDialogId = 500;
-    enum ControlId : int { kPurpose = 101, kMethodology = 102, kArea = 103, kTerminology = 104 };
-    explicit IntroductionDialog(QWidget* parent = nullptr) : AdaptiveDialog(kDialogId, parent) {}
-};
-
-class AboutDialog : public ui::AdaptiveDialog {
-    Q_OBJECT
-
-  public:
-    static constexpr int kDialogId = 300;
-    explicit AboutDialog(QWidget* parent = nullptr) : AdaptiveDialog(kDialogId, parent) {}
-};
+// Layout-only dialogs, run as ui::AdaptiveDialog(id).
+inline constexpr int kIntroductionDialog = 500;
+inline constexpr int kAboutDialog = 300;
+inline constexpr int kObjectivesDialog = 800;
 
 class InformationDialog : public ui::AdaptiveDialog {
     Q_OBJECT
@@ -41,15 +29,6 @@ class IssuesDialog : public ui::AdaptiveDialog {
     static constexpr int kDialogId = 600;
     enum ControlId : int { kGuillemot = 110, kHeartUrchin = 111, kPlaice = 112, kWhelk = 113 };
     explicit IssuesDialog(QWidget* parent = nullptr);
-};
-
-class ObjectivesDialog : public ui::AdaptiveDialog {
-    Q_OBJECT
-
-  public:
-    static constexpr int kDialogId = 800;
-    enum ControlId : int { kObjectiveFirst = 111, kObjectiveLast = 113 };
-    explicit ObjectivesDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace biobench

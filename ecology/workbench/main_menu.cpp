@@ -44,7 +44,7 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
     }
 
     OnClick(kIssues, [this] { RunStep<IssuesDialog>(); });
-    OnClick(kObjectives, [this] { RunStep<ObjectivesDialog>(); });
+    OnClickRun(kObjectives, kObjectivesDialog);
     OnClick(kInformation, [this] { RunStep<InformationDialog>(); });
     OnClick(kScenarios, [this] {
         ScenarioOverviewDialog dialog(state_, this);

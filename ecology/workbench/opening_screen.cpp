@@ -23,7 +23,7 @@ OpeningScreen::OpeningScreen(QWidget* parent)
     if (QWidget* button = Control(kContinue))
         button->raise();
     OnClick(kContinue, [this] {
-        IntroductionDialog introduction(this);
+        ui::AdaptiveDialog introduction(kIntroductionDialog, this);
         introduction.Run();
         CloseWith(ui::kResultOk);
     });

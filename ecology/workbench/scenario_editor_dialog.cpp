@@ -42,12 +42,13 @@ ScenarioEditorDialog::ScenarioEditorDialog(WindowState& state, const ecology::Ec
 }
 
 void ScenarioEditorDialog::MoveBarsToFields() {
-    for (const Coupling& c : kCouplings) {
-        bool ok = false;
-        const double value = ControlText(c.field).toDouble(&ok);
-        if (ok && std::isfinite(value))
-            SetScrollPosition(c.bar, static_cast<int>(std::lround(value / c.perStep)));
-    }
+    for (const Coupling& c : kCouplings)
+        MoveBarToField(c.bar, c.field, c.perStep);
+}
+
+void ScenarioEditorDialog::MoveBarToField(int bar, int field, double perStep) {
+    if (const auto value = FieldValue(field))
+        SetScrollPosition(bar, static_cast<int>(std::lround(*value / perStep)));
 }
 
 void ScenarioEditorDialog::OnEdited(int id) {
@@ -56,10 +57,7 @@ void ScenarioEditorDialog::OnEdited(int id) {
             WriteNumberField(c.field, ScrollPosition(c.bar) * c.perStep);
         } else if (id == c.field) {
             // Typing moves the bar; the field keeps what was typed.
-            bool ok = false;
-            const double value = ControlText(c.field).toDouble(&ok);
-            if (ok && std::isfinite(value))
-                SetScrollPosition(c.bar, static_cast<int>(std::lround(value / c.perStep)));
+            MoveBarToField(c.bar, c.field, c.perStep);
         }
     }
 }

@@ -46,6 +46,8 @@ class ScenarioEditorDialog : public ui::AdaptiveDialog {
 
   private:
     void MoveBarsToFields();
+    // The bar at the field's value, when the field holds one its rules accept.
+    void MoveBarToField(int bar, int field, double perStep);
 
     WindowState& state_;
     SavedHandler onSaved_;

@@ -92,8 +92,6 @@ void ScenarioOverviewDialog::RemoveScenario() {
         ui::Answer::Yes)
         return;
     const int row = Grid(kGrid)->SelectedRow();
-    if (inUse)
-        state_.definitions.RemoveCasesWithScenario(name);
     if (!state_.definitions.RemoveScenario(selected_))
         return;
     selected_ = nullptr;

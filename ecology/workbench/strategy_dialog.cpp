@@ -4,8 +4,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include <cmath>
-
 #include "common/ui/message_box.h"
 #include "ecology/workbench/save_name_dialogs.h"
 #include "ecology/workbench/window_texts.h"
@@ -59,8 +57,6 @@ const Response kResponses[] = {
     {D::kProtect, D::kProtectMarker, ResponseOption::Protect},
 };
 
-constexpr double kCheckedSeasonDays = 200;
-
 }  // namespace
 
 StrategyDialog::StrategyDialog(WindowState& state, QWidget* parent)
@@ -84,10 +80,7 @@ StrategyDialog::StrategyDialog(WindowState& state, QWidget* parent)
             OnClick(c.check, [this] { OnEdited(0); });
     }
     OnClick(kFishingSeason, [this] {
-        // Checked: a season of 200 days; unchecked: no restriction, so that what is
-        // saved is what the dialog shows.
-        WriteNumberField(kFishingDays, IsChecked(kFishingSeason) ? kCheckedSeasonDays
-                                                                 : ecology::kFullFishingSeason);
+        WriteNumberField(kFishingDays, ecology::FishingDaysWhenTicked(IsChecked(kFishingSeason)));
         ShowFishingField(IsChecked(kFishingSeason));
         OnEdited(0);
     });
@@ -182,10 +175,8 @@ void StrategyDialog::ChooseResponse(int id) {
 
 void StrategyDialog::OnEdited(int id) {
     if (id == kFishingDays) {
-        bool ok = false;
-        const double days = ControlText(kFishingDays).toDouble(&ok);
-        if (ok)
-            SetChecked(kFishingSeason, days < ecology::kFullFishingSeason);
+        if (const auto days = FieldValue(kFishingDays))
+            SetChecked(kFishingSeason, ecology::SeasonRestricts(*days));
     }
     UpdateMarkers();
     RefreshCaption();
@@ -200,9 +191,8 @@ void StrategyDialog::UpdateMarkers() {
             ShowControl(m, !on);
     }
     for (const auto& [field, marker] : kFieldMarkers) {
-        bool ok = false;
-        const double value = ControlText(field).toDouble(&ok);
-        ShowControl(marker, ok && value > 0);
+        const auto value = FieldValue(field);
+        ShowControl(marker, value && *value > 0);
     }
     for (const Response& r : kResponses)
         ShowControl(r.marker, IsChecked(r.radio));
@@ -230,9 +220,8 @@ void StrategyDialog::SelectionChanged(int row) {
 }
 
 bool StrategyDialog::Check() {
-    if (definition_.dischargeReductionPercent > ecology::kMaxDischargeReduction) {
+    if (!ecology::DischargeWithinLimit(definition_))
         return Refuse(kDischarge, Text(kTextDischargeTooHigh), Text(kCaptionDischarge));
-    }
     return true;
 }
 
@@ -274,8 +263,6 @@ void StrategyDialog::Remove() {
     if (ui::ShowMessage(this, question, caption, ui::Buttons::YesNo, ui::Icon::Question) !=
         ui::Answer::Yes)
         return;
-    if (inUse)
-        state_.definitions.RemoveCasesWithStrategy(name);
     if (!state_.definitions.RemoveStrategy(shown_))
         return;
     shown_ = nullptr;

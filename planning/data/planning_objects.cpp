@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/core/case_removal.h"
+
 namespace planning {
 
 void PlanningObjects::SetCalculator(CaseCalculator* calculator) {
@@ -159,29 +161,24 @@ Case* PlanningObjects::FirstCaseWithStrategy(std::string_view name) const {
 }
 
 void PlanningObjects::RemoveCasesWithScenario(std::string_view name) {
-    for (int i = cases_.Count() - 1; i >= 0; --i) {
-        if (core::SameName(cases_.At(i)->ScenarioName(), name))
-            cases_.Remove(cases_.At(i));
-    }
+    const std::string key(name);
+    core::RemoveCasesIf(cases_,
+                        [&key](const Case& c) { return core::SameName(c.ScenarioName(), key); });
 }
 
 void PlanningObjects::RemoveCasesWithStrategy(std::string_view name) {
-    for (int i = cases_.Count() - 1; i >= 0; --i) {
-        if (core::SameName(cases_.At(i)->StrategyName(), name))
-            cases_.Remove(cases_.At(i));
-    }
+    const std::string key(name);
+    core::RemoveCasesIf(cases_,
+                        [&key](const Case& c) { return core::SameName(c.StrategyName(), key); });
 }
 
 bool PlanningObjects::RemoveScenario(std::string_view name) {
     const Scenario* s = FindScenario(name);
     if (!s || s->Predefined())
         return false;
-    // The cases go by the scenario they are bound to, whatever their stored names say.
-    for (int i = cases_.Count() - 1; i >= 0; --i) {
-        Case* c = cases_.At(i);
-        if (c->ScenarioRef() == s || core::SameName(c->ScenarioName(), s->Name()))
-            cases_.Remove(c);
-    }
+    core::RemoveCasesIf(cases_, [s](const Case& c) {
+        return core::CaseGoesWith<Scenario>(c.ScenarioRef(), c.ScenarioName(), *s);
+    });
     scenarios_.Remove(s);
     return true;
 }
@@ -190,11 +187,9 @@ bool PlanningObjects::RemoveStrategy(std::string_view name) {
     const Strategy* s = FindStrategy(name);
     if (!s || s->Predefined())
         return false;
-    for (int i = cases_.Count() - 1; i >= 0; --i) {
-        Case* c = cases_.At(i);
-        if (c->StrategyRef() == s || core::SameName(c->StrategyName(), s->Name()))
-            cases_.Remove(c);
-    }
+    core::RemoveCasesIf(cases_, [s](const Case& c) {
+        return core::CaseGoesWith<Strategy>(c.StrategyRef(), c.StrategyName(), *s);
+    });
     strategies_.Remove(s);
     return true;
 }

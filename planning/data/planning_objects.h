@@ -137,7 +137,8 @@ class PlanningObjects {
     void RemoveCasesWithStrategy(std::string_view name);
 
     // User removals: false for an unknown or predefined object. Removing a scenario or
-    // strategy removes its cases first (predefined cases included).
+    // strategy removes its cases first (predefined cases included): those bound to it or
+    // naming it (core::CaseGoesWith).
     bool RemoveScenario(std::string_view name);
     bool RemoveStrategy(std::string_view name);
     bool RemoveCase(std::string_view name);

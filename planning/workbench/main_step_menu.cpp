@@ -59,10 +59,7 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
             this);
         chooser.Run();
     });
-    OnClick(kIssues, [this] {
-        ui::AdaptiveDialog dialog(kIssuesDialog, this);
-        dialog.Run();
-    });
+    OnClickRun(kIssues, kIssuesDialog);
     OnClick(kInformation, [this] {
         InformationDialog dialog(this);
         dialog.Run();

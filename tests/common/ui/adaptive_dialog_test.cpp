@@ -352,6 +352,28 @@ class DialogLayerTest : public QObject {
         }
     }
 
+    // A field followed while it is typed in reads through its rules and shows nothing:
+    // a refused text holds no value (an unexpected message box would fail the test).
+    void fieldValueReadsThroughTheRulesQuietly() {
+        struct Case {
+            int control;
+            QString text;
+            std::optional<double> value;
+        };
+        const QList<Case> cases{
+            {12, "2.5", 2.5},          {12, " 4 ", 4.0},          {12, "1.234", 1.23},
+            {12, "5.5", std::nullopt}, {12, "", std::nullopt},    {12, "-", std::nullopt},
+            {13, "360", 360.0},        {13, "361", std::nullopt}, {13, "-", std::nullopt},
+        };
+        for (const Case& c : cases) {
+            BoundDialog d;
+            ShowAndWait(d);
+            Type(d, c.control, c.text);
+            QCOMPARE(d.FieldValue(c.control), c.value);
+            QCOMPARE(d.ControlText(c.control), c.text);
+        }
+    }
+
     // A character a field does not take is refused as it is typed: the field's message,
     // the focus stays, and typing goes on after it.
     void refusedCharactersAreAnsweredAsTheyAreTyped() {

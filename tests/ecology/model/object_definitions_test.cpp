@@ -102,5 +102,46 @@ TEST(StrategyDefinition, WhatEachControlSaves) {
     }
 }
 
+// The fishing-season box and its days field: ticking gives a season of 200 days,
+// clearing no restriction, and a typed season ticks the box while it restricts.
+TEST(StrategyDefinition, FishingSeasonBoxAndDays) {
+    EXPECT_EQ(FishingDaysWhenTicked(true), 200);
+    EXPECT_EQ(FishingDaysWhenTicked(false), 365);
+    struct Row {
+        double days;
+        bool restricts;
+    };
+    const Row rows[] = {{0, true},     {1, true},    {200, true},    {364, true},
+                        {364.5, true}, {365, false}, {365.5, false}, {400, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.days);
+        EXPECT_EQ(SeasonRestricts(r.days), r.restricts);
+    }
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        EXPECT_EQ(SeasonRestricts(FishingDaysWhenTicked(ticked)), ticked);
+        StrategyDefinition d;
+        d.fishingDays = FishingDaysWhenTicked(ticked);
+        EcoStrategy s("S", "");
+        ApplyDefinition(s, d);
+        EXPECT_EQ(DefinitionOf(s).fishingSeason, ticked);
+    }
+}
+
+TEST(StrategyDefinition, DischargeReductionLimit) {
+    struct Row {
+        double percent;
+        bool within;
+    };
+    const Row rows[] = {{-10, true}, {0, true},       {99.99, true},
+                        {100, true}, {100.01, false}, {250, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.percent);
+        StrategyDefinition d;
+        d.dischargeReductionPercent = r.percent;
+        EXPECT_EQ(DischargeWithinLimit(d), r.within);
+    }
+}
+
 }  // namespace
 }  // namespace ecology

@@ -1,6 +1,7 @@
 // The information dialogs: the map of issues and problems with its pictures, the
 // species dialogs with their pictures in a bitmap view, the objectives; and the bitmap
 // view itself (file names, a failed load keeping the picture, scales and ranges).
+#include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,11 +73,15 @@ class InformationDialogsTest : public QObject {
     }
 
     void objectivesOpenTheirTopics() {
-        biobench::ObjectivesDialog d;
+        ui::AdaptiveDialog d(biobench::kObjectivesDialog);
         ShowAndWait(d);
         QCOMPARE(
             d.ControlText(112),
             QString("in Skarn Bay, to maintain or improve the condition of the marine ecosystem "));
+        // The overall objective's three lines are centred (@CENTER), the others are not.
+        for (const int line : {111, 112, 113})
+            QCOMPARE(d.ControlAs<QLabel>(line)->alignment(), Qt::AlignCenter);
+        QVERIFY(d.ControlAs<QLabel>(120)->alignment() != Qt::AlignCenter);
         for (const auto& [id, context] :
              QList<QPair<int, int>>{{104, 131}, {105, 132}, {106, 133}, {107, 190}}) {
             Click(d, id);
@@ -182,7 +187,7 @@ class InformationDialogsTest : public QObject {
         QVERIFY(RenderToPng(issues, folder + "/ecology_issues.png"));
         SpeciesDialog whelk(SpeciesDialog::kWhelk);
         QVERIFY(RenderToPng(whelk, folder + "/ecology_species.png"));
-        biobench::ObjectivesDialog objectives;
+        ui::AdaptiveDialog objectives(biobench::kObjectivesDialog);
         QVERIFY(RenderToPng(objectives, folder + "/ecology_objectives.png"));
     }
 };

@@ -125,13 +125,13 @@ class MainMenuTest : public QObject {
         Fixture f;
         MainMenu menu(f.state);
         ShowAndWait(menu);
-        bool about = false;
-        bool introduction = false;
+        int about = 0;
+        int introduction = 0;
         ExpectModal<biobench::InformationDialog>([&](biobench::InformationDialog& d) {
-            ExpectModal<biobench::AboutDialog>([&](biobench::AboutDialog& a) {
-                about = true;
-                ExpectModal<biobench::IntroductionDialog>([&](biobench::IntroductionDialog& i) {
-                    introduction = true;
+            ExpectModal<ui::AdaptiveDialog>([&](ui::AdaptiveDialog& a) {
+                about = a.DialogId();
+                ExpectModal<ui::AdaptiveDialog>([&](ui::AdaptiveDialog& i) {
+                    introduction = i.DialogId();
                     Click(i, 1);
                     Click(d, 1);
                 });
@@ -141,8 +141,8 @@ class MainMenuTest : public QObject {
             Click(d, biobench::InformationDialog::kAbout);
         });
         Click(menu, MainMenu::kInformation);
-        QVERIFY(about);
-        QVERIFY(introduction);
+        QCOMPARE(about, biobench::kAboutDialog);
+        QCOMPARE(introduction, biobench::kIntroductionDialog);
     }
 
     void openingScreenShowsItsPictureAndLeadsToTheIntroduction() {
@@ -154,8 +154,8 @@ class MainMenuTest : public QObject {
         ExpectModal<biobench::OpeningScreen>([&](biobench::OpeningScreen& screen) {
             pictureShown = screen.View().HasPicture() && screen.View().Scale() == 1.0 &&
                            screen.View().geometry() == screen.rect();
-            ExpectModal<biobench::IntroductionDialog>([&](biobench::IntroductionDialog& i) {
-                introduction = true;
+            ExpectModal<ui::AdaptiveDialog>([&](ui::AdaptiveDialog& i) {
+                introduction = i.DialogId() == biobench::kIntroductionDialog;
                 Click(i, 1);
             });
             Click(screen, biobench::OpeningScreen::kContinue);
@@ -282,7 +282,7 @@ class MainMenuTest : public QObject {
         QVERIFY(RenderToPng(menu, folder + "/ecology_main_window.png"));
         biobench::OpeningScreen screen;
         QVERIFY(RenderToPng(screen, folder + "/ecology_opening_screen.png"));
-        biobench::IntroductionDialog introduction;
+        ui::AdaptiveDialog introduction(biobench::kIntroductionDialog);
         QVERIFY(RenderToPng(introduction, folder + "/ecology_introduction.png"));
     }
 };

@@ -103,9 +103,9 @@ QList<Maker> EveryDialog(ComputingFixture& f, ecoresults::PrintSettings& print) 
         [&] { return std::make_unique<biobench::MainMenu>(f.state); },
         [&] { return std::make_unique<biobench::DefinitionsBar>(f.state, nullptr); },
         [&] { return std::make_unique<biobench::OpeningScreen>(); },
-        [&] { return std::make_unique<biobench::IntroductionDialog>(); },
+        [&] { return std::make_unique<ui::AdaptiveDialog>(biobench::kIntroductionDialog); },
         [&] { return std::make_unique<biobench::InformationDialog>(); },
-        [&] { return std::make_unique<biobench::AboutDialog>(); },
+        [&] { return std::make_unique<ui::AdaptiveDialog>(biobench::kAboutDialog); },
         [&] { return std::make_unique<biobench::ScenarioOverviewDialog>(f.state); },
         [&] {
             return std::make_unique<biobench::ScenarioEditorDialog>(
@@ -119,7 +119,7 @@ QList<Maker> EveryDialog(ComputingFixture& f, ecoresults::PrintSettings& print) 
         [&] { return std::make_unique<biobench::MeasuresEditor>(f.setup.model); },
         [&] { return std::make_unique<biobench::EconomyEditor>(f.setup.model); },
         [&] { return std::make_unique<biobench::SeaLevelEditor>(f.setup.model); },
-        [&] { return std::make_unique<biobench::ObjectivesDialog>(); },
+        [&] { return std::make_unique<ui::AdaptiveDialog>(biobench::kObjectivesDialog); },
         [&] { return std::make_unique<biobench::RamInputDialog>(f.state); },
         [&] { return std::make_unique<biobench::BaseIntensitiesDialog>(f.setup.ram); },
         [&] { return std::make_unique<biobench::DisturbanceRelationDialog>(f.setup.ram); },
