@@ -76,30 +76,62 @@ void SetWriteHookForTesting(std::function<bool(std::size_t)> hook) {
     Hook() = std::move(hook);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
-                                                       std::size_t maxBytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// Opens `path` for reading only if it is a regular file. The open does not wait (a pipe
+// or a device of that name would otherwise stall it until a writer comes) and the type
+// is checked on what was opened, so nothing changes between the check and the read.
+// Returns the descriptor, or -1 with `error` set.
+int OpenRegularFile(const std::filesystem::path& path, struct stat& st, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = Why("cannot open", path, errno);
-        return std::nullopt;
+        return -1;
     }
-    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         error = "not a regular file: " + path.string();
         ::close(fd);
-        return std::nullopt;
+        return -1;
     }
+    return fd;
+}
+
+// Reads into `buffer` until it is full or the file ends; the bytes read, or -1 with
+// `error` set when a read fails.
+ssize_t ReadUpTo(int fd, const std::filesystem::path& path, std::uint8_t* buffer,
+                 std::size_t capacity, std::string& error) {
+    std::size_t got = 0;
+    while (got < capacity) {
+        const ssize_t n = ::read(fd, buffer + got, capacity - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = Why("cannot read", path, errno);
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error) {
+    struct stat st {};
+    const int fd = OpenRegularFile(path, st, error);
+    if (fd < 0)
+        return std::nullopt;
     std::vector<std::uint8_t> out;
     // Sized once from the file's size: a growing buffer would be copied (and its fresh
     // pages touched) about twice over.
     out.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), maxBytes));
     std::uint8_t chunk[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = ReadUpTo(fd, path, chunk, sizeof chunk, error);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = Why("cannot read", path, errno);
             ::close(fd);
             return std::nullopt;
         }
@@ -114,6 +146,30 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     }
     ::close(fd);
     return out;
+}
+
+std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes,
+                                         std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    struct stat st {};
+    const int fd = OpenRegularFile(path, st, error);
+    if (fd < 0)
+        return bytes;
+    bytes.resize(std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), maxBytes));
+    std::size_t got = 0;
+    // A file that grew since it was looked at is read up to the limit all the same.
+    for (;;) {
+        const ssize_t n = ReadUpTo(fd, path, bytes.data() + got, bytes.size() - got, error);
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+        if (got < bytes.size() || bytes.size() == maxBytes)
+            break;
+        bytes.resize(std::min(maxBytes, bytes.size() + 65536));
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
 }
 
 IoStatus WriteFileAtomically(const std::filesystem::path& path,

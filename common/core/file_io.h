@@ -31,9 +31,19 @@ struct IoStatus {
     static IoStatus Failure(std::string why) { return {false, std::move(why)}; }
 };
 
+// The readers of files that came from anyone. Only a regular file is read: a pipe, a
+// device, a socket or a folder of that name is refused at once, and the open never waits
+// for a writer.
+
 // Reads a whole file of at most `maxBytes`; a larger file is an error (nothing is
 // allocated beyond the limit). On failure returns nullopt and sets `error`.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t maxBytes, std::string& error);
+
+// Reads at most `maxBytes` bytes of `path`. `error` is set when the file cannot be
+// opened, is not a regular file, or a read fails part-way (the bytes read before the
+// failure are returned).
+[[nodiscard]] std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path,
                                                        std::size_t maxBytes, std::string& error);
 
 [[nodiscard]] IoStatus WriteFileAtomically(const std::filesystem::path& path,

@@ -27,12 +27,6 @@ struct ConstantsReadStatus {
     explicit operator bool() const { return ok; }
 };
 
-// Reads at most `maxBytes` bytes of `path`. `error` is set when the file cannot be
-// opened, is not a regular file, or a read fails part-way (the bytes read before the
-// failure are returned).
-[[nodiscard]] std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path,
-                                                       std::size_t maxBytes, std::string& error);
-
 // Reads a constants file into `slots` (one per value, in file order), replacing them
 // one by one; reports whether every value was read and whether any value changed.
 [[nodiscard]] ConstantsReadStatus ReadConstantsFile(const std::filesystem::path& path,

@@ -9,6 +9,7 @@
 
 #include "common/charts/ui/chart_window.h"
 #include "common/core/profile_file.h"
+#include "common/ui/quiet_runtime_folder.h"
 #include "ecology/results/analysis_report.h"
 #include "ecology/results/case_pair.h"
 #include "ecology/results/evaluation_report.h"
@@ -26,6 +27,7 @@ class OffscreenApplication {
   public:
     OffscreenApplication() {
         if (!QCoreApplication::instance()) {
+            ui::QuietRuntimeFolderWarning();
             qputenv("QT_QPA_PLATFORM", "offscreen");
             app_ = std::make_unique<QApplication>(argc_, argv_);
         }

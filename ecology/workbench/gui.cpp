@@ -7,6 +7,7 @@
 #include "common/core/program_folders.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/message_box.h"
+#include "common/ui/quiet_runtime_folder.h"
 #include "common/ui/user_folders.h"
 #include "common/ui/wait_cursor.h"
 #include "ecology/model/user_definitions_file.h"
@@ -67,6 +68,7 @@ WindowProgram::~WindowProgram() {
 }
 
 int RunGui(int argc, char** argv, const std::optional<std::string>& file) {
+    ui::QuietRuntimeFolderWarning();
     QApplication app(argc, argv);
     QApplication::setApplicationName("KAVRABIO");
     QGuiApplication::setDesktopFileName("org.kavra.kavrabio");

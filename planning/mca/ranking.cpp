@@ -54,14 +54,22 @@ std::vector<int> RanksOf(std::span<const double> scores) {
     return ranks;
 }
 
-bool WeightsAcceptable(std::span<const double> weights) {
+std::string WeightsProblem(std::span<const double> weights) {
     double sum = 0.0;
     for (const double w : weights) {
         if (!std::isfinite(w) || w < 0.0)
-            return false;
+            return "none may be negative or other than a number";
         sum += w;
     }
-    return sum > 0.0 && std::isfinite(sum);
+    if (!std::isfinite(sum))
+        return "their sum is too large to be a number";
+    if (!(sum > 0.0))
+        return "they may not all be 0";
+    return {};
+}
+
+bool WeightsAcceptable(std::span<const double> weights) {
+    return WeightsProblem(weights).empty();
 }
 
 std::optional<ClassWeights> NormalisedClassWeights(const std::array<double, 5>& entered) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "planning/mca/mca_model.h"
@@ -24,6 +25,9 @@ namespace mca {
 // 1 + the number of strictly higher scores, per score: equal scores share a rank.
 [[nodiscard]] std::vector<int> RanksOf(std::span<const double> scores);
 
+// Why a group of entered weights cannot be normalised (a negative or non-finite weight,
+// a sum that overflows, all 0); empty when it can.
+[[nodiscard]] std::string WeightsProblem(std::span<const double> weights);
 // Whether a group of entered weights may be normalised.
 [[nodiscard]] bool WeightsAcceptable(std::span<const double> weights);
 

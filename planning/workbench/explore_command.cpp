@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stop_token>
@@ -120,6 +121,19 @@ std::optional<int> Prepare(Session& s, const ExploreOptions& o, PreparedRun& run
     return std::nullopt;
 }
 
+// The first strategy and result whose figures over the samples are not finite: a mean
+// that is NaN or infinite (one case was, or their sum overflowed).
+std::optional<std::pair<std::size_t, std::size_t>> NonFiniteResult(
+    const engine::ExplorationTally& tally) {
+    for (std::size_t s = 0; s < tally.Strategies(); ++s) {
+        for (std::size_t i = 0; i < planning::kCaseResultCount; ++i) {
+            if (!std::isfinite(tally.Result(s, i).Mean()))
+                return std::make_pair(s, i);
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<std::size_t> ChartedResults(const ExploreOptions& o) {
     if (o.charts)
         return *o.charts;
@@ -186,12 +200,14 @@ struct FolderCleanup {
 };
 
 int RunExplore(const ExploreOptions& o) {
-    // Ctrl-C from here on is only noted: the run stops after the samples in hand, and
-    // nothing is put in place (every output is written whole or not at all).
-    cli::InterruptWatch watch;
+    // While the inputs are read, Ctrl-C ends the program at once: nothing is written yet.
     Session session;
     if (const auto failed = OpenSession(session, o.input))
         return *failed;
+    // From here on it is only noted (before the workers start): the run stops after the
+    // samples in hand, and nothing is put in place (every output is written whole or not
+    // at all).
+    cli::InterruptWatch watch;
     PreparedRun run;
     if (const auto failed = Prepare(session, o, run))
         return *failed;
@@ -246,6 +262,14 @@ int RunExplore(const ExploreOptions& o) {
     if (!outcome.complete || watch.Interrupted()) {
         Complain("interrupted; nothing was written to " + dir.string());
         return kExitInterrupted;
+    }
+    // (A shard without samples has no figures to check.)
+    if (const auto which = count > 0 ? NonFiniteResult(outcome.tally) : std::nullopt) {
+        Complain("the results of " + run.part.strategies[which->first] + ", " +
+                 ResultTitle(which->second) +
+                 ", are not finite in the samples (a range too wide?); nothing was written to " +
+                 dir.string());
+        return kExitBadInput;
     }
     run.part.tally = std::move(outcome.tally);
     run.part.winners = std::move(outcome.winners);

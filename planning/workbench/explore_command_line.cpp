@@ -95,6 +95,11 @@ ParsedExplore ParseExploreCommandLine(const std::vector<std::string>& args) {
                     value + "\"");
             }
             r.variable = *variable;
+            for (const ExploreOptions::Range& earlier : o.ranges) {
+                if (earlier.variable == r.variable)
+                    return Refuse("--range is given twice for " +
+                                  std::string(engine::kSpaceVariableNames[r.variable]));
+            }
             o.ranges.push_back(r);
             exploreOnly = true;
         } else if (cli::OptionMatches(arg, "--strategies")) {

@@ -6,6 +6,7 @@
 #include "common/ui/adaptation.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/message_box.h"
+#include "common/ui/quiet_runtime_folder.h"
 #include "common/ui/user_folders.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/data/planning_objects.h"
@@ -40,6 +41,7 @@ void LoadStartUserSelections(const std::optional<std::string>& file,
 }
 
 int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectionsFile) {
+    ui::QuietRuntimeFolderWarning();
     QApplication app(argc, argv);
     QApplication::setApplicationName("KAVRATRV");
     QGuiApplication::setDesktopFileName("org.kavra.kavratrv");  // its entry and icon

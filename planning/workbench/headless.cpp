@@ -155,14 +155,16 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
 }
 
 int RunEvaluate(const HeadlessOptions& o) {
-    // Ctrl-C from here on is only noted: the sweep stops at the next pairs, the case
-    // evaluation at the next case, and an output being written is finished (a file is
-    // renamed into place only when complete), so nothing is left half-written.
-    cli::InterruptWatch watch;
     cli::PrepareHeapForBatchRun();
+    // While the inputs are read, Ctrl-C ends the program at once: nothing is written yet.
     Session session;
     if (const auto failed = OpenSession(session, o.input))
         return *failed;
+    // From here on it is only noted (before the workers start): the sweep stops at the
+    // next pairs, the case evaluation at the next case, and an output being written is
+    // finished (a file is renamed into place only when complete), so nothing is left
+    // half-written.
+    cli::InterruptWatch watch;
     return o.allPairs ? EvaluateAllPairs(session, o, watch) : EvaluateCases(session, o, watch);
 }
 

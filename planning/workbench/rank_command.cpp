@@ -74,12 +74,14 @@ ParsedRank ParseRankCommandLine(const std::vector<std::string>& args) {
             if (!value)
                 return Refuse("--class-weights needs five numbers W1,W2,W3,W4,W5");
             const auto weights = ParseWeights(*value);
-            if (!weights || !mca::WeightsAcceptable(*weights)) {
+            if (!weights) {
                 return Refuse(
                     "--class-weights needs five numbers W1,W2,W3,W4,W5, none "
                     "negative and not all 0, not \"" +
                     *value + "\"");
             }
+            if (const std::string why = mca::WeightsProblem(*weights); !why.empty())
+                return Refuse("--class-weights \"" + *value + "\" cannot be used: " + why);
             o.classWeights = weights;
         } else if (IsOption(arg, "--out")) {
             const auto value = OptionValue(args, i, "--out");

@@ -11,6 +11,10 @@ namespace {
 enum : std::size_t { kGrowth, kShrimp, kClimate, kRainfall, kTectonic, kSand };
 
 constexpr double kLowestGrowth = -100.0;  // the setters refuse lower rates
+// Far beyond any plausible future, yet low enough that the model's compound growth over
+// its years stays finite.
+constexpr double kHighestGrowth = 1000.0;
+constexpr double kHighestClimate = 1.0;  // the high change; beyond it nothing is derived
 
 double ValueOf(const planning::Scenario& s, std::size_t variable) {
     switch (variable) {
@@ -114,6 +118,10 @@ std::string SetRange(ScenarioSpace& space, std::size_t variable, double low, dou
     }
     if ((variable == kGrowth || variable == kShrimp) && low < kLowestGrowth)
         return name + " cannot be below -100 (% per year)";
+    if ((variable == kGrowth || variable == kShrimp) && high > kHighestGrowth)
+        return name + " cannot be above " + Number(kHighestGrowth) + " (% per year)";
+    if (variable == kClimate && high > kHighestClimate)
+        return name + " cannot be above 1 (the high change)";
     r.low = low;
     r.high = high;
     return {};

@@ -57,7 +57,9 @@ struct ScenarioSpace {
 [[nodiscard]] std::optional<std::size_t> SpaceVariableIndex(std::string_view name);
 
 // Replaces one variable's range: [low, high] for an interval variable, the levels that
-// lie in [low, high] for a level variable. Returns why not when refused (empty when set).
+// lie in [low, high] for a level variable. Population growth and the shrimp price
+// increase take -100 to 1000 (% per year), climate change at most 1 (the high change), so
+// that every sampled case stays finite. Returns why not when refused (empty when set).
 [[nodiscard]] std::string SetRange(ScenarioSpace& space, std::size_t variable, double low,
                                    double high);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -239,6 +240,56 @@ TEST(FileIo, FullDiskIsReported) {
     EXPECT_FALSE(status);
     EXPECT_EQ(ReadText(f), "earlier");
     std::system(("umount " + mnt.string()).c_str());
+}
+
+// Every reader of an outside file goes through these two: a name that is not a regular
+// file is refused at once, and never waited on (a pipe with no writer would hang a
+// blocking open, a terminal or a device would be read for ever).
+TEST(FileIo, OnlyRegularFilesAreRead) {
+    const test_support::ScratchFolder d("io");
+    const fs::path fifo = d.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = d.Path() / "folder";
+    fs::create_directory(folder);
+    struct Case {
+        const char* what;
+        fs::path path;
+    };
+    const Case cases[] = {
+        {"a pipe with no writer", fifo},
+        {"a folder", folder},
+        {"a character device that never ends", "/dev/zero"},
+        {"a character device", "/dev/null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string err;
+        EXPECT_FALSE(core::ReadFileBytes(c.path, 1 << 20, err));
+        EXPECT_EQ(err, "not a regular file: " + c.path.string());
+        err.clear();
+        EXPECT_TRUE(core::ReadFilePrefix(c.path, 1 << 20, err).empty());
+        EXPECT_EQ(err, "not a regular file: " + c.path.string());
+    }
+}
+
+TEST(FileIo, PrefixReadStopsAtTheLimitOrTheEnd) {
+    const test_support::ScratchFolder d("io");
+    const fs::path f = d.Path() / "prefix.bin";
+    std::string text(200000, 'x');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char>('a' + i % 26);
+    ASSERT_TRUE(core::WriteFileAtomically(f, text));
+    for (const std::size_t limit :
+         {std::size_t{0}, std::size_t{8}, std::size_t{65536}, std::size_t{199999},
+          std::size_t{200000}, std::size_t{1} << 30}) {
+        SCOPED_TRACE(limit);
+        std::string err;
+        const std::vector<std::uint8_t> bytes = core::ReadFilePrefix(f, limit, err);
+        EXPECT_EQ(err, "");
+        const std::size_t want = std::min(limit, text.size());
+        ASSERT_EQ(bytes.size(), want);
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), text.begin()));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // kavrabio --help and --evaluate, run as a subprocess.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/common/cli/csv_text.h"
 
@@ -237,6 +238,9 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
     at[4] = 'D';  // the scenario item only: the case now names an unknown scenario
     const auto control = dir / "control.KAV";
     WriteBytes(control, oddBytes);
+    // A pipe with no writer is refused at once rather than waited on.
+    const auto pipe = dir / "pipe.KAV";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
     struct Case {
         const char* what;
@@ -247,6 +251,10 @@ TEST_F(KavrabioEvaluate, UnreadableInputsEndWithOneLineAndStatusTwo) {
         {"truncated file", {"--evaluate", truncated.string()}},
         {"garbage", {"--evaluate", garbage.string()}},
         {"a folder", {"--evaluate", folder.string()}},
+        {"a pipe", {"--evaluate", pipe.string()}},
+        {"a pipe, every pair", {"--evaluate", pipe.string(), "--all-pairs"}},
+        {"a device", {"--evaluate", "/dev/zero"}},
+        {"a pipe as a picture", {"--picture-info", pipe.string()}},
         {"names with control characters", {"--evaluate", control.string()}},
         {"unknown option", {"--evaluate", "--fast"}},
         {"two files", {"--evaluate", "a.KAV", "b.KAV"}},

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/ecology/workbench/kavrabio_test.h"
 
@@ -160,6 +162,31 @@ TEST_F(KavrabioPrintTest, RefusedCommandLines) {
         EXPECT_NE(run.err.find("kavrabio"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf"));
     }
+}
+
+// Every mode succeeds silently with no runtime folder set (as under cron or sudo): Qt's
+// note about the missing folder is not the program's message.
+TEST_F(KavrabioPrintTest, ModesAreSilentWithoutARuntimeFolder) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = runtime != nullptr ? runtime : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const std::vector<std::vector<std::string>> modes = {
+        {"--evaluate"},
+        {"--evaluate", "--all-pairs"},
+        {"--print", "evaluation", "--pdf", (dir / "e.pdf").string()},
+        {"--print", "analysis", "--scenario", "SCENHIGH", "--strategy", "STRATCOM", "--pdf",
+         (dir / "a.pdf").string()},
+        {"--charts", (dir / "charts").string(), "--scenario", "SCENHIGH", "--strategy", "STRATCOM"},
+        {"--ram-demo", (dir / "ram").string(), "--scenario", "SCENHIGH", "--strategy", "STRATCOM"},
+    };
+    for (const auto& args : modes) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const ProgramRun run = RunProgram(ProgramPath(), args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+    if (runtime != nullptr)
+        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -67,6 +67,52 @@ TEST_F(PairSweepTest, StopRequestEndsTheSweepEarly) {
     EXPECT_TRUE(outcome.stopped);
 }
 
+// Each row names the case FindCaseFor finds for its pair: names compared as the
+// collections compare them, the first of two cases of one pair.
+TEST_F(PairSweepTest, RowsNameTheCaseOfTheirPair) {
+    const struct {
+        const char* name;
+        const char* scenario;
+        const char* strategy;
+    } extra[] = {
+        {"ZFIRST", "x3", "highcom"}, {"ZSECOND", "X3", "HIGHCOM"}, {"ZLOST", "X4", "NONE"}};
+    for (const auto& e : extra) {
+        auto c = std::make_unique<ecology::EcoCase>(e.name, "");
+        c->Bind(e.scenario, d.FindScenario(e.scenario), e.strategy, d.FindStrategy(e.strategy));
+        ASSERT_TRUE(d.AddCase(c)) << e.name;
+    }
+    const ecology::EcoComputation computation(model, ram, library.Function());
+    const SweepOutcome outcome = RunPairSweep(d, computation, 2, {});
+    ASSERT_FALSE(outcome.stopped);
+    std::size_t named = 0;
+    for (const PairResult& p : outcome.pairs) {
+        SCOPED_TRACE(p.scenario + " x " + p.strategy);
+        const ecology::EcoCase* c = d.FindCaseFor(p.scenario, p.strategy);
+        EXPECT_EQ(p.caseName, c != nullptr ? c->Name() : "");
+        named += p.caseName.empty() ? 0 : 1;
+    }
+    EXPECT_GT(named, 7u);
+    EXPECT_EQ(d.FindCaseFor("X3", "HIGHCOM")->Name(), "ZFIRST");
+}
+
+// A stop that comes while the rows are laid out (before any pair is evaluated) is seen
+// there: the sweep evaluates nothing and says it was stopped.
+TEST_F(PairSweepTest, StopWhileLayingOutTheRowsIsSeen) {
+    const ecology::EcoComputation computation(model, ram, library.Function());
+    std::stop_source stop;
+    std::size_t calls = 0;
+    const SweepOutcome outcome =
+        RunPairSweep(d, computation, 2, stop.get_token(), [&](std::size_t done, std::size_t) {
+            if (calls++ == 0) {
+                EXPECT_EQ(done, 0u);
+                stop.request_stop();
+            }
+        });
+    EXPECT_TRUE(outcome.stopped);
+    for (const PairResult& p : outcome.pairs)
+        EXPECT_FALSE(p.computed);
+}
+
 TEST_F(PairSweepTest, WithoutTheLibraryNoPairIsComputed) {
     const ecology::EcoComputation computation(model, ram, nullptr);
     const SweepOutcome outcome = RunPairSweep(d, computation, 2, {});

@@ -4,6 +4,7 @@
 #include "tests/common/cli/csv_text.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -321,6 +322,71 @@ TEST(HeadlessEvaluate, DamagedOrMissingFilesEndWithStatus2) {
     // A directory is not a file either.
     fs::create_directories(dir / "FOLDER.TRV");
     ExpectInputFailure(RunProgram({"--evaluate", "FOLDER.TRV"}, dir), "FOLDER.TRV");
+}
+
+// An input that is not a regular file is refused at once, whatever reads it: a pipe
+// with no writer (which a blocking open would wait on for ever), a device, a folder. A
+// settings file that is a pipe is passed over, as a missing one is.
+TEST(HeadlessEvaluate, InputsThatAreNotRegularFilesAreRefusedAtOnce) {
+    const ScratchFolder scratch("file-types");
+    const fs::path& dir = scratch.Path();
+    ASSERT_EQ(::mkfifo((dir / "PIPE.TRV").c_str(), 0600), 0);
+    fs::create_directories(dir / "FOLDER.TRV");
+    fs::create_directories(dir / "parts");
+    ASSERT_EQ(::mkfifo((dir / "parts/explore-part-1-of-1.txt").c_str(), 0600), 0);
+    struct Row {
+        std::vector<std::string> args;
+        std::string named;  // the file the one line names
+    };
+    const Row rows[] = {
+        {{"--evaluate", "PIPE.TRV"}, "PIPE.TRV"},
+        {{"--evaluate", "FOLDER.TRV"}, "FOLDER.TRV"},
+        {{"--evaluate", "/dev/zero"}, "zero"},
+        {{"--evaluate", "--all-pairs", "PIPE.TRV"}, "PIPE.TRV"},
+        {{"--explore", "PIPE.TRV", "--samples", "3"}, "PIPE.TRV"},
+        {{"--rank", "PIPE.TRV"}, "PIPE.TRV"},
+        {{"--merge", "parts", "--out", "merged"}, "explore-part-1-of-1.txt"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args[0] + " " + row.args[1]);
+        const ProgramRun run = RunProgram(row.args, dir);
+        ExpectInputFailure(run, row.named);
+        EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "merged"));
+
+    const fs::path config = dir / "config";
+    fs::create_directories(config / "kavra");
+    ASSERT_EQ(::mkfifo((config / "kavra/kavratrv.INI").c_str(), 0600), 0);
+    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config.c_str(), 1), 0);
+    const ProgramRun settings = RunProgram({"--evaluate"}, dir);
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(settings.status, 0) << settings.err;
+    EXPECT_EQ(settings.err, "");
+}
+
+// Every mode succeeds silently with no runtime folder set (as under cron or sudo), the
+// charts drawn with Qt included.
+TEST(HeadlessEvaluate, ModesAreSilentWithoutARuntimeFolder) {
+    const ScratchFolder scratch("no-runtime");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = runtime != nullptr ? runtime : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const std::vector<std::vector<std::string>> modes = {
+        {"--evaluate"},
+        {"--evaluate", "--all-pairs"},
+        {"--rank"},
+        {"--rank", "--robustness", "--samples", "20"},
+        {"--explore", "--samples", "20", "--rank-by", "r4", "--out", "explored"},
+    };
+    for (const auto& args : modes) {
+        SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));
+        const ProgramRun run = RunProgram(args, scratch.Path());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+    if (runtime != nullptr)
+        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
 }
 
 TEST(HeadlessEvaluate, SavedFileCarriesTheResults) {

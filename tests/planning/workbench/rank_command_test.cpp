@@ -95,6 +95,28 @@ TEST(HeadlessRank, RefusedWeightsAndDamagedFilesEndWithStatus2) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+
+    // Weights refused for what is wrong with them, also the sum of five finite ones.
+    const struct {
+        const char* weights;
+        const char* why;
+    } refused[] = {
+        {"1e308,1e308,1,1,1", "their sum is too large to be a number"},
+        {"1.7e308,1,1,1,1e308", "their sum is too large to be a number"},
+        {"0,0,0,0,0", "they may not all be 0"},
+        {"1,1,-1,1,1", "none may be negative or other than a number"},
+        {"nan,1,1,1,1", "none may be negative or other than a number"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.weights);
+        const ProgramRun run = RunProgram({"--rank", "TWO.TRV", "--class-weights", r.weights}, dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string("kavratrv: --class-weights \"") + r.weights +
+                               "\" cannot be used: " + r.why + "\n");
+    }
+    const ProgramRun large =
+        RunProgram({"--rank", "TWO.TRV", "--class-weights", "1e307,1e307,1e307,1e307,1e307"}, dir);
+    EXPECT_EQ(large.status, 0) << large.err;
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ TEST_F(ScenarioSpaceTest, RangesReplacedOrRefused) {
     EXPECT_NE(SetRange(space, 5, 0.6, 0.9), "");     // no level inside
     EXPECT_NE(SetRange(space, 1, -150.0, 0.0), "");  // below what the setter takes
     EXPECT_NE(SetRange(space, 2, 1.0, 0.0), "");
+    // Upper bounds beyond which the model's compound growth is no longer finite.
+    EXPECT_EQ(SetRange(space, 1, 0.0, 1000.0), "");
+    EXPECT_NE(SetRange(space, 0, 1e6, 1e6), "");
+    EXPECT_NE(SetRange(space, 1, 0.0, 1e300), "");
+    EXPECT_NE(SetRange(space, 2, 0.0, 1.5), "");
+    EXPECT_EQ(space.ranges[0].high, 4.0);
     EXPECT_EQ(space.ranges[5].levelValues.size(), 3u);  // a refused range changes nothing
     EXPECT_EQ(SpaceVariableIndex("climatechange"), 2u);
     EXPECT_FALSE(SpaceVariableIndex("Climate").has_value());
