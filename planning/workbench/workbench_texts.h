@@ -11,9 +11,6 @@ enum TextId : int {
     kCaptionInformation = 40,
     kCaptionWarning = 41,
     kCaptionErrorMessage = 42,
-    kTextNewObjective = 50,
-    kTextNewScenario = 51,
-    kTextNewStrategy = 52,
     kTextStepNotAvailable = 60,
     kTextSaveFailed = 61,  // %1: the whole sentence, with its reason
     kTextLoadFailed = 62,  // %1: the reason

@@ -79,8 +79,8 @@ void AlternativesDialog::Add() {
     const planning::Case* c =
         context_.objects.FindCaseFor(scenarios_[static_cast<std::size_t>(column - 1)],
                                      strategies_[static_cast<std::size_t>(row)]);
-    const auto refuse = [this](const char* text) {
-        ui::ShowMessage(this, text, kCaptionError, ui::Buttons::Ok, ui::Icon::Stop);
+    const auto refuse = [this](int text) {
+        ui::ShowMessage(this, Text(text), Text(kCaptionError), ui::Buttons::Ok, ui::Icon::Stop);
     };
     if (!c)
         return refuse(kTextCaseNotCalculated);
@@ -108,7 +108,7 @@ void AlternativesDialog::Remove() {
 
 bool AlternativesDialog::Check() {
     if (selected_.empty())
-        return Refuse(kCases, kTextSelectCases, kCaptionError, ui::Icon::Stop);
+        return Refuse(kCases, Text(kTextSelectCases), Text(kCaptionError), ui::Icon::Stop);
     return true;
 }
 

@@ -15,8 +15,8 @@ McaMenuDialog::McaMenuDialog(McaContext context, QWidget* parent)
     EnableSteps(context_.model.Alternatives.Count() > 0);
     OnClick(kStep1, [this] {
         if (context_.model.Alternatives.Count() > 0 &&
-            ui::ShowMessage(this, kTextClassValuesLost, kCaptionWarning, ui::Buttons::YesNo,
-                            ui::Icon::Stop) != ui::Answer::Yes) {
+            ui::ShowMessage(this, Text(kTextClassValuesLost), Text(kCaptionWarning),
+                            ui::Buttons::YesNo, ui::Icon::Stop) != ui::Answer::Yes) {
             return;
         }
         ObjectivesDialog d(context_, this);

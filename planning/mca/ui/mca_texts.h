@@ -1,48 +1,51 @@
-// The fixed texts, captions and colours of the MCA dialogs.
+// The fixed texts and captions of the MCA dialogs (by number, from the string table
+// resource "mca"), and their colours.
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include "common/ui/data_table.h"
 
 namespace mca_ui {
 
-inline constexpr const char* kCaptionWarning = "Warning";
-inline constexpr const char* kCaptionError = "Error Message";
+enum TextId : int {
+    kCaptionWarning = 10,
+    kCaptionError = 11,
+    kTextClassValuesLost = 20,
+    kTextObjectNotFound = 21,
+    kTextCriterionNotFound = 22,
+    kTextLastItem = 23,
+    kTextPredefinedCriterion = 24,
+    kTextUsedCriterion = 25,
+    kTextCriterionInHierarchy = 26,
+    kTextNameExists = 30,
+    kTextEnterName = 31,
+    kTextNewObjective = 32,
+    kTextNewCriterion = 33,
+    kTextNewScenario = 34,
+    kTextNewStrategy = 35,
+    kCaptionAddObjective = 36,  // then add criterion, change objective, change criterion
+    kTextCaseNotCalculated = 40,
+    kTextSameScenarioOrStrategy = 41,
+    kTextCaseSelected = 42,
+    kTextSelectCases = 43,
+    kTextSaveCriterionWeights = 50,
+    kTextSaveQuestion = 51,
+    kTextWeightsRefused = 52,
+    kClassLabelFirst = 60,  // "Class 1" to "Class 5"
+    kTextRough = 65,
+    kTextClass = 66,
+    kTextWeights = 67,
+    kTextNodes = 68,
+};
 
-inline constexpr const char* kTextClassValuesLost = "All class values will be lost, continue?";
-inline constexpr const char* kTextObjectNotFound = "Object not found!";
-inline constexpr const char* kTextCriterionNotFound = "Criterion not found!";
-inline constexpr const char* kTextLastItem = "The last item in this list can not be deleted!";
-inline constexpr const char* kTextPredefinedCriterion =
-    "Criterium defined by TERVIK+ may not be deleted!";
-inline constexpr const char* kTextUsedCriterion = "Used Criterion!";
-inline constexpr const char* kTextCriterionInHierarchy =
-    "This criterion already exists in the hierarchy!";
-inline constexpr const char* kTextNameExists = "This name exists already. Please try another name.";
-inline constexpr const char* kTextEnterName = "Please enter a name.";
-inline constexpr const char* kTextNewObjective = "New objective";
-inline constexpr const char* kTextNewCriterion = "New Criterion";
-inline constexpr const char* kTextNewScenario = "New Scenario";
-inline constexpr const char* kTextNewStrategy = "New Strategy";
-
-inline constexpr const char* kTextCaseNotCalculated =
-    "This case has not yet been calculated, please select another case!";
-inline constexpr const char* kTextSameScenarioOrStrategy =
-    "All Cases in list must have same scenario or strategy!";
-inline constexpr const char* kTextCaseSelected = "This case has already been selected!";
-inline constexpr const char* kTextSelectCases = "Please select cases for ranking!";
-
-inline constexpr const char* kTextSaveCriterionWeights = "Do you want to save criterion weights?";
-inline constexpr const char* kTextSaveQuestion = "Do you want to save?";
-inline constexpr const char* kTextWeightsRefused = "Weights must not be negative or all 0.";
-
-inline constexpr const char* kClassLabels[] = {"Class 1", "Class 2", "Class 3", "Class 4",
-                                               "Class 5"};
-inline constexpr const char* kTextRough = "Rough";
-inline constexpr const char* kTextClass = "Class";
-inline constexpr const char* kTextWeights = "Weights";
-inline constexpr const char* kTextNodes = "Nodes";
+// The text of a number, from the MCA string table; empty when the table has none.
+QString Text(int id);
+// The label of class k (0 to 4).
+inline QString ClassLabel(int k) {
+    return Text(kClassLabelFirst + k);
+}
 
 // The help-text dialog and the step-4 help text.
 inline constexpr int kHelpTextDialog = 3800;

@@ -5,11 +5,6 @@
 
 namespace mca_ui {
 
-namespace {
-constexpr const char* kCaptions[] = {"Add Objective", "Add Criterion", "Change Objective",
-                                     "Change Criterion"};
-}
-
 std::string CutCharacters(const std::string& text, int characters) {
     const QString s = QString::fromStdString(text);
     return s.size() <= characters ? text : s.left(characters).toStdString();
@@ -21,7 +16,7 @@ NodeTextDialog::NodeTextDialog(mca::McaModel& model, mca::HierarchyNode& node, Q
       node_(node),
       name_(node.Name()),
       description_(node.Description()) {
-    SetCaption(kCaptions[model.NodeEditMode < 4 ? model.NodeEditMode : 0]);
+    SetCaption(Text(kCaptionAddObjective + (model.NodeEditMode < 4 ? model.NodeEditMode : 0)));
     Bind(kName, name_);
     Bind(kDescription, description_);
     TransferToControls();
@@ -37,9 +32,9 @@ bool NodeTextDialog::Check() {
     const mca::HierarchyNode* self = model_.NodeEditMode == 3 ? &node_ : nullptr;
     switch (mca::CheckCatalogueName(model_, name_, self)) {
         case mca::NameProblem::kEmpty:
-            return Refuse(kName, kTextEnterName, kCaptionError, ui::Icon::Stop);
+            return Refuse(kName, Text(kTextEnterName), Text(kCaptionError), ui::Icon::Stop);
         case mca::NameProblem::kTaken:
-            return Refuse(kName, kTextNameExists, kCaptionError, ui::Icon::Stop);
+            return Refuse(kName, Text(kTextNameExists), Text(kCaptionError), ui::Icon::Stop);
         case mca::NameProblem::kNone:
             break;
     }

@@ -72,8 +72,8 @@ mca::HierarchyNode* ObjectivesDialog::Objective() const {
     return n && n->Level == 2 ? n : nullptr;
 }
 
-void ObjectivesDialog::Error(const char* text) {
-    ui::ShowMessage(this, text, kCaptionError, ui::Buttons::Ok, ui::Icon::Stop);
+void ObjectivesDialog::Error(int text) {
+    ui::ShowMessage(this, Text(text), Text(kCaptionError), ui::Buttons::Ok, ui::Icon::Stop);
 }
 
 void ObjectivesDialog::FillObjectives(int selectRow) {
@@ -136,7 +136,8 @@ void ObjectivesDialog::ShowObjective() {
 void ObjectivesDialog::AddObjective() {
     mca::McaModel& m = context_.model;
     m.CurrentIndex = 0;
-    m.AddChild(kTextNewObjective, "", kTextNewScenario, kTextNewStrategy, mca::kNoCriterion);
+    m.AddChild(Text(kTextNewObjective).toStdString(), "", Text(kTextNewScenario).toStdString(),
+               Text(kTextNewStrategy).toStdString(), mca::kNoCriterion);
     m.NodeEditMode = 0;
     mca::HierarchyNode& added = *m.Current();
     NodeTextDialog dialog(m, added, this);
@@ -175,7 +176,8 @@ void ObjectivesDialog::DeleteObjective() {
 
 void ObjectivesDialog::AddCriterion() {
     mca::McaModel& m = context_.model;
-    std::unique_ptr<mca::HierarchyNode> entry = mca::NewCatalogueEntry(kTextNewCriterion, "");
+    std::unique_ptr<mca::HierarchyNode> entry =
+        mca::NewCatalogueEntry(Text(kTextNewCriterion).toStdString(), "");
     mca::HierarchyNode* selected = m.SelectedCatalogueEntry;
     m.NodeEditMode = 1;
     m.SelectedCatalogueEntry = entry.get();

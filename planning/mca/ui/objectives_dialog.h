@@ -49,7 +49,8 @@ class ObjectivesDialog : public ui::AdaptiveDialog {
     void ObjectiveChosen(int row);
     void CriterionChosen(int row);
     void ShowObjective();
-    void Error(const char* text);
+    // Shows the MCA text `text` as an error.
+    void Error(int text);
 
     void AddObjective();
     void ChangeObjective();

@@ -15,7 +15,7 @@ int AlternativeOf(int column) {
 
 std::int16_t RatingsDialog::ClassOf(const QString& text) {
     for (int k = 0; k < 5; ++k) {
-        if (text.compare(QLatin1String(kClassLabels[k]), Qt::CaseInsensitive) == 0)
+        if (text.compare(ClassLabel(k), Qt::CaseInsensitive) == 0)
             return static_cast<std::int16_t>(k + 1);
     }
     return 0;
@@ -41,8 +41,8 @@ void RatingsDialog::Fill() {
         const mca::HierarchyNode& a = *m.Alternatives.At(j);
         const planning::Case* c = context_.objects.FindCaseFor(a.ScenarioName, a.StrategyName);
         const QString name = QString::fromStdString(c ? c->Name() : a.Name());
-        const QString rough = name + "\n" + kTextRough;
-        const QString cls = name + "\n" + kTextClass;
+        const QString rough = name + "\n" + Text(kTextRough);
+        const QString cls = name + "\n" + Text(kTextClass);
         if (j == 0) {
             grid->SetColumnTitle(1, rough);
             grid->SetColumnTitle(2, cls);
@@ -52,8 +52,8 @@ void RatingsDialog::Fill() {
         }
     }
     QStringList labels;
-    for (const char* label : kClassLabels)
-        labels << label;
+    for (int k = 0; k < 5; ++k)
+        labels << ClassLabel(k);
     for (int j = 0; j < alternatives; ++j)
         grid->SetChoiceList(2 * j + 2, labels);
 
@@ -68,7 +68,7 @@ void RatingsDialog::Fill() {
              a = a->NextSibling, ++j) {
             row.emplace_back(a->RoughValue);
             row.emplace_back(a->ClassIndex >= 1 && a->ClassIndex <= 5
-                                 ? std::string(kClassLabels[a->ClassIndex - 1])
+                                 ? ClassLabel(a->ClassIndex - 1).toStdString()
                                  : std::string());
         }
         grid->AppendRow(row);

@@ -92,8 +92,8 @@ void SidewaysView::paintEvent(QPaintEvent*) {
     // The header row above the first node row, in the window colour on black.
     p.fillRect(QRect(QPoint(2, 0), QPoint(l.rightEdge, r)), Qt::black);
     p.setPen(palette().color(QPalette::Window));
-    text(l.weightX, l.textTop - r, kTextWeights);
-    text(l.nameX, l.textTop - r, kTextNodes);
+    text(l.weightX, l.textTop - r, Text(kTextWeights));
+    text(l.nameX, l.textTop - r, Text(kTextNodes));
 
     const int first = std::max(0, yPos - 2);
     const int last = std::min(l.count - 1, yPos + (viewport()->height() - r) / r);

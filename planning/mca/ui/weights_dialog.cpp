@@ -98,7 +98,7 @@ void WeightsDialog::FillClasses() {
     const Mark m = marks_[kClassGroup];
     grid->ClearRows();
     for (int k = 0; k < 5; ++k)
-        grid->AppendRow({std::string(kClassLabels[k]), context_.model.Weights[k + 1]});
+        grid->AppendRow({ClassLabel(k).toStdString(), context_.model.Weights[k + 1]});
     KeepPosition(*grid, m.row, m.column);
     filling_ = false;
     if (m.row >= 0)
@@ -123,8 +123,8 @@ void WeightsDialog::Moved(Group g, int row, int column) {
 
 void WeightsDialog::ObjectiveMoved(int row, int column) {
     if (modified_[kCriteriaGroup]) {
-        if (ui::ShowMessage(this, kTextSaveCriterionWeights, kCaptionWarning, ui::Buttons::YesNo,
-                            ui::Icon::Stop) == ui::Answer::Yes) {
+        if (ui::ShowMessage(this, Text(kTextSaveCriterionWeights), Text(kCaptionWarning),
+                            ui::Buttons::YesNo, ui::Icon::Stop) == ui::Answer::Yes) {
             (void)SaveGroup(kCriteriaGroup);
         }
         // Saved, refused or declined: the entries of the old objective are gone.
@@ -157,7 +157,8 @@ bool WeightsDialog::SaveGroup(Group g) {
         stored = n && mca::SetChildWeights(m, *n, entered);
     }
     if (!stored) {
-        ui::ShowMessage(this, kTextWeightsRefused, kCaptionError, ui::Buttons::Ok, ui::Icon::Stop);
+        ui::ShowMessage(this, Text(kTextWeightsRefused), Text(kCaptionError), ui::Buttons::Ok,
+                        ui::Icon::Stop);
         grid->setFocus();
         return false;
     }
@@ -185,8 +186,8 @@ void WeightsDialog::OnOk() {
         (void)GridOf(g)->CommitEdit();
     const bool modified =
         modified_[kObjectiveGroup] || modified_[kCriteriaGroup] || modified_[kClassGroup];
-    if (modified && ui::ShowMessage(this, kTextSaveQuestion, kCaptionWarning, ui::Buttons::YesNo,
-                                    ui::Icon::Stop) == ui::Answer::Yes) {
+    if (modified && ui::ShowMessage(this, Text(kTextSaveQuestion), Text(kCaptionWarning),
+                                    ui::Buttons::YesNo, ui::Icon::Stop) == ui::Answer::Yes) {
         if (!SaveModified())
             return;
     }

@@ -305,8 +305,7 @@ class ResourcesTest : public QObject {
                  QString("This name exists already. Please try another name."));
         QCOMPARE(Text(kCaptionErrorMessage), QString("Error Message"));
         QCOMPARE(Text(kTextExitQuestion), QString("Do you really want to exit TERVIK?"));
-        for (const int id : {kCaptionInformation, kCaptionWarning, kTextNewObjective,
-                             kTextNewScenario, kTextNewStrategy, kTextStepNotAvailable,
+        for (const int id : {kCaptionInformation, kCaptionWarning, kTextStepNotAvailable,
                              kTextSaveFailed, kTextLoadFailed, kCaptionExit})
             QVERIFY(!Text(id).isEmpty());
     }

@@ -146,6 +146,25 @@ class McaStepsTest : public QObject {
 
   private slots:
     // Each refusal of step 1: the message, and nothing changed.
+    // The texts no other test meets, as the MCA string table holds them.
+    void textsComeFromTheStringTable() {
+        using namespace mca_ui;
+        const QList<QPair<int, QString>> texts{
+            {kTextObjectNotFound, "Object not found!"},
+            {kTextCriterionNotFound, "Criterion not found!"},
+            {kCaptionAddObjective, "Add Objective"},
+            {kCaptionAddObjective + 3, "Change Criterion"},
+            {kTextWeights, "Weights"},
+            {kTextNodes, "Nodes"},
+            {kTextRough, "Rough"},
+            {kTextClass, "Class"},
+        };
+        for (const auto& [id, text] : texts)
+            QCOMPARE(Text(id), text);
+        for (int k = 0; k < 5; ++k)
+            QCOMPARE(ClassLabel(k), QString("Class %1").arg(k + 1));
+    }
+
     void stepOneRefusals() {
         struct Row {
             const char* what;
@@ -163,7 +182,7 @@ class McaStepsTest : public QObject {
                  selectCriterion(d, "YS");
                  Click(d, ObjectivesDialog::kDeleteCriterion);
              },
-             mca_ui::kTextPredefinedCriterion},
+             "Criterium defined by TERVIK+ may not be deleted!"},
             {"a criterion in the hierarchy is not deleted",
              [](Fixture& f) {
                  auto e = mca::NewCatalogueEntry("USR", "");
@@ -174,14 +193,14 @@ class McaStepsTest : public QObject {
                  selectCriterion(d, "USR");
                  Click(d, ObjectivesDialog::kDeleteCriterion);
              },
-             mca_ui::kTextUsedCriterion},
+             "Used Criterion!"},
             {"the last catalogue entry stays",
              [](Fixture& f) {
                  while (f.model.Catalogue.Count() > 1)
                      f.model.Catalogue.Remove(f.model.Catalogue.At(1));
              },
              [](ObjectivesDialog& d) { Click(d, ObjectivesDialog::kDeleteCriterion); },
-             mca_ui::kTextLastItem},
+             "The last item in this list can not be deleted!"},
             {"the last objective stays",
              [](Fixture& f) {
                  for (const char* name : {"Environment", "Living Conditions"}) {
@@ -191,7 +210,7 @@ class McaStepsTest : public QObject {
                  }
              },
              [](ObjectivesDialog& d) { Click(d, ObjectivesDialog::kDeleteObjective); },
-             mca_ui::kTextLastItem},
+             "The last item in this list can not be deleted!"},
             {"a criterion is in the hierarchy once",
              {},
              [&](ObjectivesDialog& d) {
@@ -199,7 +218,7 @@ class McaStepsTest : public QObject {
                  selectCriterion(d, "RI");                        // under Economy
                  Click(d, ObjectivesDialog::kPut);
              },
-             mca_ui::kTextCriterionInHierarchy},
+             "This criterion already exists in the hierarchy!"},
         };
         for (const Row& row : rows) {
             Fixture f;
@@ -213,7 +232,7 @@ class McaStepsTest : public QObject {
             row.act(d);
             QVERIFY2(seen.shown, row.what);
             QCOMPARE(seen.text, QString(row.message));
-            QCOMPARE(seen.caption, QString(mca_ui::kCaptionError));
+            QCOMPARE(seen.caption, QString("Error Message"));
             QVERIFY2(Snapshot(f.model) == before, row.what);
             Click(d, 1);
         }
@@ -240,8 +259,8 @@ class McaStepsTest : public QObject {
         });
         Click(d, ObjectivesDialog::kAddCriterion);
         QCOMPARE(int(seen.size()), 2);
-        QCOMPARE(seen[0].text, QString(mca_ui::kTextNameExists));
-        QCOMPARE(seen[1].text, QString(mca_ui::kTextEnterName));
+        QCOMPARE(seen[0].text, QString("This name exists already. Please try another name."));
+        QCOMPARE(seen[1].text, QString("Please enter a name."));
         QCOMPARE(f.model.Catalogue.Count(), 27);
         QCOMPARE(List(d, ObjectivesDialog::kCriteria)->currentItem()->text(), QString("Jobs"));
 
@@ -252,7 +271,7 @@ class McaStepsTest : public QObject {
             AnswerNextMessageBox(ui::Answer::Ok, &taken);
             Type(t, mca_ui::NodeTextDialog::kName, "UR");
             Click(t, 1);
-            QCOMPARE(taken.text, QString(mca_ui::kTextNameExists));
+            QCOMPARE(taken.text, QString("This name exists already. Please try another name."));
             Type(t, mca_ui::NodeTextDialog::kName, "JOBS");
             Click(t, 1);
         });
@@ -363,9 +382,10 @@ class McaStepsTest : public QObject {
         } steps[] = {
             {"BAUCC0", "EXAMPLE1", nullptr},
             {"BAUCC2", "EXAMPLE1", nullptr},
-            {"BAUCC2", "AUTONOM", mca_ui::kTextSameScenarioOrStrategy},
-            {"SHRMPCC0", "EXAMPLE1", mca_ui::kTextCaseNotCalculated},
-            {"BAUCC0", "EXAMPLE1", mca_ui::kTextCaseSelected},
+            {"BAUCC2", "AUTONOM", "All Cases in list must have same scenario or strategy!"},
+            {"SHRMPCC0", "EXAMPLE1",
+             "This case has not yet been calculated, please select another case!"},
+            {"BAUCC0", "EXAMPLE1", "This case has already been selected!"},
         };
         for (const Step& s : steps) {
             ClickCell(grid, row(s.strategy), column(s.scenario));
@@ -375,7 +395,7 @@ class McaStepsTest : public QObject {
             Click(d, mca_ui::AlternativesDialog::kAdd);
             if (s.refusal) {
                 QCOMPARE(seen.text, QString(s.refusal));
-                QCOMPARE(seen.caption, QString(mca_ui::kCaptionError));
+                QCOMPARE(seen.caption, QString("Error Message"));
             }
         }
         QCOMPARE(List(d, mca_ui::AlternativesDialog::kSelected)->count(), 2);
@@ -393,7 +413,7 @@ class McaStepsTest : public QObject {
         SeenMessage seen;
         AnswerNextMessageBox(ui::Answer::Ok, &seen);
         Click(empty, 1);
-        QCOMPARE(seen.text, QString(mca_ui::kTextSelectCases));
+        QCOMPARE(seen.text, QString("Please select cases for ranking!"));
         QVERIFY(empty.isVisible());
         Click(empty, 2);
         QCOMPARE(g.model.Alternatives.Count(), 0);
@@ -484,7 +504,7 @@ class McaStepsTest : public QObject {
         SeenMessage refused;
         AnswerNextMessageBox(ui::Answer::Ok, &refused);
         Click(d, mca_ui::WeightsDialog::kSave);
-        QCOMPARE(refused.text, QString(mca_ui::kTextWeightsRefused));
+        QCOMPARE(refused.text, QString("Weights must not be negative or all 0."));
         QCOMPARE(f.model.Weights[3], 0.2);
 
         // Moving to another objective asks; No drops the criteria edits.
@@ -492,7 +512,7 @@ class McaStepsTest : public QObject {
         SeenMessage asked;
         AnswerNextMessageBox(ui::Answer::No, &asked);
         ClickCell(*d.Grid(mca_ui::WeightsDialog::kObjectives), 1, 1);
-        QCOMPARE(asked.text, QString(mca_ui::kTextSaveCriterionWeights));
+        QCOMPARE(asked.text, QString("Do you want to save criterion weights?"));
         QCOMPARE(f.Node("RI").LocalWeight, 2.0 / 3);
         QCOMPARE(criteria.RowCount(), 4);  // Environment's criteria
         QCOMPARE(f.Node("MA").LocalWeight, before);
@@ -504,7 +524,7 @@ class McaStepsTest : public QObject {
         SeenMessage save;
         AnswerNextMessageBox(ui::Answer::Yes, &save);
         Click(d, 1);
-        QCOMPARE(save.text, QString(mca_ui::kTextSaveQuestion));
+        QCOMPARE(save.text, QString("Do you want to save?"));
         QVERIFY(!d.isVisible());
         QCOMPARE(f.Node("MA").LocalWeight, 3 / 3.75);  // 3 among three of 0.25
         QCOMPARE(f.model.Weights[5], 1.0);
@@ -595,8 +615,8 @@ class McaStepsTest : public QObject {
         SeenMessage warned;
         AnswerNextMessageBox(ui::Answer::No, &warned);
         Click(d, mca_ui::McaMenuDialog::kStep1);
-        QCOMPARE(warned.text, QString(mca_ui::kTextClassValuesLost));
-        QCOMPARE(warned.caption, QString(mca_ui::kCaptionWarning));
+        QCOMPARE(warned.text, QString("All class values will be lost, continue?"));
+        QCOMPARE(warned.caption, QString("Warning"));
         QVERIFY(f.model.AlternativesPlaced);  // step 1 did not open
         Click(d, 1);
     }

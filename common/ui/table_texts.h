@@ -1,0 +1,15 @@
+// The fixed texts (messages, captions, labels) of a program or window library, by
+// number, from its string table resource ":/strings/<table>.str": read once and kept, so
+// that each text exists once, in the table. A library wraps this in its own Text(id)
+// with its table's name and an enum of its numbers.
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// The text `number` of string table `table`; empty when the table has none. A missing
+// or damaged table is reported once, as a warning, and then reads as empty.
+[[nodiscard]] QString TableText(const char* table, int number);
+
+}  // namespace ui
