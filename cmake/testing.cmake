@@ -12,6 +12,9 @@
 set(KAVRA_TEST_TIMEOUT 120 CACHE STRING "Time limit of each test program, in seconds")
 set(KAVRA_QTEST_FUNCTION_TIMEOUT 60000
     CACHE STRING "Time limit of each QtTest function, in milliseconds")
+# How long a modal window may stay open with nothing in the test to answer it.
+set(KAVRA_UNANSWERED_MODAL_MS 5000
+    CACHE STRING "Time an unanswered modal window may stay open in a test, in milliseconds")
 
 function(kavra_test_timeout test)
   set_tests_properties(${test} PROPERTIES TIMEOUT ${KAVRA_TEST_TIMEOUT})
@@ -41,6 +44,6 @@ function(kavra_qttest name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(
     ${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${KAVRA_QTEST_FUNCTION_TIMEOUT}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${KAVRA_QTEST_FUNCTION_TIMEOUT};KAVRA_UNANSWERED_MODAL_MS=${KAVRA_UNANSWERED_MODAL_MS}")
   kavra_test_timeout(${name})
 endfunction()

@@ -10,11 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <string>
 
 #include "common/ui/dialog_environment.h"
 
@@ -22,9 +27,32 @@ namespace ui::testing {
 
 namespace {
 
-// Helpers armed under an older environment stop; armed ones keep the watchdog away.
-int generation = 0;
-int armed = 0;
+// An armed expectation: what it waits for, where it was armed, and whether it is still
+// waiting (polling for the window), has fired, or was dropped.
+struct Expectation {
+    std::string what;
+    std::source_location where;
+    bool fired = false;
+    bool dropped = false;
+    bool polling = true;
+};
+
+// In the order armed; verified ones leave the list.
+std::vector<std::shared_ptr<Expectation>>& Armed() {
+    static std::vector<std::shared_ptr<Expectation>> armed;
+    return armed;
+}
+
+// An expectation still polling keeps the watchdog away.
+bool AnyPolling() {
+    for (const auto& e : Armed()) {
+        if (e->polling && !e->dropped)
+            return true;
+    }
+    return false;
+}
+
+WindowTest* currentTest = nullptr;
 
 QString Describe(QWidget* w) {
     QString text = QString("%1 \"%2\"").arg(w->metaObject()->className(), w->windowTitle());
@@ -45,7 +73,7 @@ void CloseWindow(QWidget* w) {
 class ModalWatchdog : public QObject {
   public:
     ModalWatchdog() : QObject(qApp) {
-        timer_.setInterval(100);
+        timer_.setInterval(std::min(100, std::max(10, UnansweredModalMs() / 4)));
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
         timer_.start();
     }
@@ -53,7 +81,7 @@ class ModalWatchdog : public QObject {
   private:
     void Look() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || armed > 0) {
+        if (!w || !w->isVisible() || AnyPolling()) {
             seen_ = nullptr;
             return;
         }
@@ -62,7 +90,7 @@ class ModalWatchdog : public QObject {
             since_.start();
             return;
         }
-        if (since_.elapsed() < kUnansweredModalMs)
+        if (since_.elapsed() < UnansweredModalMs())
             return;
         seen_ = nullptr;
         const QByteArray message =
@@ -76,9 +104,30 @@ class ModalWatchdog : public QObject {
     QElapsedTimer since_;
 };
 
+// Polls for the modal window every 10 ms, for up to 10 s of event loop time.
+constexpr int kPollMs = 10;
+constexpr int kPolls = 1000;
+
+void Poll(std::shared_ptr<Expectation> e, std::function<void(QWidget*)> act, int triesLeft) {
+    QTimer::singleShot(kPollMs, qApp, [e, act = std::move(act), triesLeft]() mutable {
+        if (e->dropped)
+            return;
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+            e->polling = false;
+            e->fired = true;
+            act(w);
+        } else if (triesLeft > 0) {
+            Poll(std::move(e), std::move(act), triesLeft - 1);
+        } else {
+            e->polling = false;
+        }
+    });
+}
+
 }  // namespace
 
 void UseTestEnvironment(const std::string& helpFile) {
+    VerifyExpectations();
     DialogEnvironment env;
     env.variant = AdaptVariant::Planning;
     env.adapt = false;
@@ -89,24 +138,75 @@ void UseTestEnvironment(const std::string& helpFile) {
     SetBindingFailureHandler([](const std::string& message) {
         QTest::qFail(("binding mistake: " + message).c_str(), __FILE__, __LINE__);
     });
-    ++generation;
-    armed = 0;
     static ModalWatchdog* watchdog = new ModalWatchdog;
     (void)watchdog;
 }
 
-void OnNextModal(std::function<void(QWidget*)> act, int triesLeft) {
-    ++armed;
-    QTimer::singleShot(10, qApp, [act = std::move(act), triesLeft, g = generation]() mutable {
-        if (g != generation)
-            return;
-        --armed;
-        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
-            act(w);
-        } else if (triesLeft > 0) {
-            OnNextModal(std::move(act), triesLeft - 1);
-        }
-    });
+int UnansweredModalMs() {
+    static const int ms = [] {
+        bool ok = false;
+        const int value = qEnvironmentVariableIntValue("KAVRA_UNANSWERED_MODAL_MS", &ok);
+        return ok && value > 0 ? value : 5000;
+    }();
+    return ms;
+}
+
+void OnNextModal(std::function<void(QWidget*)> act, const char* what, std::source_location where) {
+    if (!currentTest) {
+        QTest::qFail("expectations of modal windows are armed in a ui::testing::WindowTest",
+                     where.file_name(), static_cast<int>(where.line()));
+    } else if (const QMetaObject* meta = currentTest->metaObject();
+               meta->method(meta->indexOfSlot("cleanup()")).enclosingMetaObject() !=
+               &WindowTest::staticMetaObject) {
+        QTest::qFail(
+            "a WindowTest keeps its clean-up work in Cleanup(): its own cleanup() "
+            "slot would skip the check of the expectations",
+            where.file_name(), static_cast<int>(where.line()));
+    }
+    auto e = std::make_shared<Expectation>();
+    e->what = what;
+    e->where = where;
+    Armed().push_back(e);
+    Poll(std::move(e), std::move(act), kPolls);
+}
+
+void VerifyExpectations(std::size_t mark) {
+    std::vector<std::shared_ptr<Expectation>>& armed = Armed();
+    if (mark >= armed.size())
+        return;
+    // Taken off the list first: failing may end the test function's work here.
+    std::vector<std::shared_ptr<Expectation>> verified(armed.begin() + static_cast<long>(mark),
+                                                       armed.end());
+    armed.resize(mark);
+    const bool failedAlready = QTest::currentTestFailed();
+    for (const auto& e : verified) {
+        e->dropped = true;
+        if (e->fired || failedAlready || !QTest::currentTestFunction())
+            continue;
+        const QByteArray message =
+            QString("expected a %1, armed here, but none opened").arg(e->what.c_str()).toUtf8();
+        QTest::qFail(message.constData(), e->where.file_name(), static_cast<int>(e->where.line()));
+    }
+}
+
+ExpectationScope::ExpectationScope() : mark_(Armed().size()) {}
+
+ExpectationScope::~ExpectationScope() {
+    VerifyExpectations(mark_);
+}
+
+WindowTest::WindowTest() {
+    currentTest = this;
+}
+
+WindowTest::~WindowTest() {
+    if (currentTest == this)
+        currentTest = nullptr;
+}
+
+void WindowTest::cleanup() {
+    VerifyExpectations();
+    Cleanup();
 }
 
 void FailUnexpectedWindow(QWidget* window, const char* expected) {
@@ -172,13 +272,31 @@ void Answer1(QWidget* w, Answer answer, SeenMessage* seen) {
     }
 }
 
-}  // namespace
-
-void AnswerNextMessageBox(Answer answer, SeenMessage* seen) {
-    OnNextModal([answer, seen](QWidget* w) { Answer1(w, answer, seen); });
+// "message box answered Yes", for the message when it never comes.
+const char* Expected(Answer a) {
+    switch (a) {
+        case Answer::Ok:
+            return "message box answered OK";
+        case Answer::Cancel:
+            return "message box answered Cancel";
+        case Answer::Yes:
+            return "message box answered Yes";
+        case Answer::No:
+            return "message box answered No";
+        case Answer::Retry:
+            return "message box answered Retry";
+    }
+    return "message box";
 }
 
-void AnswerMessageBoxes(const std::vector<Answer>& answers, std::vector<SeenMessage>* seen) {
+}  // namespace
+
+void AnswerNextMessageBox(Answer answer, SeenMessage* seen, std::source_location where) {
+    OnNextModal([answer, seen](QWidget* w) { Answer1(w, answer, seen); }, Expected(answer), where);
+}
+
+void AnswerMessageBoxes(const std::vector<Answer>& answers, std::vector<SeenMessage>* seen,
+                        std::source_location where) {
     if (answers.empty())
         return;
     if (seen)
@@ -186,16 +304,19 @@ void AnswerMessageBoxes(const std::vector<Answer>& answers, std::vector<SeenMess
     // Each answer arms the next one from inside the previous box's handler, so the
     // boxes are answered in the order they come.
     struct Chain {
-        static void Arm(std::vector<Answer> a, std::vector<SeenMessage>* s, std::size_t k) {
+        static void Arm(std::vector<Answer> a, std::vector<SeenMessage>* s, std::size_t k,
+                        std::source_location where) {
             if (k >= a.size())
                 return;
-            OnNextModal([a, s, k](QWidget* w) {
-                Answer1(w, a[k], s ? &(*s)[k] : nullptr);
-                Arm(a, s, k + 1);
-            });
+            OnNextModal(
+                [a, s, k, where](QWidget* w) {
+                    Answer1(w, a[k], s ? &(*s)[k] : nullptr);
+                    Arm(a, s, k + 1, where);
+                },
+                Expected(a[k]), where);
         }
     };
-    Chain::Arm(answers, seen, 0);
+    Chain::Arm(answers, seen, 0, where);
 }
 
 QWidget* Find(const AdaptiveDialog& dialog, int id) {
@@ -264,6 +385,20 @@ void AcceptFileDialog(QWidget* modal, const QString& fileName) {
 void CancelModal(QWidget* modal) {
     if (auto* d = qobject_cast<QDialog*>(modal))
         d->reject();
+}
+
+void ChooseFile(const QString& name, std::source_location where) {
+    OnNextModal(
+        [name](QWidget* w) {
+            if (!qobject_cast<QFileDialog*>(w)) {
+                FailUnexpectedWindow(w, "file dialog");
+            } else if (name.isEmpty()) {
+                CancelModal(w);
+            } else {
+                AcceptFileDialog(w, name);
+            }
+        },
+        "file dialog", where);
 }
 
 }  // namespace ui::testing

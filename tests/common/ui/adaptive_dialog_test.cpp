@@ -63,7 +63,7 @@ class BoundDialog : public AdaptiveDialog {
 
 }  // namespace
 
-class DialogLayerTest : public QObject {
+class DialogLayerTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:
@@ -303,22 +303,37 @@ class DialogLayerTest : public QObject {
     }
 
     // A message box nobody answers, or a window other than the one a test expects, fails
-    // that test and is closed: the test program ends instead of hanging.
+    // that test and is closed: the test program ends instead of hanging. An expectation
+    // for a window that never opens fails the test at the end of its function or scope,
+    // at the line that armed it. The probe leaves unanswered windows open for a short
+    // while only.
     void forgottenOrUnexpectedWindowsFailInsteadOfHanging() {
         struct Case {
             const char* function;
             const char* says;
         };
-        const QList<Case> cases{{"unansweredMessageBox", "stayed open"},
-                                {"unexpectedWindow", "expected a QFileDialog"}};
+        const QList<Case> cases{
+            {"unansweredMessageBox", "stayed open"},
+            {"unexpectedWindow", "expected a QFileDialog"},
+            {"expectedWindowNeverOpens", "expected a QFileDialog, armed here, but none opened"},
+            {"expectedMessageNeverComesInItsScope",
+             "expected a message box answered Yes, armed here, but none opened"},
+        };
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KAVRA_UNANSWERED_MODAL_MS", "200");
         for (const Case& c : cases) {
             QProcess probe;
+            probe.setProcessEnvironment(environment);
             probe.setProcessChannelMode(QProcess::MergedChannels);
             probe.start(KAVRA_MODAL_PROBE, {c.function});
             QVERIFY(probe.waitForFinished(60000));
             const QString output = QString::fromUtf8(probe.readAll());
             QVERIFY2(probe.exitCode() != 0, qPrintable(output));
             QVERIFY2(output.contains(c.says), qPrintable(output));
+            if (QString(c.says).contains("armed here"))
+                QVERIFY2(output.contains("modal_probe.cpp"), qPrintable(output));
+            if (QString(c.function).endsWith("InItsScope"))
+                QVERIFY2(output.contains("failed at the end of the scope"), qPrintable(output));
         }
     }
 

@@ -65,7 +65,7 @@ QPoint CellCentre(const DataTable& t, int row, int column) {
 
 }  // namespace
 
-class DataTableTest : public QObject {
+class DataTableTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

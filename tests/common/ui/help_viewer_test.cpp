@@ -43,12 +43,14 @@ QTextBlock AnchorBlock(const QTextDocument& document, int context) {
 
 }  // namespace
 
-class HelpViewerTest : public QObject {
+class HelpViewerTest : public ui::testing::WindowTest {
     Q_OBJECT
+
+  protected:
+    void Cleanup() override { CloseHelp(kHelpFile); }
 
   private slots:
     void init() { UseTestEnvironment(); }
-    void cleanup() { CloseHelp(kHelpFile); }
 
     // The last topics of the page once all scrolled to the same place; the first row
     // opens the window, the others reuse it.
@@ -165,8 +167,7 @@ class HelpViewerTest : public QObject {
             QWindow* help = HelpWindow()->windowHandle();
             if (QTest::qWaitForWindowExposed(help)) {
                 QTest::keyClick(help, Qt::Key_Escape);
-                QTest::qWait(20);
-                blocked = HelpWindow()->isVisible();
+                blocked = !QTest::qWaitFor([] { return !HelpWindow()->isVisible(); });
             }
             d.CloseWith(kResultCancel);
         });

@@ -7,7 +7,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/testing/dialog_testing.h"
 
-class ModalProbe : public QObject {
+class ModalProbe : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:
@@ -18,6 +18,21 @@ class ModalProbe : public QObject {
     void unexpectedWindow() {
         ui::testing::ExpectModal<QFileDialog>([](QFileDialog& d) { d.reject(); });
         ui::ShowMessage(nullptr, "Not the file dialog.", "Probe");
+    }
+
+    // Armed for a window that never opens: the end of the test function fails it.
+    void expectedWindowNeverOpens() {
+        ui::testing::ExpectModal<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    }
+
+    // The same at the end of a scope, while the function goes on.
+    void expectedMessageNeverComesInItsScope() {
+        {
+            ui::testing::ExpectationScope scope;
+            ui::testing::AnswerNextMessageBox(ui::Answer::Yes);
+        }
+        if (QTest::currentTestFailed())
+            qInfo("failed at the end of the scope");
     }
 };
 

@@ -78,7 +78,7 @@ void SelectAnsweringTheTable(RamDemoDialog& d, int radio, QString* tableCaption 
 
 }  // namespace
 
-class RamDemoTest : public QObject {
+class RamDemoTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -53,7 +53,7 @@ std::filesystem::path DataDir() {
 
 }  // namespace
 
-class ResultsDialogsTest : public QObject {
+class ResultsDialogsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -51,7 +51,7 @@ void EvaluateWith(CaseOverviewDialog& d, std::function<void(CaseAnalysisDialog&)
 
 }  // namespace
 
-class CaseStepsTest : public QObject {
+class CaseStepsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:
@@ -335,10 +335,11 @@ class CaseStepsTest : public QObject {
             QCOMPARE(grid.EffectiveColours(EvaluationDialog::kFirstCriterionRow + i, 1).background,
                      QColor(Qt::white));
         }
-        // Named once: showing the dialog again asks nothing.
+        // Named once: showing the dialog again asks nothing (a message would be a window
+        // nothing answers, which the watchdog fails).
         d.hide();
         ShowAndWait(d);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
     }
 

@@ -55,7 +55,7 @@ struct ConstantsFixture : Fixture {
 
 }  // namespace
 
-class ConstantsTest : public QObject {
+class ConstantsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -25,7 +25,7 @@ QString Shipped(const char* name) {
 
 }  // namespace
 
-class InformationDialogsTest : public QObject {
+class InformationDialogsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

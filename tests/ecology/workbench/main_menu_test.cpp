@@ -45,7 +45,7 @@ void SaveAs(const QString& path, SeenMessage* seen = nullptr) {
 
 }  // namespace
 
-class MainMenuTest : public QObject {
+class MainMenuTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -119,7 +119,7 @@ QString Folder(const QTemporaryDir& dir) {
 
 }  // namespace
 
-class RamInputTest : public QObject {
+class RamInputTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

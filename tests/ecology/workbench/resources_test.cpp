@@ -138,7 +138,7 @@ QList<Maker> EveryDialog(ComputingFixture& f, ecoresults::PrintSettings& print) 
 
 }  // namespace
 
-class ResourcesTest : public QObject {
+class ResourcesTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -47,7 +47,7 @@ void Step(Editor& d, int bar, QAbstractSlider::SliderAction action, int times) {
 
 }  // namespace
 
-class ScenarioStepTest : public QObject {
+class ScenarioStepTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -43,7 +43,7 @@ void NameIt(const QString& name) {
 
 }  // namespace
 
-class StrategyStepTest : public QObject {
+class StrategyStepTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

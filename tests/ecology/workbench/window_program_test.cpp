@@ -37,7 +37,7 @@ struct ProgramFolder {
 
 }  // namespace
 
-class WindowProgramTest : public QObject {
+class WindowProgramTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -70,17 +70,6 @@ class CurrentDirectory {
     QString before_;
 };
 
-// Answers the next file dialog with a name, or cancels it (empty name).
-inline void ChooseFile(const QString& name) {
-    ui::testing::OnNextModal([name](QWidget* w) {
-        if (name.isEmpty()) {
-            ui::testing::CancelModal(w);
-        } else {
-            ui::testing::AcceptFileDialog(w, name);
-        }
-    });
-}
-
 // Opens the cell's editor as a user would and types `text`; Return commits it unless
 // `leaveOpen`.
 inline void TypeInCell(ui::DataTable& grid, int row, int column, const QString& text,

@@ -39,7 +39,7 @@ void ExpectMarksFollowValues(const workbench::CaseOverviewDialog& d) {
 
 }  // namespace
 
-class CaseOverviewTest : public QObject {
+class CaseOverviewTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

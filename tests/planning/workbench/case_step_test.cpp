@@ -63,7 +63,7 @@ std::string Cell(const CaseTableDialog& d, const EngineFixture& f, const std::st
 
 }  // namespace
 
-class CaseStepTest : public QObject {
+class CaseStepTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -22,7 +22,7 @@ void ExpectHelpAt(ui::AdaptiveDialog& d, int id, int context) {
 }
 }  // namespace
 
-class InformationDialogsTest : public QObject {
+class InformationDialogsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

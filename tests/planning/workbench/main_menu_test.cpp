@@ -47,20 +47,9 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// Answers the next file dialog with a name, or cancels it.
-void ChooseFile(const QString& name) {
-    OnNextModal([name](QWidget* w) {
-        if (name.isEmpty()) {
-            CancelModal(w);
-        } else {
-            AcceptFileDialog(w, name);
-        }
-    });
-}
-
 }  // namespace
 
-class MainMenuTest : public QObject {
+class MainMenuTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

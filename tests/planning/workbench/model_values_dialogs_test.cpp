@@ -61,7 +61,7 @@ SeenMessage Confirm(ui::AdaptiveDialog& d, ui::Answer answer, bool expectRefusal
 
 }  // namespace
 
-class ModelValuesDialogsTest : public QObject {
+class ModelValuesDialogsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

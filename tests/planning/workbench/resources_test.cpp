@@ -130,7 +130,7 @@ const QList<Required> kRequired{
 
 }  // namespace
 
-class ResourcesTest : public QObject {
+class ResourcesTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

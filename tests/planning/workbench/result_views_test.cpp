@@ -55,7 +55,7 @@ void ExpectCoastMoved(const CoastalErosionView& v) {
 
 }  // namespace
 
-class ResultViewsTest : public QObject {
+class ResultViewsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

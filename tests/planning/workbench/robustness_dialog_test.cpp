@@ -58,7 +58,7 @@ bool ShowsFrequencies(const ui::DataTable& g, const mca::RankFrequencies& f) {
 
 }  // namespace
 
-class RobustnessDialogTest : public QObject {
+class RobustnessDialogTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

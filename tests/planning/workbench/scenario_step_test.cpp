@@ -40,7 +40,7 @@ D* As(QWidget* w) {
 
 }  // namespace
 
-class ScenarioStepTest : public QObject {
+class ScenarioStepTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:
@@ -276,16 +276,7 @@ class ScenarioStepTest : public QObject {
         const QString name = QString::fromUtf8("S\u00fcd-Szenario");
         QCOMPARE(name.size(), 12);
         d.ControlAs<QLineEdit>(101)->insert(name);  // as typed: the field's limit applies
-        bool refused = false;
-        OnNextModal(
-            [&](QWidget* w) {
-                refused = true;
-                w->close();
-            },
-            20);
-        Click(d, 1);
-        QTest::qWait(300);  // no refusal comes
-        QVERIFY(!refused);
+        Click(d, 1);  // a refusal would be a window nothing answers: the watchdog fails it
         QCOMPARE(d.result(), ui::kResultOk);
         QVERIFY(f.objects.FindScenario(name.toStdString()));
     }

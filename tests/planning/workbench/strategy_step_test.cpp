@@ -70,7 +70,7 @@ std::vector<std::uint8_t> Bytes(const Strategy& s) {
 
 }  // namespace
 
-class StrategyStepTest : public QObject {
+class StrategyStepTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:

@@ -141,7 +141,7 @@ void AddCriterion(ObjectivesDialog& d, const char* name) {
 
 }  // namespace
 
-class McaStepsTest : public QObject {
+class McaStepsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:
