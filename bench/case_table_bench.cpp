@@ -12,7 +12,7 @@
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/model_values.h"
-#include "planning/workbench/case_table_dialog.h"
+#include "planning/window/case_table_dialog.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "bench/built_ram_library.h"
+#include "ecology/headless/pair_sweep.h"
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/eco_definitions.h"
-#include "ecology/workbench/pair_sweep.h"
 
 namespace {
 

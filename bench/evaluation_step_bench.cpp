@@ -10,14 +10,14 @@
 
 #include "bench/generated_inputs.h"
 #include "common/ui/data_table.h"
+#include "ecology/headless/program_setup.h"
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/ram_library.h"
 #include "ecology/results/evaluation_report.h"
 #include "ecology/results/print_settings.h"
 #include "ecology/results/report_output.h"
-#include "ecology/workbench/evaluation_dialog.h"
-#include "ecology/workbench/gui.h"
-#include "ecology/workbench/program_setup.h"
+#include "ecology/window/evaluation_dialog.h"
+#include "ecology/window/gui.h"
 
 namespace {
 

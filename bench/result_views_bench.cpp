@@ -13,8 +13,8 @@
 #include "planning/engine/calculator.h"
 #include "planning/engine/model_values.h"
 #include "planning/engine/ui/model_values_dialog.h"
-#include "planning/workbench/case_overview_dialog.h"
-#include "planning/workbench/workbench_state.h"
+#include "planning/window/case_overview_dialog.h"
+#include "planning/window/workbench_state.h"
 
 namespace {
 

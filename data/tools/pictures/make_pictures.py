@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws every picture of the ecology program, deterministically, from simple shapes.
 
-Dialog pictures become PNG files in ecology/workbench/resources/pictures/ (compiled in);
+Dialog pictures become PNG files in ecology/window/resources/pictures/ (compiled in);
 the pictures the program reads from disk become Windows 3.0 BMP files in data/BITMAPS/
 (4 and 8 bits per pixel, one with a colour table shorter than 2^bits).
 

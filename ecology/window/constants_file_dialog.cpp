@@ -1,0 +1,57 @@
+#include "ecology/window/constants_file_dialog.h"
+
+#include "common/ui/message_box.h"
+#include "common/ui/wait_cursor.h"
+#include "ecology/window/window_texts.h"
+
+namespace biobench {
+
+ConstantsFileDialog::ConstantsFileDialog(int dialogId, WindowState& state, FileRules rules,
+                                         QWidget* parent)
+    : ui::AdaptiveDialog(dialogId, parent), state_(state), rules_(std::move(rules)) {
+    OnClick(rules_.loadButton, [this] { Load(); });
+    OnClick(rules_.saveButton, [this] { Save(); });
+    OnClick(1, [this] { CloseWith(ui::kResultOk); });
+}
+
+void ConstantsFileDialog::Load() {
+    const auto name = ui::AskOpenFileName(this, rules_.load);
+    if (!name)
+        return;
+    ecology::ConstantsReadStatus status;
+    {
+        ui::WaitCursor wait;
+        status = rules_.read(name->toStdString());
+    }
+    // A partial read may have replaced values: the cases follow either way.
+    if (status.ok || status.changed)
+        state_.definitions.InvalidateAllCases();
+    if (!status.ok) {
+        ui::ShowMessage(this, QString::fromStdString(status.message), {}, ui::Buttons::Ok,
+                        ui::Icon::Stop);
+    }
+}
+
+void ConstantsFileDialog::Save() {
+    const auto name = ui::AskSaveFileName(this, rules_.save);
+    if (!name)
+        return;
+    core::IoStatus status;
+    {
+        ui::WaitCursor wait;
+        status = rules_.write(name->toStdString());
+    }
+    if (!status) {
+        ui::ShowMessage(this,
+                        Text(rules_.saveFailedText).arg(QString::fromStdString(status.message)),
+                        Text(kCaptionError), ui::Buttons::Ok, ui::Icon::Stop);
+    }
+}
+
+void ConstantsFileDialog::done(int result) {
+    if (result == ui::kResultOk || edited_)
+        state_.definitions.InvalidateAllCases();
+    ui::AdaptiveDialog::done(result);
+}
+
+}  // namespace biobench

@@ -1,0 +1,61 @@
+// Step 6, "Evaluation of cases" (dialog 1400): a column per case (name, scenario,
+// strategy, then its thirteen criteria as the tables write them), the best value of
+// each criterion green and the worst red. Cases not yet computed are computed on
+// opening, under the wait cursor. Print asks the print options (3500) and, on OK,
+// prints the evaluation report.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ui/adaptive_dialog.h"
+#include "ecology/results/evaluation_marks.h"
+#include "ecology/results/print_settings.h"
+#include "ecology/results/report_data.h"
+#include "ecology/window/window_state.h"
+
+namespace biobench {
+
+// Colours of the best and the worst value, and of the head column and name rows.
+inline const QColor kBestColour(0, 255, 0);
+inline const QColor kWorstColour(255, 0, 0);
+inline const QColor kEvaluationHeadColour(192, 192, 192);
+
+class EvaluationDialog : public ui::AdaptiveDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDialogId = 1400;
+    enum ControlId : int { kGrid = 101, kHelp = 102, kPrint = 103 };
+    // Rows of the table: the two name rows, then criterion i in row kFirstCriterionRow + i.
+    static constexpr int kScenarioRow = 0;
+    static constexpr int kStrategyRow = 1;
+    static constexpr int kFirstCriterionRow = 2;
+
+    EvaluationDialog(WindowState& state, ecoresults::PrintSettings& print,
+                     QWidget* parent = nullptr);
+
+    // The cases as the table and the report show them, in collection order.
+    [[nodiscard]] const std::vector<ecoresults::ReportCase>& Cases() const { return cases_; }
+    [[nodiscard]] const std::vector<ecoresults::CaseMarks>& Marks() const { return marks_; }
+    // The report's clock; the local time unless a test sets one.
+    void SetClock(ecoresults::ReportClock clock) { clock_ = clock; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildGrid();
+    // Names the cases that could not be computed, once.
+    void ReportUncomputedCases();
+    void PrintReport();
+
+    ecoresults::PrintSettings& print_;
+    std::vector<ecoresults::ReportCase> cases_;
+    std::vector<ecoresults::CaseMarks> marks_;
+    std::optional<ecoresults::ReportClock> clock_;
+    bool reported_ = false;
+};
+
+}  // namespace biobench

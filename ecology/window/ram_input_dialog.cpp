@@ -1,0 +1,41 @@
+#include "ecology/window/ram_input_dialog.h"
+
+#include "ecology/model/ram_constants.h"
+#include "ecology/window/ram_table_editors.h"
+#include "ecology/window/window_texts.h"
+
+namespace biobench {
+
+namespace {
+
+ConstantsFileDialog::FileRules RamConstantsFile(ecology::RamConstants& constants) {
+    return {RamInputDialog::kLoad,
+            RamInputDialog::kSave,
+            {"Load RAM Constants", "RAM Constants file", "*.RAM", {}},
+            {"Save RAM constants", "RAM Constants file", "*.RAM", {}},
+            [&constants](const std::string& path) {
+                return ecology::ReadRamConstants(path, constants);
+            },
+            [&constants](const std::string& path) {
+                return ecology::WriteRamConstants(path, constants);
+            },
+            kTextRamConstantsSaveFailed};
+}
+
+}  // namespace
+
+RamInputDialog::RamInputDialog(WindowState& state, QWidget* parent)
+    : ConstantsFileDialog(kDialogId, state, RamConstantsFile(state.setup.ram), parent) {
+    OnEditor<BaseIntensitiesDialog>(kBaseIntensities, state.setup.ram);
+    OnEditor<DisturbanceRelationDialog>(kRelations, state.setup.ram);
+    OnEditor<PopulationParametersDialog>(kPopulation, state.setup.ram);
+    OnEditor<SpeciesDistributionDialog>(kDistribution, state.setup.ram);
+    // Only the base intensities feed the program's own computation; the risk library
+    // reads the other tables from its file at start-up.
+    const QString libraryCopy = Text(kTextRamLibraryCopy);
+    for (const int id : {kRelations, kPopulation, kDistribution})
+        Control(id)->setToolTip(libraryCopy);
+    Control(kSave)->setToolTip(QString("Save RAM constants. ") + libraryCopy);
+}
+
+}  // namespace biobench

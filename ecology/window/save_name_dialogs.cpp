@@ -1,0 +1,59 @@
+#include "ecology/window/save_name_dialogs.h"
+
+#include <memory>
+
+#include "ecology/window/window_texts.h"
+
+namespace biobench {
+
+namespace {
+
+ui::NameRules EcologyNameRules(int takenText, std::function<bool(const std::string&)> taken) {
+    ui::NameRules rules;
+    rules.blankText = Text(kTextPleaseEnterName);
+    rules.takenText = Text(takenText);
+    rules.taken = std::move(taken);
+    return rules;
+}
+
+}  // namespace
+
+SaveScenarioDialog::SaveScenarioDialog(ecology::EcoDefinitions& definitions, QWidget* parent)
+    : ui::NameDialog(kDialogId,
+                     EcologyNameRules(kTextScenarioNameExists,
+                                      [&definitions](const std::string& name) {
+                                          return definitions.FindScenario(name) != nullptr;
+                                      }),
+                     parent),
+      definitions_(definitions) {
+    Bind(kDescription, description_);
+    TransferToControls();
+}
+
+void SaveScenarioDialog::Commit() {
+    auto scenario = std::make_unique<ecology::EcoScenario>(Name(), description_);
+    ecology::EcoScenario* raw = scenario.get();
+    if (definitions_.AddScenario(scenario))
+        created_ = raw;
+}
+
+SaveStrategyDialog::SaveStrategyDialog(ecology::EcoDefinitions& definitions, QWidget* parent)
+    : ui::NameDialog(kDialogId,
+                     EcologyNameRules(kTextStrategyNameExists,
+                                      [&definitions](const std::string& name) {
+                                          return definitions.FindStrategy(name) != nullptr;
+                                      }),
+                     parent),
+      definitions_(definitions) {
+    Bind(kDescription, description_);
+    TransferToControls();
+}
+
+void SaveStrategyDialog::Commit() {
+    auto strategy = std::make_unique<ecology::EcoStrategy>(Name(), description_);
+    ecology::EcoStrategy* raw = strategy.get();
+    if (definitions_.AddStrategy(strategy))
+        created_ = raw;
+}
+
+}  // namespace biobench

@@ -1,0 +1,286 @@
+#include "ecology/window/strategy_dialog.h"
+
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "common/ui/message_box.h"
+#include "ecology/window/save_name_dialogs.h"
+#include "ecology/window/window_texts.h"
+
+namespace biobench {
+
+namespace {
+
+using ecology::ResponseOption;
+using D = StrategyDialog;
+
+// A check box and the markers it shows when checked and when not.
+struct CheckMarkers {
+    int check;
+    std::vector<int> on;
+    std::vector<int> off;
+};
+
+const CheckMarkers kCheckMarkers[] = {
+    {D::kMarinePark, {D::kMarineParkMarker}, {}},
+    {D::kFishingSeason, {D::kPermitMarker}, {}},
+    {D::kReallocateFishing,
+     {D::kFishMarkerA, D::kFishMarkerB},
+     {D::kFishOldMarkerA, D::kFishOldMarkerB}},
+    {D::kShipRoute, {D::kRouteMarker}, {D::kRouteOldMarker}},
+    {D::kSurveillance, {D::kSurveillanceMarker}, {}},
+    {D::kAntiFouling, {D::kAntiFoulingMarker}, {}},
+    {D::kHarbourSanitation, {D::kHarbourMarker}, {}},
+    {D::kBilgewater, {D::kBilgewaterMarker}, {}},
+    {D::kReallocateSand,
+     {D::kSandMarkerA, D::kSandMarkerB},
+     {D::kSandOldMarkerA, D::kSandOldMarkerB}},
+};
+
+// A percentage field and its marker, shown while the value is above 0.
+const std::pair<int, int> kFieldMarkers[] = {
+    {D::kSandIncrease, D::kSandIncreaseMarker},
+    {D::kDischarge, D::kDischargeMarker},
+    {D::kTourism, D::kTourismMarker},
+};
+
+struct Response {
+    int radio;
+    int marker;
+    ResponseOption option;
+};
+
+const Response kResponses[] = {
+    {D::kRetreat, D::kRetreatMarker, ResponseOption::Retreat},
+    {D::kAccommodate, D::kAccommodateMarker, ResponseOption::Accommodate},
+    {D::kProtect, D::kProtectMarker, ResponseOption::Protect},
+};
+
+}  // namespace
+
+StrategyDialog::StrategyDialog(WindowState& state, QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
+    Bind(kMarinePark, definition_.marinePark);
+    Bind(kFishingSeason, definition_.fishingSeason);
+    Bind(kFishingDays, definition_.fishingDays);
+    Bind(kReallocateFishing, definition_.reallocateFishingGrounds);
+    Bind(kShipRoute, definition_.changeShipRoute);
+    Bind(kSurveillance, definition_.increasedSurveillance);
+    Bind(kAntiFouling, definition_.antiFouling);
+    Bind(kHarbourSanitation, definition_.harbourSanitation);
+    Bind(kBilgewater, definition_.bilgewaterCollection);
+    Bind(kReallocateSand, definition_.reallocateSandExtraction);
+    Bind(kSandIncrease, definition_.sandIncreasePercent);
+    Bind(kDischarge, definition_.dischargeReductionPercent);
+    Bind(kTourism, definition_.tourismIncreasePercent);
+
+    for (const CheckMarkers& c : kCheckMarkers) {
+        if (c.check != kFishingSeason)
+            OnClick(c.check, [this] { OnEdited(0); });
+    }
+    OnClick(kFishingSeason, [this] {
+        WriteNumberField(kFishingDays, ecology::FishingDaysWhenTicked(IsChecked(kFishingSeason)));
+        ShowFishingField(IsChecked(kFishingSeason));
+        OnEdited(0);
+    });
+    for (const Response& r : kResponses)
+        OnClick(r.radio, [this, id = r.radio] { ChooseResponse(id); });
+    OnClick(kSave, [this] { (void)Save(); });
+    OnClick(kRemove, [this] { Remove(); });
+    OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
+    SetConfirmation(Text(kTextSaveStrategyFirst), Text(kCaptionWarning));
+
+    for (const int marker :
+         {kFishOldMarkerA, kFishOldMarkerB, kSandOldMarkerA, kSandOldMarkerB, kRouteOldMarker})
+        ShowControl(marker, true);
+    QStringList names;
+    for (const ecology::EcoStrategy& s : state_.definitions.Strategies().Items())
+        names.append(QString::fromStdString(s.Name()));
+    names.sort(Qt::CaseInsensitive);
+    SetItems(kList, names);
+    if (auto* list = ControlAs<QListWidget>(kList)) {
+        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (!selecting_)
+                SelectionChanged(row);
+        });
+    }
+    SelectQuietly(names.isEmpty() ? -1 : 0);
+    Show();
+}
+
+QStringList StrategyDialog::ListNames() const {
+    QStringList names;
+    if (const auto* list = ControlAs<QListWidget>(kList)) {
+        for (int i = 0; i < list->count(); ++i)
+            names.append(list->item(i)->text());
+    }
+    return names;
+}
+
+void StrategyDialog::SelectQuietly(int row) {
+    selecting_ = true;
+    SelectIndex(kList, row);
+    selecting_ = false;
+}
+
+void StrategyDialog::Show() {
+    const int row = SelectedIndex(kList);
+    const QStringList names = ListNames();
+    shownRow_ = row;
+    shown_ = row >= 0 && row < names.size()
+                 ? state_.definitions.FindStrategy(names[row].toStdString())
+                 : nullptr;
+    SetControlText(kDescription,
+                   shown_ ? QString::fromStdString(shown_->Description()) : QString());
+    // With no strategy left the controls show a new strategy's measures.
+    definition_ = ecology::DefinitionOf(shown_ ? *shown_ : ecology::EcoStrategy());
+    TransferToControls();
+    ShowFishingField(definition_.fishingSeason);
+    SetResponse(definition_.response);
+    UpdateMarkers();
+    ResetModified();
+    RefreshCaption();
+}
+
+void StrategyDialog::ShowFishingField(bool shown) {
+    for (const int id : {kFishingDays, kDaysLabel})
+        ShowControl(id, shown);
+}
+
+void StrategyDialog::SetResponse(ResponseOption option) {
+    // A group that may have no radio checked: exclusive only while one is.
+    auto* group =
+        ControlAs<QRadioButton>(kRetreat) ? ControlAs<QRadioButton>(kRetreat)->group() : nullptr;
+    if (group)
+        group->setExclusive(false);
+    for (const Response& r : kResponses)
+        SetChecked(r.radio, r.option == option);
+    if (group)
+        group->setExclusive(option != ResponseOption::None);
+    definition_.response = option;
+}
+
+void StrategyDialog::ChooseResponse(int id) {
+    // A click on the chosen response takes it back: no response at all.
+    ResponseOption clicked = ResponseOption::None;
+    for (const Response& r : kResponses) {
+        if (r.radio == id)
+            clicked = r.option;
+    }
+    SetResponse(clicked == definition_.response ? ResponseOption::None : clicked);
+    MarkModified();
+    OnEdited(0);
+}
+
+void StrategyDialog::OnEdited(int id) {
+    if (id == kFishingDays) {
+        if (const auto days = FieldValue(kFishingDays))
+            SetChecked(kFishingSeason, ecology::SeasonRestricts(*days));
+    }
+    UpdateMarkers();
+    RefreshCaption();
+}
+
+void StrategyDialog::UpdateMarkers() {
+    for (const CheckMarkers& c : kCheckMarkers) {
+        const bool on = IsChecked(c.check);
+        for (const int m : c.on)
+            ShowControl(m, on);
+        for (const int m : c.off)
+            ShowControl(m, !on);
+    }
+    for (const auto& [field, marker] : kFieldMarkers) {
+        const auto value = FieldValue(field);
+        ShowControl(marker, value && *value > 0);
+    }
+    for (const Response& r : kResponses)
+        ShowControl(r.marker, IsChecked(r.radio));
+}
+
+void StrategyDialog::RefreshCaption() {
+    const QStringList names = ListNames();
+    const int row = SelectedIndex(kList);
+    const std::string name = row >= 0 && row < names.size() ? names[row].toStdString() : "";
+    SetCaption(TextWithName(Modified() ? kTextStrategyCaptionChanged : kTextStrategyCaption, name));
+}
+
+void StrategyDialog::SelectionChanged(int row) {
+    if (row == shownRow_)
+        return;
+    if (!CanClose()) {
+        // Cancel: the previous entry stays selected and the edits stay.
+        SelectQuietly(shownRow_);
+        RefreshCaption();
+        return;
+    }
+    // A save appended the new strategy; the entry chosen is still at its place.
+    SelectQuietly(row);
+    Show();
+}
+
+bool StrategyDialog::Check() {
+    if (!ecology::DischargeWithinLimit(definition_))
+        return Refuse(kDischarge, Text(kTextDischargeTooHigh), Text(kCaptionDischarge));
+    return true;
+}
+
+bool StrategyDialog::Save() {
+    // The fields are checked before the strategy is created, so a refused value never
+    // leaves a strategy with the defaults behind.
+    if (!TransferFromControls() || !Check())
+        return false;
+    SaveStrategyDialog name(state_.definitions, this);
+    if (name.Run() != ui::kResultOk || !name.Created())
+        return false;
+    ecology::ApplyDefinition(*name.Created(), definition_);
+    // Appended, not sorted in; the controls keep their values.
+    if (auto* list = ControlAs<QListWidget>(kList)) {
+        list->addItem(QString::fromStdString(name.Created()->Name()));
+        SelectQuietly(list->count() - 1);
+    }
+    shownRow_ = SelectedIndex(kList);
+    shown_ = name.Created();
+    SetControlText(kDescription, QString::fromStdString(shown_->Description()));
+    ResetModified();
+    RefreshCaption();
+    return true;
+}
+
+void StrategyDialog::Remove() {
+    const int index = SelectedIndex(kList);
+    if (index < 0 || !shown_)
+        return;
+    const QString caption = Text(kCaptionRemoveStrategy);
+    if (shown_->IsPredefined()) {
+        ui::ShowMessage(this, Text(kTextPredefinedStrategy), caption, ui::Buttons::Ok,
+                        ui::Icon::Stop);
+        return;
+    }
+    const std::string name = shown_->Name();
+    const bool inUse = state_.definitions.FindCaseWithStrategy(name) != nullptr;
+    const QString question = TextWithName(inUse ? kTextStrategyInUse : kTextRemoveStrategy, name);
+    if (ui::ShowMessage(this, question, caption, ui::Buttons::YesNo, ui::Icon::Question) !=
+        ui::Answer::Yes)
+        return;
+    if (!state_.definitions.RemoveStrategy(shown_))
+        return;
+    shown_ = nullptr;
+    auto* list = ControlAs<QListWidget>(kList);
+    selecting_ = true;
+    delete list->takeItem(index);
+    selecting_ = false;
+    int next = index;
+    if (next >= list->count())
+        --next;
+    SelectQuietly(next);
+    Show();
+}
+
+StrategyDialog::~StrategyDialog() {
+    // The controls go after this part of the dialog: no more notifications from them.
+    if (QObject* w = Control(kList))
+        w->disconnect(this);
+}
+
+}  // namespace biobench

@@ -1,8 +1,0 @@
-#include "ecology/workbench/gui_module.h"
-#include "ecology/workbench/gui.h"
-
-extern "C" __attribute__((visibility("default"))) int KavrabioRunGui(int argc, char** argv,
-                                                                     const char* file) {
-    return biobench::RunGui(argc, argv,
-                            file ? std::optional<std::string>(file) : std::optional<std::string>());
-}

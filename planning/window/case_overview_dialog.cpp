@@ -1,0 +1,64 @@
+#include "planning/window/case_overview_dialog.h"
+
+#include "common/ui/data_table.h"
+#include "common/ui/grid_config.h"
+#include "common/ui/wait_cursor.h"
+
+namespace workbench {
+
+namespace {
+const ui::CellColours kBest{Qt::green, Qt::black, Qt::green, Qt::black};
+const ui::CellColours kWorst{Qt::red, Qt::black, Qt::red, Qt::black};
+constexpr std::array<int, kOverviewKeys> kKeyFlags = {ui::kColumnFirstKey, ui::kColumnSecondKey,
+                                                      ui::kColumnThirdKey};
+}  // namespace
+
+CaseOverviewDialog::CaseOverviewDialog(WorkbenchState& state, QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent) {
+    {
+        ui::WaitCursor wait;
+        overview_.emplace(state.objects);
+    }
+    if (ui::DataTable* grid = Grid(kGrid)) {
+        grid->SetCellEditing(false);
+        connect(grid, &ui::DataTable::ColumnHeadClicked, this, [this](int c) { SortBy(c); });
+    }
+    Fill();
+}
+
+void CaseOverviewDialog::SortBy(int column) {
+    overview_->MakeFirstKey(column);
+    Fill();
+}
+
+void CaseOverviewDialog::Fill() {
+    ui::DataTable* grid = Grid(kGrid);
+    if (!grid)
+        return;
+    for (int c = 0; c < grid->ColumnCount(); ++c) {
+        const std::vector<int>& keys = overview_->Keys();
+        int flags = grid->ColumnFlags(c) & ~ui::kColumnKeyMask;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (keys[k] == c)
+                flags |= kKeyFlags[k];
+        }
+        grid->SetColumnFlags(c, flags);
+    }
+    grid->ClearRows();
+    for (const OverviewRow& r : overview_->Rows()) {
+        ui::GridRecord record(r.names.begin(), r.names.end());
+        record.insert(record.end(), r.values.begin(), r.values.end());
+        const int row = grid->AppendRow(record);
+        for (std::size_t k = 0; k < kOverviewResults; ++k) {
+            const int column = kOverviewNameColumns + static_cast<int>(k);
+            if (r.marks[k] == Mark::kBest)
+                grid->SetCellColours(row, column, kBest);
+            else if (r.marks[k] == Mark::kWorst)
+                grid->SetCellColours(row, column, kWorst);
+            else
+                grid->RestoreCellColours(row, column);
+        }
+    }
+}
+
+}  // namespace workbench

@@ -1,0 +1,50 @@
+#include "planning/window/define_scenario_dialog.h"
+
+#include "planning/window/level_values_dialogs.h"
+#include "planning/window/sand_transport_values_dialog.h"
+#include "planning/window/save_scenario_dialog.h"
+
+namespace workbench {
+
+DefineScenarioDialog::DefineScenarioDialog(WorkbenchState& state, const planning::Scenario& templ,
+                                           QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent),
+      state_(state),
+      definition_(planning::DefinitionOf(templ)) {
+    Bind(kPopulation, definition_.populationGrowth);
+    Bind(kShrimp, definition_.shrimpPriceIncrease);
+    BindRadioGroup({kClimateNone, kClimateLow, kClimateHigh}, definition_.climate);
+    BindRadioGroup({kDry, kAverage, kWet}, definition_.rainfall);
+    BindRadioGroup({kTectonicNone, kTectonicModerate, kTectonicHigh}, definition_.tectonic);
+    BindRadioGroup({kSandNoChange, kSandModerate, kSandHigh}, definition_.sandTransport);
+    OnClick(kSetClimate, [this] { RunSetDialog<ClimateValuesDialog>(); });
+    OnClick(kSetTectonic, [this] { RunSetDialog<TectonicValuesDialog>(); });
+    OnClick(kSetSand, [this] { RunSetDialog<SandTransportValuesDialog>(); });
+    OnClick(kSave, [this] { (void)Save(); });
+    OnClick(kClose, [this] { CloseConfirmed(ui::kResultOk); });
+    SetConfirmation("Save scenario before closing?", "Add scenario");
+    TransferToControls();
+}
+
+template <class SetDialog>
+void DefineScenarioDialog::RunSetDialog() {
+    SetDialog dialog(state_.objects, this);
+    if (dialog.Run() == ui::kResultOk)
+        MarkModified();
+}
+
+bool DefineScenarioDialog::Save() {
+    // The fields are checked before a scenario is created, so a refused value never
+    // leaves a half-made scenario behind.
+    if (!TransferFromControls())
+        return false;
+    SaveScenarioDialog dialog(state_.objects, this);
+    if (dialog.Run() != ui::kResultOk || !dialog.Created())
+        return false;
+    ResetModified();
+    (void)planning::ApplyDefinition(*dialog.Created(), definition_,
+                                    state_.objects.ScenarioParams());
+    return true;
+}
+
+}  // namespace workbench

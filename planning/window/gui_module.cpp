@@ -1,0 +1,18 @@
+#include "planning/window/gui_module.h"
+
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "planning/window/gui.h"
+
+extern "C" __attribute__((visibility("default"))) int KavratrvRunGui(
+    int argc, char** argv, const char* userSelectionsFile) {
+    return workbench::RunGui(argc, argv,
+                             userSelectionsFile != nullptr
+                                 ? std::optional<std::string>(userSelectionsFile)
+                                 : std::nullopt);
+}
+
+// The entry has the type the program calls it by.
+static_assert(std::is_same_v<decltype(KavratrvRunGui), workbench::RunGuiFunction>);

@@ -1,0 +1,33 @@
+#include "planning/window/land_use_change_dialog.h"
+
+#include <array>
+#include <cmath>
+
+#include "planning/data/strategy_editing.h"
+
+namespace workbench {
+
+QString LandUseName(int landUse) {
+    static const std::array<const char*, planning::kLandUseCount> kNames = {
+        "Agriculture", "Shrimp", "Residential", "Mangrove", "Swamps", "Abandoned"};
+    return landUse >= 0 && landUse < planning::kLandUseCount
+               ? QString(kNames[static_cast<std::size_t>(landUse)])
+               : QString();
+}
+
+LandUseChangeDialog::LandUseChangeDialog(const planning::LandUseTable& shifts, int from, int to,
+                                         QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent),
+      value_(shifts[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)]) {
+    SetControlText(kFrom, LandUseName(from));
+    SetControlText(kTo, LandUseName(to));
+    // The range is the limit as the message shows it, to hundredths.
+    const std::string limit = planning::LimitText(planning::ShiftLimit(shifts, from, to));
+    (void)SetExtension(kArea, Extension(kArea) + "@RNG(0," + limit +
+                                  ")@MBOX(Please enter a value between zero and " + limit +
+                                  ".:Change land use)");
+    Bind(kArea, value_);
+    TransferToControls();
+}
+
+}  // namespace workbench

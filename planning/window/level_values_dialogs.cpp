@@ -1,0 +1,32 @@
+#include "planning/window/level_values_dialogs.h"
+
+namespace workbench {
+
+LevelValuesDialog::LevelValuesDialog(const Fields& f, planning::PlanningObjects& objects,
+                                     QWidget* parent)
+    : ui::AdaptiveDialog(f.dialogId, parent), objects_(objects), values_(objects.ScenarioParams()) {
+    Bind(f.none, none_);
+    Bind(f.middle, values_.*f.middleValue);
+    Bind(f.high, values_.*f.highValue);
+    OnClick(f.defaults, [this, f] {
+        const planning::ScenarioParameters defaults;
+        values_.*f.middleValue = defaults.*f.middleValue;
+        values_.*f.highValue = defaults.*f.highValue;
+        TransferToControls();
+    });
+    TransferToControls();
+}
+
+ClimateValuesDialog::ClimateValuesDialog(planning::PlanningObjects& objects, QWidget* parent)
+    : LevelValuesDialog(
+          {kDialogId, kNone, kLow, kHigh, kDefaults, &planning::ScenarioParameters::SeaLevelLow,
+           &planning::ScenarioParameters::SeaLevelHigh},
+          objects, parent) {}
+
+TectonicValuesDialog::TectonicValuesDialog(planning::PlanningObjects& objects, QWidget* parent)
+    : LevelValuesDialog({kDialogId, kNone, kModerate, kHigh, kDefaults,
+                         &planning::ScenarioParameters::TectonicModerate,
+                         &planning::ScenarioParameters::TectonicHigh},
+                        objects, parent) {}
+
+}  // namespace workbench

@@ -1,0 +1,13 @@
+#include "planning/window/load_failed_message.h"
+
+#include "common/ui/message_box.h"
+#include "planning/window/workbench_texts.h"
+
+namespace workbench {
+
+void ShowLoadFailed(QWidget* parent, const core::IoStatus& status) {
+    ui::ShowMessage(parent, Text(kTextLoadFailed).arg(QString::fromStdString(status.message)),
+                    Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
+}
+
+}  // namespace workbench

@@ -1,0 +1,146 @@
+#include "planning/window/main_step_menu.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+#include <utility>
+
+#include "common/ui/file_dialogs.h"
+#include "common/ui/help_viewer.h"
+#include "common/ui/message_box.h"
+#include "common/ui/resources.h"
+#include "common/ui/wait_cursor.h"
+#include "planning/data/user_selections_file.h"
+#include "planning/engine/ui/analysis_chooser_dialog.h"
+#include "planning/engine/ui/calibration_dialog.h"
+#include "planning/engine/ui/model_values_dialog.h"
+#include "planning/mca/ui/mca_menu_dialog.h"
+#include "planning/mca/ui/objectives_dialog.h"
+#include "planning/window/case_overview_dialog.h"
+#include "planning/window/case_table_dialog.h"
+#include "planning/window/information_dialogs.h"
+#include "planning/window/load_failed_message.h"
+#include "planning/window/scenario_list_dialog.h"
+#include "planning/window/strategy_list_dialog.h"
+#include "planning/window/workbench_texts.h"
+
+namespace workbench {
+
+namespace {
+const ui::FileDialogRequest kSaveRequest{"Save user selections", "TERVIK definitions", "*.TRV", {}};
+const ui::FileDialogRequest kLoadRequest{"Load user selections", "TERVIK definitions", "*.TRV", {}};
+// The help topic on working through the steps of this menu.
+constexpr int kMenuHelpContext = 4;
+}  // namespace
+
+MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
+    setWindowFlags(Qt::Window);
+    setModal(false);
+    setWindowIcon(QIcon(ui::LoadPicture("logo")));
+    OnClick(kScenarios, [this] {
+        ScenarioListDialog dialog(state_, this);
+        dialog.Run();
+    });
+    OnClick(kStrategies, [this] {
+        StrategyListDialog dialog(state_, this);
+        dialog.Run();
+    });
+    OnClick(kCases, [this] {
+        engine_ui::AnalysisChooserDialog chooser(
+            [this](QWidget& chooserWindow) {
+                CaseTableDialog cases(state_, &chooserWindow);
+                cases.Run();
+            },
+            [this](QWidget& chooserWindow) {
+                engine_ui::CalibrationDialog calibration(state_.objects, &chooserWindow);
+                calibration.Run();
+            },
+            this);
+        chooser.Run();
+    });
+    OnClickRun(kIssues, kIssuesDialog);
+    OnClick(kInformation, [this] {
+        InformationDialog dialog(this);
+        dialog.Run();
+    });
+    OnClick(kOverview, [this] {
+        CaseOverviewDialog dialog(state_, this);
+        dialog.Run();
+    });
+    OnClick(kModelValues, [this] {
+        engine_ui::ModelValuesDialog dialog(state_.values, state_.calculator, state_.objects, this);
+        dialog.Run();
+    });
+    OnClick(kObjectives, [this] {
+        if (!state_.mcaModel)
+            return StepNotAvailable();
+        mca_ui::ObjectivesDialog dialog({*state_.mcaModel, state_.objects}, this);
+        dialog.Run();
+    });
+    OnClick(kRanking, [this] {
+        if (!state_.mcaModel)
+            return StepNotAvailable();
+        mca_ui::McaMenuDialog dialog({*state_.mcaModel, state_.objects}, this);
+        dialog.Run();
+    });
+    OnClick(kSave, [this] { SaveUserSelections(); });
+    OnClick(kLoad, [this] { LoadUserSelections(); });
+    OnClick(kExit, [this] { CloseConfirmed(ui::kResultOk); });
+    // The keyboard's way to the save, load and exit buttons.
+    for (const auto& [keys, id] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), kSave},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::Key_O), kLoad},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), kExit}}) {
+        new QShortcut(keys, this, [this, button = id] { OnClicked(button); });
+    }
+}
+
+MainStepMenu::~MainStepMenu() {
+    ui::CloseHelp(kHelpFile);
+}
+
+void MainStepMenu::StepNotAvailable() {
+    ui::ShowMessage(this, Text(kTextStepNotAvailable), Text(kCaptionInformation), ui::Buttons::Ok,
+                    ui::Icon::Information);
+}
+
+void MainStepMenu::SaveUserSelections() {
+    const auto name = ui::AskSaveFileName(this, kSaveRequest);
+    if (!name)
+        return;
+    core::IoStatus status;
+    {
+        ui::WaitCursor wait;
+        status = planning::SaveUserSelections(name->toStdString(), state_.objects, state_.mca,
+                                              state_.settings.modelDefinition);
+    }
+    if (!status) {
+        ui::ShowMessage(this, Text(kTextSaveFailed).arg(QString::fromStdString(status.message)),
+                        Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
+    }
+}
+
+void MainStepMenu::LoadUserSelections() {
+    const auto name = ui::AskOpenFileName(this, kLoadRequest);
+    if (!name)
+        return;
+    core::IoStatus status;
+    {
+        ui::WaitCursor wait;
+        status = planning::LoadUserSelections(name->toStdString(), state_.objects, state_.mca,
+                                              state_.settings.modelDefinition);
+    }
+    if (!status)
+        ShowLoadFailed(this, status);
+}
+
+int MainStepMenu::HelpContext() const {
+    return kMenuHelpContext;
+}
+
+bool MainStepMenu::CanClose() {
+    return ui::ShowMessage(this, Text(kTextExitQuestion), Text(kCaptionExit), ui::Buttons::YesNo,
+                           ui::Icon::Question) == ui::Answer::Yes;
+}
+
+}  // namespace workbench

@@ -1,0 +1,48 @@
+// The main window (dialog 1100): the seven planning steps, save and load of the user
+// selections, information and the confirmed exit. Every step runs modally; steps
+// whose dialogs are not built yet say so in an information box. Ctrl+S, Ctrl+O and
+// Ctrl+Q act as the save, load and exit buttons; F1 opens the help on the steps.
+#pragma once
+
+#include "common/ui/adaptive_dialog.h"
+#include "planning/window/workbench_state.h"
+
+namespace workbench {
+
+class MainStepMenu : public ui::AdaptiveDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDialogId = 1100;
+    enum ControlId : int {
+        kIssues = 101,
+        kObjectives = 102,
+        kStrategies = 103,
+        kScenarios = 104,
+        kCases = 105,
+        kOverview = 106,
+        kRanking = 107,
+        kSave = 108,
+        kLoad = 109,
+        kExit = 110,
+        kModelValues = 118,
+        kInformation = 998,
+    };
+
+    explicit MainStepMenu(WorkbenchState& state, QWidget* parent = nullptr);
+    ~MainStepMenu() override;
+
+    void SaveUserSelections();
+    void LoadUserSelections();
+
+  protected:
+    bool CanClose() override;
+    [[nodiscard]] int HelpContext() const override;
+
+  private:
+    // A step whose model is not there (a state without the MCA).
+    void StepNotAvailable();
+    WorkbenchState& state_;
+};
+
+}  // namespace workbench

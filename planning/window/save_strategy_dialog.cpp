@@ -1,0 +1,31 @@
+#include "planning/window/save_strategy_dialog.h"
+
+#include "planning/window/save_scenario_dialog.h"
+
+namespace workbench {
+
+SaveStrategyDialog::SaveStrategyDialog(planning::PlanningObjects& objects,
+                                       planning::StrategyWorkingCopy& copy, QWidget* parent)
+    : ui::NameDialog(
+          kDialogId,
+          PlanningNameRules(
+              [&objects](const std::string& name) { return objects.StrategyNameTaken(name); },
+              "SaveStrat"),
+          parent),
+      objects_(objects),
+      copy_(copy) {
+    Bind(kDescription, description_);
+    TransferToControls();
+}
+
+bool SaveStrategyDialog::Check() {
+    if (Name().find(' ') != std::string::npos)
+        return Refuse(kName, "You must enter a name or press Cancel.", {}, ui::Icon::Stop);
+    return ui::NameDialog::Check();
+}
+
+void SaveStrategyDialog::Commit() {
+    saved_ = objects_.SaveStrategyCopy(copy_, Name(), description_);
+}
+
+}  // namespace workbench

@@ -1,0 +1,105 @@
+#include "planning/window/strategy_list_dialog.h"
+
+#include <QListWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/ui/message_box.h"
+#include "planning/window/strategy_dialog.h"
+#include "planning/window/strategy_map.h"
+
+namespace workbench {
+
+namespace {
+constexpr const char* kRemoveCaption = "Remove strategy";
+}
+
+StrategyListDialog::StrategyListDialog(WorkbenchState& state, QWidget* parent)
+    : ui::AdaptiveDialog(kDialogId, parent),
+      state_(state),
+      map_(new StrategyMap(Control(StrategyMap::kAreaId))) {
+    ShowControl(kDefineHidden, false);
+    if (auto* list = ControlAs<QListWidget>(kList))
+        connect(list, &QListWidget::currentRowChanged, this, [this] { SelectionChanged(); });
+    OnClick(kEdit, [this] { EditSelected(); });
+    OnClick(kDefineHidden, [this] { EditSelected(); });
+    OnClick(kRemove, [this] { RemoveSelected(); });
+    OnClick(1, [this] { CloseWith(ui::kResultOk); });
+    Fill();
+}
+
+void StrategyListDialog::Fill(const std::string& name) {
+    std::vector<std::string> names;
+    for (const planning::Strategy& s : state_.objects.Strategies().Items())
+        names.push_back(s.Name());
+    // The list's order: letter case does not count.
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return core::CompareNames(a, b) < 0;
+    });
+    QStringList items;
+    int selected = 0;
+    for (const std::string& n : names) {
+        if (!name.empty() && core::SameName(n, name))
+            selected = static_cast<int>(items.size());
+        items << QString::fromStdString(n);
+    }
+    SetItems(kList, items);
+    SelectIndex(kList, items.isEmpty() ? -1 : selected);
+    SelectionChanged();
+}
+
+const planning::Strategy* StrategyListDialog::Selected() const {
+    const auto* list = ControlAs<QListWidget>(kList);
+    const QListWidgetItem* item = list ? list->currentItem() : nullptr;
+    return item ? state_.objects.FindStrategy(item->text().toStdString()) : nullptr;
+}
+
+void StrategyListDialog::SelectionChanged() {
+    const planning::Strategy* s = Selected();
+    SetControlText(kDescription, s ? QString::fromStdString(s->Description()) : QString());
+    map_->Show(s);
+}
+
+void StrategyListDialog::EditSelected() {
+    const planning::Strategy* s = Selected();
+    if (!s)
+        return;
+    StrategyDialog dialog(state_, *s, this, [this](const std::string& name) { Fill(name); });
+    dialog.Run();
+    // The dialog's last saved strategy is the selected one now.
+    Fill(dialog.SelectedName());
+}
+
+void StrategyListDialog::RemoveSelected() {
+    const planning::Strategy* s = Selected();
+    if (!s)
+        return;
+    if (s->Predefined()) {
+        ui::ShowMessage(this, "You can not remove a predefined strategy!", kRemoveCaption,
+                        ui::Buttons::Ok, ui::Icon::Stop);
+        return;
+    }
+    const std::string name = s->Name();
+    const QString qname = QString::fromStdString(name);
+    const QString question =
+        state_.objects.FirstCaseWithStrategy(name)
+            ? QString(
+                  "%1 is in use by at least one defined case. Do you really want to remove "
+                  "this strategy and case(s)?")
+                  .arg(qname)
+            : QString("Do you really want to remove strategy %1?").arg(qname);
+    if (ui::ShowMessage(this, question, kRemoveCaption, ui::Buttons::YesNo, ui::Icon::Question) !=
+        ui::Answer::Yes)
+        return;
+    const int row = SelectedIndex(kList);
+    // One operation: the strategy's cases go first; its measure set stays.
+    if (!state_.objects.RemoveStrategy(name))
+        return;
+    Fill();
+    const int count = state_.objects.Strategies().Count();
+    SelectIndex(kList, count == 0 ? -1 : std::min(row, count - 1));
+    SelectionChanged();
+}
+
+}  // namespace workbench

@@ -1,0 +1,27 @@
+// What the window program's dialogs work on: the planning objects, the MCA section of
+// the user-selections file, the settings, the model values and the calculator that
+// evaluates the cases with them. Non-owning; the program owns them.
+#pragma once
+
+#include "planning/data/mca_section.h"
+#include "planning/data/planning_objects.h"
+#include "planning/engine/calculator.h"
+#include "planning/engine/model_values.h"
+#include "planning/headless/program_settings.h"
+#include "planning/mca/mca_model.h"
+
+namespace workbench {
+
+inline constexpr const char* kHelpFile = "TRV-HLP.HLP";
+inline constexpr int kHelpTextDialog = 3800;
+
+struct WorkbenchState {
+    planning::PlanningObjects& objects;
+    planning::McaSection& mca;
+    ProgramSettings settings;
+    engine::ModelValues& values;
+    engine::Calculator& calculator;
+    mca::McaModel* mcaModel = nullptr;  // the model the MCA section reads into; none: no MCA steps
+};
+
+}  // namespace workbench

@@ -1,0 +1,69 @@
+// kavrabio --ram-demo: the RAM demonstration of a pair against the committed golden
+// files, a picture of every chart and map; and, with library constants outside the
+// computation's domain, status 3 and nothing written.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "tests/ecology/headless/kavrabio_test.h"
+
+namespace biobench::testing {
+namespace {
+
+std::filesystem::path Golden(const char* name) {
+    return std::filesystem::path(KAVRA_SOURCE_DIR) / "tests/ecology/results/golden/ram_demo" / name;
+}
+
+using KavrabioRamDemoTest = ScratchTest;
+
+TEST_F(KavrabioRamDemoTest, WritesTheDemonstrationOfAPair) {
+    const auto out = dir / "ram";
+    const ProgramRun run = RunProgram(ProgramPath(), {"--ram-demo", out.string(), "--scenario",
+                                                      "SCENHIGH", "--strategy", "STRATCOM"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* name : {"tables.csv", "maps.csv", "charts.csv"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadText(out / name), ReadText(Golden(name)));
+    }
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        if (entry.path().extension() != ".png")
+            continue;
+        ++pictures;
+        const auto bytes = test_support::ReadBytes(entry.path());
+        ASSERT_GT(bytes.size(), 8u) << entry.path();
+        EXPECT_EQ(bytes[1], 'P') << entry.path();
+    }
+    // The charts, the maps of steps 4 and 5 for four species, and the views of 1500.
+    EXPECT_EQ(pictures, 23 + 8 + 23);
+}
+
+// The library reads its constants beside it: a guillemot present in no area leaves its
+// distribution without a value, so no case has RAM results.
+TEST_F(KavrabioRamDemoTest, ConstantsOutsideTheDomainWriteNothing) {
+    const auto program = CopyProgram(/*withLibrary=*/true);
+    const auto bin = program.parent_path();
+    // The demonstration is drawn by the report module, beside the program.
+    (void)test_support::CopyBuiltFiles(bin, {"kavrabio_reports.so"});
+    const double abundances[20] = {0,     0,     0,    0,   0,   5000,  7000,  4000,  10000, 9000,
+                                   10000, 13000, 4000, 300, 900, 10000, 10000, 10000, 7000,  7000};
+    {
+        std::ofstream ram(bin / "KAVRABIO.RAM", std::ios::binary);
+        for (const double v : abundances) {
+            char bytes[8];
+            std::memcpy(bytes, &v, 8);  // the build is little-endian, as the file
+            ram.write(bytes, 8);
+        }
+    }
+    const auto out = dir / "ram";
+    const ProgramRun run = RunProgram(
+        program, {"--ram-demo", out.string(), "--scenario", "SCENHIGH", "--strategy", "STRATCOM"});
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(run.err.find("nan"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace biobench::testing

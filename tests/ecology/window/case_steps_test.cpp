@@ -1,0 +1,397 @@
+// Steps 5 and 6 of the ecology program: the case overview (1200) with its selection,
+// its refusals, removing a user case and evaluating a cell in the case analysis window;
+// the evaluation table (1400) with its best and worst cells and its print.
+#include <QApplication>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/ui/data_table.h"
+#include "ecology/results/case_analysis_dialog.h"
+#include "ecology/results/criterion_properties.h"
+#include "ecology/results/format_real.h"
+#include "ecology/results/print_options_dialog.h"
+#include "ecology/results/save_case_dialog.h"
+#include "ecology/window/case_overview_dialog.h"
+#include "ecology/window/evaluation_dialog.h"
+#include "ecology/window/main_menu.h"
+#include "tests/ecology/window/window_test_support.h"
+#include "tests/support/scratch_folder.h"
+
+using namespace ui::testing;
+using namespace biobench::testing;
+using biobench::CaseOverviewDialog;
+using biobench::EvaluationDialog;
+using ecoresults::CaseAnalysisDialog;
+
+namespace {
+
+void Screenshot(QWidget& w, const char* name) {
+    if (!qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR"))
+        return;
+    const QString folder = qEnvironmentVariable("KAVRA_SCREENSHOT_DIR");
+    QDir().mkpath(folder);
+    QVERIFY(RenderToPng(w, folder + "/" + name));
+}
+
+int VisibleColumns(const ui::DataTable& grid) {
+    int n = 0;
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+        n += grid.isColumnHidden(c) ? 0 : 1;
+    return n;
+}
+
+// Runs the case analysis window that Evaluate opens: `act` answers it.
+void EvaluateWith(CaseOverviewDialog& d, std::function<void(CaseAnalysisDialog&)> act) {
+    ExpectModal<CaseAnalysisDialog>(std::move(act));
+    Click(d, CaseOverviewDialog::kEvaluate);
+}
+
+}  // namespace
+
+class CaseStepsTest : public ui::testing::WindowTest {
+    Q_OBJECT
+
+  private slots:
+    void init() { UseEcologyTestEnvironment(); }
+
+    // The predefined set: 4 scenario columns, 7 strategy rows, each case in its cell.
+    void theOverviewShowsEveryCaseInItsCell() {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        CaseOverviewDialog d(f.state, print);
+        ShowAndWait(d);
+        const ui::DataTable& grid = *d.Grid(CaseOverviewDialog::kGrid);
+        QCOMPARE(grid.ColumnCount(), 5);
+        QCOMPARE(grid.RowCount(), 7);
+        QCOMPARE(grid.CellText(5, 0), std::string("STRATCOM"));
+        QCOMPARE(grid.horizontalHeaderItem(2)->text(), QString("SCENHIGH"));
+        QCOMPARE(d.CellText(5, 2), std::string("HIGHCOM"));
+        for (const ecology::EcoCase& c : f.definitions.Cases().Items()) {
+            const int row = f.definitions.Strategies().IndexOf(c.Strategy());
+            const int column = f.definitions.Scenarios().IndexOf(c.Scenario()) + 1;
+            QCOMPARE(d.CellText(row, column), c.Name());
+        }
+        for (int id = CaseOverviewDialog::kHiddenFirst; id <= CaseOverviewDialog::kHiddenLast; ++id)
+            QVERIFY(!Find(d, id)->isVisible());
+        QCOMPARE(grid.EffectiveColours(3, 0).background, QColor(192, 192, 192));
+        d.SelectCell(5, 2);
+        Screenshot(d, "ecology_case_overview.png");
+    }
+
+    // The selected-case colours follow the current cell; a name cell gets none, and
+    // no cell opens an editor.
+    void theSelectionColoursFollowTheCurrentCell() {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        CaseOverviewDialog d(f.state, print);
+        ShowAndWait(d);
+        ui::DataTable& grid = *d.Grid(CaseOverviewDialog::kGrid);
+        const QColor selected(0, 0, 127);
+        d.SelectCell(5, 2);
+        QCOMPARE(grid.EffectiveColours(5, 2).background, selected);
+        QCOMPARE(grid.EffectiveColours(5, 2).text, QColor(Qt::white));
+        d.SelectCell(1, 3);
+        QCOMPARE(grid.EffectiveColours(1, 3).background, selected);
+        QCOMPARE(grid.EffectiveColours(5, 2).background, QColor(Qt::white));
+        d.SelectCell(1, 0);
+        QCOMPARE(grid.EffectiveColours(1, 3).background, QColor(Qt::white));
+        QCOMPARE(grid.EffectiveColours(1, 0).background, QColor(192, 192, 192));
+        d.SelectCell(5, 2);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QTest::keyClicks(&grid, "X");
+        QVERIFY(!grid.IsEditing());
+        QCOMPARE(d.CellText(5, 2), std::string("HIGHCOM"));
+    }
+
+    // Evaluate and remove refuse a cell that is not a case cell; "BASEBASE" is
+    // protected; a user case is removed after the question.
+    void refusalsAndRemovingAUserCase() {
+        ComputingFixture f;
+        auto mine = f.definitions.CreateCase("MINE", "", "SCENLOW", "STRATCOM");
+        QVERIFY(f.definitions.AddCase(mine));
+        ecoresults::PrintSettings print;
+        CaseOverviewDialog d(f.state, print);
+        ShowAndWait(d);
+        struct Row {
+            const char* name;
+            int row, column, button;
+            const char* text;
+            const char* caption;
+        };
+        const QList<Row> rows{
+            {"evaluate, nothing selected", -1, -1, CaseOverviewDialog::kEvaluate,
+             "Please select a field in the table", "EVALUATE CASE"},
+            {"evaluate a name cell", 2, 0, CaseOverviewDialog::kEvaluate,
+             "Please select a field in the table", "EVALUATE CASE"},
+            {"remove a name cell", 2, 0, CaseOverviewDialog::kRemove,
+             "Please select a defined case in the table", "REMOVE CASE"},
+            {"remove an empty cell", 1, 1, CaseOverviewDialog::kRemove,
+             "Please select a defined case in the table", "REMOVE CASE"},
+            {"remove BASEBASE", 0, 1, CaseOverviewDialog::kRemove,
+             "You can not remove a predefined case", "REMOVE CASE"},
+        };
+        for (const Row& row : rows) {
+            if (row.row >= 0)
+                d.SelectCell(row.row, row.column);
+            QVERIFY2(row.row < 0 || d.CellText(1, 1).empty(), row.name);
+            SeenMessage seen;
+            AnswerNextMessageBox(ui::Answer::Ok, &seen);
+            Click(d, row.button);
+            QVERIFY2(seen.shown, row.name);
+            QCOMPARE(seen.text, QString(row.text));
+            QCOMPARE(seen.caption, QString(row.caption));
+            QCOMPARE(seen.icon, ui::Icon::Stop);
+        }
+        QVERIFY(f.definitions.FindCase("BASEBASE"));
+
+        const int row = f.definitions.Strategies().IndexOf(f.definitions.FindStrategy("STRATCOM"));
+        const int column =
+            f.definitions.Scenarios().IndexOf(f.definitions.FindScenario("SCENLOW")) + 1;
+        QCOMPARE(d.CellText(row, column), std::string("MINE"));
+        d.SelectCell(row, column);
+        for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+            SeenMessage seen;
+            AnswerNextMessageBox(answer, &seen);
+            Click(d, CaseOverviewDialog::kRemove);
+            QCOMPARE(seen.text, QString("Do you really want to remove case MINE?"));
+            QCOMPARE(seen.caption, QString("REMOVE CASE"));
+            QCOMPARE(seen.buttons, (QStringList{"Yes", "No"}));
+        }
+        QVERIFY(!f.definitions.FindCase("MINE"));
+        QCOMPARE(d.CellText(row, column), std::string());
+    }
+
+    // Evaluate opens the case analysis window for the selected cell.
+    void evaluateAnalysesTheSelectedCell() {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        CaseOverviewDialog d(f.state, print);
+        ShowAndWait(d);
+        d.SelectCell(5, 2);
+        QString analysed;
+        QString base;
+        EvaluateWith(d, [&](CaseAnalysisDialog& a) {
+            analysed = QString::fromStdString(a.Pair().Analysed().Name());
+            base = QString::fromStdString(a.Pair().Base().Name());
+            Click(a, 1);
+        });
+        QCOMPARE(analysed, QString("HIGHCOM"));
+        QCOMPARE(base, QString("HIGHBASE"));
+        QCOMPARE(d.CellText(5, 2), std::string("HIGHCOM"));
+    }
+
+    // A new case saved in the window shows in its cell only when the window ends
+    // with OK; after Escape it is saved but appears at the next opening.
+    void aSavedCaseShowsOnlyAfterOk() {
+        struct Row {
+            const char* name;
+            bool escape;
+        };
+        for (const Row& row : {Row{"OK", false}, Row{"Escape", true}}) {
+            ComputingFixture f;
+            ecoresults::PrintSettings print;
+            CaseOverviewDialog d(f.state, print);
+            ShowAndWait(d);
+            const int r =
+                f.definitions.Strategies().IndexOf(f.definitions.FindStrategy("STRATCOM"));
+            const int c =
+                f.definitions.Scenarios().IndexOf(f.definitions.FindScenario("SCENLOW")) + 1;
+            QVERIFY(d.CellText(r, c).empty());
+            d.SelectCell(r, c);
+            EvaluateWith(d, [escape = row.escape](CaseAnalysisDialog& a) {
+                ExpectModal<ecoresults::SaveCaseDialog>([](ecoresults::SaveCaseDialog& s) {
+                    Type(s, ecoresults::SaveCaseDialog::kName, "LOWCOM");
+                    Click(s, 1);
+                });
+                Click(a, CaseAnalysisDialog::kSave);
+                if (escape)
+                    QTest::keyClick(&a, Qt::Key_Escape);
+                else
+                    Click(a, 1);
+            });
+            QVERIFY2(f.definitions.FindCase("LOWCOM"), row.name);
+            QCOMPARE(d.CellText(r, c), std::string(row.escape ? "" : "LOWCOM"));
+            CaseOverviewDialog again(f.state, print);
+            QCOMPARE(again.CellText(r, c), std::string("LOWCOM"));
+        }
+    }
+
+    // With no scenario (or no case in 1400) only the label column shows.
+    void withNothingToShowOnlyTheLabelColumn() {
+        ComputingFixture f;
+        f.definitions.Clear();
+        auto s = std::make_unique<ecology::EcoStrategy>("ONLY", "");
+        QVERIFY(f.definitions.AddStrategy(s));
+        ecoresults::PrintSettings print;
+        CaseOverviewDialog overview(f.state, print);
+        QCOMPARE(VisibleColumns(*overview.Grid(CaseOverviewDialog::kGrid)), 1);
+        QCOMPARE(overview.CellText(0, 0), std::string("ONLY"));
+        SeenMessage seen;
+        AnswerNextMessageBox(ui::Answer::Ok, &seen);
+        ShowAndWait(overview);
+        overview.SelectCell(0, 1);
+        Click(overview, CaseOverviewDialog::kEvaluate);
+        QCOMPARE(seen.text, QString("Please select a field in the table"));
+        EvaluationDialog evaluation(f.state, print);
+        QCOMPARE(VisibleColumns(*evaluation.Grid(EvaluationDialog::kGrid)), 1);
+        QCOMPARE(evaluation.Grid(EvaluationDialog::kGrid)->RowCount(), 15);
+    }
+
+    // The predefined set in name order; every row's best (green) and worst (red)
+    // cells as a golden table; values as the tables write them.
+    void theEvaluationTableMarksTheBestAndTheWorst() {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        EvaluationDialog d(f.state, print);
+        ShowAndWait(d);
+        const ui::DataTable& grid = *d.Grid(EvaluationDialog::kGrid);
+        const QStringList names{"BASEBASE", "HIGHBASE", "HIGHCOM",  "HIGHECOP", "HIGHECOR",
+                                "HIGHENVG", "HIGHPRIV", "HIGHTOUR", "SLRRETR"};
+        QCOMPARE(grid.ColumnCount(), names.size() + 1);
+        QCOMPARE(grid.horizontalHeaderItem(0)->text(), QString("Case    "));
+        for (int c = 0; c < names.size(); ++c)
+            QCOMPARE(grid.horizontalHeaderItem(c + 1)->text(), names[c]);
+        QCOMPARE(grid.CellText(EvaluationDialog::kScenarioRow, 0), std::string("SCENARIO"));
+        QCOMPARE(grid.CellText(EvaluationDialog::kStrategyRow, 0), std::string("STRATEGY"));
+        QCOMPARE(grid.CellText(EvaluationDialog::kScenarioRow, 9), std::string("SCENSLR"));
+        QCOMPARE(grid.CellText(EvaluationDialog::kStrategyRow, 4), std::string("ECONPROT"));
+
+        struct Row {
+            QStringList best;
+            QStringList worst;
+        };
+        const QList<Row> golden{
+            {{"HIGHTOUR"}, {"BASEBASE"}},
+            {{"HIGHTOUR"}, {"BASEBASE"}},
+            {{"BASEBASE", "HIGHBASE"}, {"HIGHECOP", "HIGHECOR"}},
+            {{"BASEBASE", "HIGHBASE"}, {"HIGHENVG"}},
+            {{"HIGHENVG"}, {"HIGHBASE"}},
+            {names, {}},  // no case violates a standard: all green
+            {{"HIGHPRIV"}, {"HIGHECOP"}},
+            {{"HIGHPRIV"}, {"HIGHECOP"}},
+            {{"HIGHPRIV"}, {"HIGHTOUR"}},  // three cells show 0.55; one is the worst
+            {{"HIGHENVG"}, {"HIGHBASE"}},
+            {{"HIGHECOR", "SLRRETR"}, {"HIGHENVG"}},
+            {{"HIGHECOR", "SLRRETR"}, {"HIGHENVG"}},
+            {{"BASEBASE", "HIGHBASE", "HIGHCOM", "HIGHENVG", "HIGHPRIV"}, {"HIGHECOP", "HIGHTOUR"}},
+        };
+        for (int i = 0; i < ecology::kCriteriaCount; ++i) {
+            const int r = EvaluationDialog::kFirstCriterionRow + i;
+            QCOMPARE(grid.CellText(r, 0), std::string(ecology::CriterionLabel(i)));
+            QStringList best;
+            QStringList worst;
+            for (int c = 0; c < names.size(); ++c) {
+                const QColor bg = grid.EffectiveColours(r, c + 1).background;
+                if (bg == biobench::kBestColour)
+                    best << names[c];
+                else if (bg == biobench::kWorstColour)
+                    worst << names[c];
+                const double v = f.definitions.FindCase(names[c].toStdString())
+                                     ->Criteria()[static_cast<std::size_t>(i)];
+                QCOMPARE(grid.CellText(r, c + 1),
+                         ecoresults::FormatReal(v, ecoresults::CriterionDecimals(i)));
+            }
+            QVERIFY2(best == golden[i].best && worst == golden[i].worst,
+                     qPrintable(QString("criterion %1: best %2, worst %3")
+                                    .arg(i)
+                                    .arg(best.join(','), worst.join(','))));
+        }
+        // GRP whole, the population risk values with 2 decimals; an exact tie to even.
+        QCOMPARE(grid.CellText(EvaluationDialog::kFirstCriterionRow, 1),
+                 std::string("        1713"));
+        QCOMPARE(grid.CellText(EvaluationDialog::kFirstCriterionRow + 3, 6),
+                 std::string("         128"));
+        QCOMPARE(grid.CellText(EvaluationDialog::kFirstCriterionRow + 6, 1),
+                 std::string("        0.60"));
+
+        const QColor head(192, 192, 192);
+        QCOMPARE(grid.EffectiveColours(7, 0).background, head);
+        QCOMPARE(grid.EffectiveColours(EvaluationDialog::kScenarioRow, 3).background, head);
+        QCOMPARE(grid.EffectiveColours(EvaluationDialog::kStrategyRow, 5).background, head);
+        QVERIFY(grid.ColumnFlags(1) & 0x2000);
+        QCOMPARE(grid.statusTip(), QString("Overview of the indicators for all selected cases"));
+        QCOMPARE(Find(d, 1)->statusTip(),
+                 QString("End the current dialog and go back to the planning dialog"));
+        Screenshot(d, "ecology_evaluation.png");
+    }
+
+    // Cases that cannot be computed (no RAM library) show empty cells, named once.
+    void uncomputableCasesShowEmptyCells() {
+        Fixture f;
+        ecoresults::PrintSettings print;
+        SeenMessage seen;
+        AnswerNextMessageBox(ui::Answer::Ok, &seen);
+        EvaluationDialog d(f.state, print);
+        ShowAndWait(d);
+        QTRY_VERIFY(seen.shown);
+        QVERIFY(seen.text.startsWith("The cases BASEBASE, HIGHBASE, HIGHCOM,"));
+        QVERIFY(seen.text.endsWith("SLRRETR could not be computed; their values are left empty."));
+        const ui::DataTable& grid = *d.Grid(EvaluationDialog::kGrid);
+        for (int i = 0; i < ecology::kCriteriaCount; ++i) {
+            QCOMPARE(grid.CellText(EvaluationDialog::kFirstCriterionRow + i, 1), std::string());
+            QCOMPARE(grid.EffectiveColours(EvaluationDialog::kFirstCriterionRow + i, 1).background,
+                     QColor(Qt::white));
+        }
+        // Named once: showing the dialog again asks nothing (a message would be a window
+        // nothing answers, which the watchdog fails).
+        d.hide();
+        ShowAndWait(d);
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Print: a font chosen in 3500, then Cancel: nothing printed, the font kept.
+    void aFontChosenThenCancelPrintsNothing() {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        EvaluationDialog d(f.state, print);
+        ShowAndWait(d);
+        ExpectModal<ecoresults::PrintOptionsDialog>([](ecoresults::PrintOptionsDialog& o) {
+            ExpectModal<QFontDialog>([](QFontDialog& fd) {
+                QFont font("DejaVu Sans");
+                font.setPixelSize(20);
+                fd.setCurrentFont(font);
+                fd.accept();
+            });
+            Click(o, ecoresults::PrintOptionsDialog::kFont);
+            Click(o, 2);
+        });
+        Click(d, EvaluationDialog::kPrint);  // a file dialog would fail the test
+        QCOMPARE(print.Font().faceName, std::string("DejaVu Sans"));
+        QCOMPARE(print.Font().height, -20);
+    }
+
+    // With no printer installed, OK in 3500 prints the evaluation report to a PDF: the
+    // predefined set's nine cases on A4 with the default font, header "Step 6".
+    void printingTheEvaluationWritesAPdf() {
+        if (ecoresults::PrintSettings::HasPrinters())
+            QSKIP("a printer is installed");
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        EvaluationDialog d(f.state, print);
+        d.SetClock({24, 12, 2026, 9, 5});
+        ShowAndWait(d);
+        const test_support::ScratchFolder out("print");
+        const QString pdf = QString::fromStdString((out / "evaluation.pdf").string());
+        ExpectModal<ecoresults::PrintOptionsDialog>([pdf](ecoresults::PrintOptionsDialog& o) {
+            OnNextModal([pdf](QWidget* w) { AcceptFileDialog(w, pdf); });
+            Click(o, 1);
+        });
+        Click(d, EvaluationDialog::kPrint);
+        QTRY_VERIFY(QFile::exists(pdf));
+        QTRY_VERIFY(QFile(pdf).size() > 1000);
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {pdf, "-"});
+        if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0)
+            QSKIP("pdftotext is not installed");
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY(text.contains("Date: 24/12/2026 Time: 09:05 - Step 6: EVALUATION - Page 1"));
+        QVERIFY(text.contains("SLRRETR"));
+    }
+};
+
+QTEST_MAIN(CaseStepsTest)
+#include "case_steps_test.moc"

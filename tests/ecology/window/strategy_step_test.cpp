@@ -1,0 +1,387 @@
+// Step 4: showing strategies with their markers, editing and saving measures as a new
+// strategy, removing strategies, and the question before the selection changes or
+// the dialog closes, driven as a user works.
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+
+#include "ecology/window/save_name_dialogs.h"
+#include "ecology/window/strategy_dialog.h"
+#include "tests/ecology/window/window_test_support.h"
+
+using namespace ui::testing;
+using namespace biobench::testing;
+using biobench::SaveStrategyDialog;
+using D = biobench::StrategyDialog;
+
+namespace {
+
+// Clicks a list entry as a user would.
+void ClickEntry(D& d, const QString& name) {
+    auto* list = d.ControlAs<QListWidget>(D::kList);
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        QTest::qFail(qPrintable("no entry " + name), __FILE__, __LINE__);
+        return;
+    }
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.front()).center());
+}
+
+bool Visible(const D& d, int id) {
+    return d.Control(id)->isVisibleTo(const_cast<D*>(&d));
+}
+
+void NameIt(const QString& name) {
+    ExpectModal<SaveStrategyDialog>([name](SaveStrategyDialog& s) {
+        Type(s, SaveStrategyDialog::kName, name);
+        Click(s, 1);
+    });
+}
+
+}  // namespace
+
+class StrategyStepTest : public ui::testing::WindowTest {
+    Q_OBJECT
+
+  private slots:
+    void showingStrategies() {
+        Fixture f;
+        D d(f.state);
+        ShowAndWait(d);
+        QCOMPARE(d.ListNames().front(), QString("BASE"));  // sorted
+        QCOMPARE(d.windowTitle(), QString("Strategy: BASE"));
+        // BASE: 365 days, so the season restricts nothing: field, label, marker hidden.
+        QVERIFY(!d.IsChecked(D::kFishingSeason));
+        QVERIFY(!Visible(d, D::kFishingDays));
+        QVERIFY(!Visible(d, D::kDaysLabel));
+        QVERIFY(!Visible(d, D::kPermitMarker));
+        QVERIFY(d.IsChecked(D::kAccommodate));
+        QVERIFY(Visible(d, D::kAccommodateMarker));
+        QVERIFY(Visible(d, D::kFishOldMarkerA) && Visible(d, D::kRouteOldMarker));
+
+        ClickEntry(d, "ECONRETR");
+        QCOMPARE(d.Shown(), f.definitions.FindStrategy("ECONRETR"));
+        QCOMPARE(d.windowTitle(), QString("Strategy: ECONRETR"));
+        QVERIFY(d.IsChecked(D::kFishingSeason));
+        QCOMPARE(d.ControlText(D::kFishingDays), QString("300"));
+        QVERIFY(Visible(d, D::kPermitMarker) && Visible(d, D::kFishingDays));
+        QCOMPARE(d.ControlText(D::kSandIncrease), QString("50"));
+        QVERIFY(Visible(d, D::kSandIncreaseMarker));
+        QVERIFY(d.IsChecked(D::kRetreat));
+        QVERIFY(Visible(d, D::kRetreatMarker));
+        QVERIFY(!Visible(d, D::kAccommodateMarker));
+        QVERIFY(d.IsChecked(D::kAntiFouling) && Visible(d, D::kAntiFoulingMarker));
+        QVERIFY(d.ControlText(D::kDescription).startsWith("ECONRETR:"));
+
+        // Checking the season puts 200 days in and shows field, label and marker.
+        ClickEntry(d, "BASE");
+        Click(d, D::kFishingSeason);
+        QCOMPARE(d.ControlText(D::kFishingDays), QString("200"));
+        QVERIFY(Visible(d, D::kFishingDays) && Visible(d, D::kDaysLabel));
+        QVERIFY(Visible(d, D::kPermitMarker));
+        QCOMPARE(d.windowTitle(), QString("Strategy: BASE (Changed)"));
+        // Typing 365 days takes the restriction back.
+        Type(d, D::kFishingDays, "365");
+        QVERIFY(!d.IsChecked(D::kFishingSeason));
+        QVERIFY(!Visible(d, D::kPermitMarker));
+        Type(d, D::kFishingDays, "364");
+        QVERIFY(d.IsChecked(D::kFishingSeason));
+        QVERIFY(Visible(d, D::kPermitMarker));
+    }
+
+    // Every check box moves its marker or marker pair at once; the fields their marker.
+    void everyMarkerFollowsItsControl() {
+        struct Row {
+            int control;
+            QList<int> shown;
+            QList<int> hidden;
+        };
+        const QList<Row> rows{
+            {D::kMarinePark, {D::kMarineParkMarker}, {}},
+            {D::kReallocateFishing,
+             {D::kFishMarkerA, D::kFishMarkerB},
+             {D::kFishOldMarkerA, D::kFishOldMarkerB}},
+            {D::kShipRoute, {D::kRouteMarker}, {D::kRouteOldMarker}},
+            {D::kSurveillance, {D::kSurveillanceMarker}, {}},
+            {D::kAntiFouling, {D::kAntiFoulingMarker}, {}},
+            {D::kHarbourSanitation, {D::kHarbourMarker}, {}},
+            {D::kBilgewater, {D::kBilgewaterMarker}, {}},
+            {D::kReallocateSand,
+             {D::kSandMarkerA, D::kSandMarkerB},
+             {D::kSandOldMarkerA, D::kSandOldMarkerB}},
+            {D::kProtect, {D::kProtectMarker}, {D::kAccommodateMarker, D::kRetreatMarker}},
+            {D::kRetreat, {D::kRetreatMarker}, {D::kAccommodateMarker, D::kProtectMarker}},
+        };
+        Fixture f;
+        D d(f.state);  // BASE: none of these on, accommodate chosen
+        ShowAndWait(d);
+        for (const Row& row : rows) {
+            const QString where = QString("control %1").arg(row.control);
+            for (const int m : row.shown)
+                QVERIFY2(!Visible(d, m), qPrintable(where));
+            Click(d, row.control);
+            for (const int m : row.shown)
+                QVERIFY2(Visible(d, m), qPrintable(where));
+            for (const int m : row.hidden)
+                QVERIFY2(!Visible(d, m), qPrintable(where));
+            if (row.control != D::kProtect && row.control != D::kRetreat) {
+                Click(d, row.control);
+                for (const int m : row.shown)
+                    QVERIFY2(!Visible(d, m), qPrintable(where));
+                for (const int m : row.hidden)
+                    QVERIFY2(Visible(d, m), qPrintable(where));
+            }
+        }
+        const QList<QPair<int, int>> fields{{D::kSandIncrease, D::kSandIncreaseMarker},
+                                            {D::kDischarge, D::kDischargeMarker},
+                                            {D::kTourism, D::kTourismMarker}};
+        for (const auto& [field, marker] : fields) {
+            Type(d, field, "10");
+            QVERIFY(Visible(d, marker));
+            Type(d, field, "-5");
+            QVERIFY(!Visible(d, marker));
+            Type(d, field, "0");
+            QVERIFY(!Visible(d, marker));
+        }
+    }
+
+    // What a save stores: a table of edits on ECONRETR and the measure they set.
+    void savingStoresTheControls() {
+        struct Row {
+            const char* name;
+            std::function<void(D&)> edit;
+            int measure;
+            bool active;
+            double value;
+        };
+        const QList<Row> rows{
+            {"0 % tourism is inactive", [](D& d) { Type(d, D::kTourism, "0"); },
+             ecology::kIncreaseTourism, false, 0},
+            {"-10 % sand extraction is inactive", [](D& d) { Type(d, D::kSandIncrease, "-10"); },
+             ecology::kIncreaseSandExtraction, false, 0},
+            {"12.5 % sand extraction", [](D& d) { Type(d, D::kSandIncrease, "12.5"); },
+             ecology::kIncreaseSandExtraction, true, 0.125},
+            {"100 % discharge reduction", [](D& d) { Type(d, D::kDischarge, "100"); },
+             ecology::kReduceIndustrialDischarge, true, 1},
+            {"unchecked season restricts nothing", [](D& d) { Click(d, D::kFishingSeason); },
+             ecology::kFishingSeason, true, 365},
+            {"120 days", [](D& d) { Type(d, D::kFishingDays, "120"); }, ecology::kFishingSeason,
+             true, 120},
+            {"0 days is inactive", [](D& d) { Type(d, D::kFishingDays, "0"); },
+             ecology::kFishingSeason, false, 0},
+            {"marine park", [](D& d) { Click(d, D::kMarinePark); }, ecology::kMarinePark, true, 1},
+            {"no response: retreat taken back", [](D& d) { Click(d, D::kRetreat); },
+             ecology::kRetreat, false, 0},
+            {"protect instead of retreat", [](D& d) { Click(d, D::kProtect); }, ecology::kProtect,
+             true, 1},
+        };
+        for (const Row& row : rows) {
+            Fixture f;
+            D d(f.state);
+            ShowAndWait(d);
+            ClickEntry(d, "ECONRETR");
+            row.edit(d);
+            NameIt("NEWSTRAT");
+            Click(d, D::kSave);
+            const ecology::EcoStrategy* s = f.definitions.FindStrategy("NEWSTRAT");
+            QVERIFY2(s, row.name);
+            QVERIFY2(s->MeasureActive(row.measure) == row.active, row.name);
+            QVERIFY2(std::abs(s->MeasureValue(row.measure) - row.value) < 1e-12, row.name);
+            QVERIFY2(!d.Modified(), row.name);
+            // Appended at the end of the list, unsorted, and selected.
+            QCOMPARE(d.ListNames().back(), QString("NEWSTRAT"));
+            QCOMPARE(d.SelectedIndex(D::kList), d.ListNames().size() - 1);
+            QCOMPARE(d.windowTitle(), QString("Strategy: NEWSTRAT"));
+        }
+    }
+
+    void noResponseAtAll() {
+        Fixture f;
+        D d(f.state);
+        ShowAndWait(d);
+        Click(d, D::kAccommodate);  // BASE's response taken back
+        for (const int id : {D::kRetreat, D::kAccommodate, D::kProtect})
+            QVERIFY(!d.IsChecked(id));
+        for (const int id : {D::kRetreatMarker, D::kAccommodateMarker, D::kProtectMarker})
+            QVERIFY(!Visible(d, id));
+        NameIt("NORESP");
+        Click(d, D::kSave);
+        const ecology::EcoStrategy* s = f.definitions.FindStrategy("NORESP");
+        QVERIFY(s);
+        for (const int m : {ecology::kRetreat, ecology::kAccommodate, ecology::kProtect})
+            QVERIFY(!s->MeasureActive(m));
+        // Shown again: still none.
+        ClickEntry(d, "BASE");
+        ClickEntry(d, "NORESP");
+        for (const int id : {D::kRetreat, D::kAccommodate, D::kProtect})
+            QVERIFY(!d.IsChecked(id));
+    }
+
+    // Refused fields stop the save before the name is asked: no strategy is left with
+    // the defaults.
+    void refusedFieldsStopTheSave() {
+        struct Row {
+            int field;
+            const char* text;
+            const char* message;
+        };
+        const QList<Row> rows{
+            {D::kDischarge, "150", "The discharge reduction can be at most 100 %."},
+            {D::kSandIncrease, "51", "The increase of sand extraction lies between -50 and 50 %."},
+            {D::kFishingDays, "366", "The fishing season lies between 0 and 365 days a year."},
+        };
+        for (const Row& row : rows) {
+            Fixture f;
+            const int before = f.definitions.Strategies().Count();
+            D d(f.state);
+            ShowAndWait(d);
+            ClickEntry(d, "ECONRETR");
+            Type(d, row.field, row.text);
+            SeenMessage seen;
+            AnswerNextMessageBox(ui::Answer::Ok, &seen);
+            Click(d, D::kSave);
+            QVERIFY2(seen.shown, row.text);
+            QCOMPARE(seen.text, QString(row.message));
+            QCOMPARE(f.definitions.Strategies().Count(), before);
+            QCOMPARE(d.focusWidget(), d.Control(row.field));
+        }
+    }
+
+    // A change of selection with unsaved edits asks first: Cancel keeps the selection
+    // and the edits, No shows the chosen strategy, Yes saves first.
+    void selectionChangeAsksFirst() {
+        Fixture f;
+        D d(f.state);
+        ShowAndWait(d);
+        Click(d, D::kMarinePark);
+        SeenMessage seen;
+        AnswerNextMessageBox(ui::Answer::Cancel, &seen);
+        ClickEntry(d, "ENVGOV");
+        QCOMPARE(seen.text, QString("Save current strategy first"));
+        QCOMPARE(seen.caption, QString("Warning"));
+        QCOMPARE(seen.icon, ui::Icon::Question);
+        QVERIFY(seen.buttons.contains("Cancel"));
+        QCOMPARE(d.ListNames()[d.SelectedIndex(D::kList)], QString("BASE"));
+        QVERIFY(d.IsChecked(D::kMarinePark));
+        QCOMPARE(d.windowTitle(), QString("Strategy: BASE (Changed)"));
+
+        AnswerNextMessageBox(ui::Answer::No);
+        ClickEntry(d, "ENVGOV");
+        QCOMPARE(d.Shown(), f.definitions.FindStrategy("ENVGOV"));
+        QCOMPARE(d.windowTitle(), QString("Strategy: ENVGOV"));
+
+        Click(d, D::kBilgewater);
+        OnNextModal([](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) {
+                FailUnexpectedWindow(w, "message box");
+                return;
+            }
+            NameIt("SAVED1");
+            box->button(QMessageBox::Yes)->click();
+        });
+        ClickEntry(d, "BASE");
+        QVERIFY(f.definitions.FindStrategy("SAVED1"));
+        QCOMPARE(
+            f.definitions.FindStrategy("SAVED1")->MeasureActive(ecology::kBilgewaterCollection),
+            !f.definitions.FindStrategy("ENVGOV")->MeasureActive(ecology::kBilgewaterCollection));
+        QCOMPARE(d.Shown(), f.definitions.FindStrategy("BASE"));
+    }
+
+    void closingAsksFirst() {
+        Fixture f;
+        D d(f.state);
+        ShowAndWait(d);
+        Click(d, 1);  // unchanged: closes without a question
+        QVERIFY(!d.isVisible());
+        ShowAndWait(d);
+        Type(d, D::kTourism, "5");
+        AnswerNextMessageBox(ui::Answer::Cancel);
+        Click(d, 1);
+        QVERIFY(d.isVisible());
+        OnNextModal([](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) {
+                FailUnexpectedWindow(w, "message box");
+                return;
+            }
+            // The name is cancelled: nothing saved, the dialog stays.
+            ExpectModal<SaveStrategyDialog>([](SaveStrategyDialog& s) { Click(s, 2); });
+            box->button(QMessageBox::Yes)->click();
+        });
+        Click(d, 1);
+        QVERIFY(d.isVisible());
+        AnswerNextMessageBox(ui::Answer::No);
+        Click(d, 1);
+        QVERIFY(!d.isVisible());
+    }
+
+    void removingStrategies() {
+        struct Row {
+            const char* name;
+            bool withCase;
+            const char* question;
+        };
+        const QList<Row> rows{
+            {"A%1", false, "Do you really want to remove stategy A%1?"},
+            {"MINE", true,
+             "MINE is in use by at least one defined case. Do you really want to remove this "
+             "strategy and case(s)?"},
+        };
+        for (const Row& row : rows) {
+            Fixture f;
+            auto s = std::make_unique<ecology::EcoStrategy>(row.name, "");
+            QVERIFY(f.definitions.AddStrategy(s));
+            if (row.withCase) {
+                auto c = f.definitions.CreateCase("MYCASE", "", "BASE", row.name);
+                QVERIFY(f.definitions.AddCase(c));
+            }
+            D d(f.state);
+            ShowAndWait(d);
+            ClickEntry(d, row.name);
+            const int index = d.SelectedIndex(D::kList);
+            SeenMessage seen;
+            AnswerNextMessageBox(ui::Answer::Yes, &seen);
+            Click(d, D::kRemove);
+            QCOMPARE(seen.text, QString(row.question));
+            QCOMPARE(seen.caption, QString("REMOVE STRATEGY"));
+            QVERIFY(!f.definitions.FindStrategy(row.name));
+            QVERIFY(!d.ListNames().contains(row.name));
+            QVERIFY(!f.definitions.FindCase("MYCASE"));
+            const int expected = std::min<int>(index, d.ListNames().size() - 1);
+            QCOMPARE(d.SelectedIndex(D::kList), expected);
+            QCOMPARE(d.Shown(), f.definitions.FindStrategy(d.ListNames()[expected].toStdString()));
+        }
+        Fixture f;
+        D d(f.state);
+        ShowAndWait(d);
+        ClickEntry(d, "STRATCOM");
+        SeenMessage seen;
+        AnswerNextMessageBox(ui::Answer::Ok, &seen);
+        Click(d, D::kRemove);
+        QCOMPARE(seen.text, QString("You can not remove a predefined strategy"));
+        QCOMPARE(seen.icon, ui::Icon::Stop);
+        QCOMPARE(seen.caption, QString("REMOVE STRATEGY"));
+        QVERIFY(f.definitions.FindStrategy("STRATCOM"));
+    }
+
+    void withoutStrategiesTheDialogOpensEmpty() {
+        Fixture f;
+        f.definitions.Clear();
+        D d(f.state);
+        ShowAndWait(d);
+        QVERIFY(d.ListNames().isEmpty());
+        QVERIFY(!d.Shown());
+        Click(d, D::kRemove);  // nothing to remove, no question
+        NameIt("FIRST");
+        Click(d, D::kSave);
+        QVERIFY(f.definitions.FindStrategy("FIRST"));
+        QCOMPARE(d.ListNames(), QStringList{"FIRST"});
+    }
+};
+
+QTEST_MAIN(StrategyStepTest)
+#include "strategy_step_test.moc"

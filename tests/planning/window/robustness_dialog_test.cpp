@@ -1,0 +1,174 @@
+// The ranking's robustness dialog, opened from MCA step 5 and used as a planner would:
+// read the tie table, change the sampling, compute, get refused, close; the model is
+// left as it was.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/ui/data_table.h"
+#include "planning/mca/rank_frequencies.h"
+#include "planning/mca/tie_values.h"
+#include "planning/mca/ui/ranking_dialog.h"
+#include "planning/mca/ui/robustness_dialog.h"
+#include "tests/planning/mca/weighted_model.h"
+#include "tests/planning/window/gui_test_support.h"
+
+using namespace ui::testing;
+using mca_ui::RobustnessDialog;
+using workbench::testing::Fixture;
+
+namespace {
+
+// Four cases: A0 and A1 alike (no tie value), A2 close behind them, A3 far below.
+mca::McaModel FourCases() {
+    return mca_testing::WeightedModel(
+        {{"Economy", 0.5, {{"RI", 0.6}, {"UR", 0.4}}},
+         {"Environment", 0.3, {{"MA", 1.0}}},
+         {"Living", 0.2, {{"PH", 0.5}, {"DSD", 0.5}}}},
+        {{5, 3, 4, 2, 3}, {5, 3, 4, 2, 3}, {5, 3, 3, 4, 4}, {1, 2, 1, 1, 2}});
+}
+
+// Everything the analysis could change: every node's weights and classes, the class
+// weights.
+std::vector<double> Snapshot(const mca::McaModel& m) {
+    std::vector<double> v(m.Weights.begin(), m.Weights.end());
+    for (int i = 0; i < m.Nodes.Count(); ++i) {
+        const mca::HierarchyNode& n = *m.Nodes.At(i);
+        v.insert(v.end(), {n.LocalWeight, n.GlobalWeight, static_cast<double>(n.ClassIndex)});
+    }
+    return v;
+}
+
+// The rank grid shows these frequencies: count / N, then the counts of rank 1, 2, ...
+bool ShowsFrequencies(const ui::DataTable& g, const mca::RankFrequencies& f) {
+    if (g.RowCount() != f.alternatives)
+        return false;
+    for (int k = 0; k < f.alternatives; ++k) {
+        if (g.CellNumber(k, RobustnessDialog::kFirstPlaceColumn) !=
+            static_cast<double>(f.Count(k, 1)) / f.samples)
+            return false;
+        for (int r = 1; r <= f.alternatives; ++r) {
+            if (g.CellNumber(k, RobustnessDialog::kFirstRankColumn + r - 1) != f.Count(k, r))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+class RobustnessDialogTest : public ui::testing::WindowTest {
+    Q_OBJECT
+
+  private slots:
+    void openedFromStep5AndUsed() {
+        Fixture f;
+        mca::McaModel model = FourCases();
+        const std::vector<double> before = Snapshot(model);
+        const mca_ui::McaContext context{model, f.objects};
+        const auto problem = mca::RankingProblem::FromModel(model, model.Weights);
+        bool seen = false;
+
+        mca_ui::RankingDialog step5(context);
+        ShowAndWait(step5);
+        ExpectModal<RobustnessDialog>([&](RobustnessDialog& d) {
+            seen = true;
+            const ui::DataTable& ties = *d.Grid(RobustnessDialog::kTies);
+            const ui::DataTable& ranks = *d.Grid(RobustnessDialog::kRanks);
+            // The nearest weight per pair, rows whose change is small marked.
+            const std::vector<mca::TiePair> nearest = mca::TieValues(problem, false);
+            QCOMPARE(ties.RowCount(), 3);
+            int marked = 0;
+            for (int row = 0; row < 3; ++row) {
+                const mca::TiePair& pair = nearest[static_cast<std::size_t>(row)];
+                const std::string weight =
+                    pair.ties.empty() ? "" : mca::WeightName(problem, pair.ties[0].weight);
+                QCOMPARE(ties.CellText(row, RobustnessDialog::kWeightColumn), weight);
+                QCOMPARE(ties.CellNumber(row, RobustnessDialog::kGapColumn), pair.gap);
+                const bool near = !pair.ties.empty() &&
+                                  std::fabs(pair.ties[0].change) < RobustnessDialog::kNearChange;
+                QCOMPARE(ties.EffectiveColours(row, 0).background == RobustnessDialog::kNearMark,
+                         near);
+                marked += near ? 1 : 0;
+            }
+            QCOMPARE(ties.CellText(0, RobustnessDialog::kWeightColumn), std::string());
+            QVERIFY(marked == 1);
+            // Opened with 1000 samples, spread 0.2, seed 1.
+            QCOMPARE(ranks.ColumnCount(), 2 + 4);
+            QVERIFY(ShowsFrequencies(ranks, mca::SampleRanks(problem, 1000, 0.2, 1)));
+
+            // Other sampling, every weight.
+            Type(d, RobustnessDialog::kSamples, "5000");
+            Type(d, RobustnessDialog::kSpread, "0.5");
+            Type(d, RobustnessDialog::kSeed, "7");
+            Click(d, RobustnessDialog::kAllWeights);
+            Click(d, RobustnessDialog::kCompute);
+            QVERIFY(ShowsFrequencies(ranks, mca::SampleRanks(problem, 5000, 0.5, 7)));
+            int rows = 0;
+            for (const mca::TiePair& pair : mca::TieValues(problem, true))
+                rows += std::max<int>(1, static_cast<int>(pair.ties.size()));
+            QCOMPARE(ties.RowCount(), rows);
+
+            // Refused fields: the message, and the tables stay.
+            struct Refusal {
+                int field;
+                const char* text;
+                const char* message;
+            };
+            for (const Refusal& r : {
+                     Refusal{RobustnessDialog::kSamples, "2000000",
+                             "Please enter a number of samples from 0 to 1000000."},
+                     Refusal{RobustnessDialog::kSpread, "0.95",
+                             "Please enter a spread from 0 to 0.9."},
+                     Refusal{RobustnessDialog::kSeed, "-1",
+                             "Please enter a seed from 0 to 4294967295."},
+                 }) {
+                SeenMessage message;
+                AnswerNextMessageBox(ui::Answer::Ok, &message);
+                Type(d, r.field, r.text);
+                Click(d, RobustnessDialog::kCompute);
+                QVERIFY(message.shown);
+                QCOMPARE(message.text, QString(r.message));
+                QCOMPARE(message.caption, QString("Error Message"));
+                QVERIFY(ShowsFrequencies(ranks, mca::SampleRanks(problem, 5000, 0.5, 7)));
+                Type(d, RobustnessDialog::kSamples, "5000");
+                Type(d, RobustnessDialog::kSpread, "0.5");
+                Type(d, RobustnessDialog::kSeed, "7");
+            }
+
+            // Many samples go through the progress bar and still count every one.
+            Type(d, RobustnessDialog::kSamples, "200000");
+            Click(d, RobustnessDialog::kCompute);
+            QVERIFY(ShowsFrequencies(ranks, mca::SampleRanks(problem, 200000, 0.5, 7)));
+
+            // No samples: the tie table alone.
+            Type(d, RobustnessDialog::kSamples, "0");
+            Click(d, RobustnessDialog::kCompute);
+            QCOMPARE(ranks.RowCount(), 0);
+            QCOMPARE(ties.RowCount(), rows);
+            Click(d, ui::kResultOk);
+        });
+        Click(step5, mca_ui::RankingDialog::kRobustness);
+        QTRY_VERIFY(seen);
+        QCOMPARE(Snapshot(model), before);
+    }
+
+    // Renders the dialog into KAVRA_SCREENSHOT_DIR when it is set (docs/screenshots
+    // holds it).
+    void screenshot() {
+        Fixture f;
+        mca::McaModel model = FourCases();
+        const mca_ui::McaContext context{model, f.objects};
+        QTemporaryDir dir;
+        const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR")
+                                   : dir.path();
+        QDir().mkpath(folder);
+        RobustnessDialog d(context);
+        QVERIFY(RenderToPng(d, folder + "/robustness.png"));
+    }
+};
+
+QTEST_MAIN(RobustnessDialogTest)
+#include "robustness_dialog_test.moc"
