@@ -1,9 +1,11 @@
 #include "planning/engine/ui/final_demands_dialog.h"
 
+#include "planning/engine/ui/engine_texts.h"
+
 namespace engine_ui {
 
 FinalDemandsDialog::FinalDemandsDialog(engine::ModelValues& values, QWidget* parent)
-    : GridEditor(kDialogId, "Base final demands", parent),
+    : GridEditor(kDialogId, Text(kCaptionFinalDemands), parent),
       values_(values),
       table_(AddTable(kGrid, {engine::kSectorLabels.begin(), engine::kSectorLabels.end()},
                       engine::kFinalDemandCategories)) {

@@ -6,6 +6,7 @@
 
 #include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
+#include "planning/engine/ui/engine_texts.h"
 
 namespace engine_ui {
 
@@ -57,12 +58,12 @@ bool GridEditor::RefuseCheck(const QString& text, const QString& caption) {
 }
 
 QString GridEditor::ColumnSumText(std::string_view label) {
-    return QString("Column %1 doesn''t count up to 1")
+    return Text(kTextColumnSum)
         .arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
 }
 
 void GridEditor::OnOk() {
-    switch (ui::ShowMessage(this, "Continue with entered values?", questionCaption_,
+    switch (ui::ShowMessage(this, Text(kTextContinueWithValues), questionCaption_,
                             ui::Buttons::YesNoCancel, ui::Icon::Question)) {
         case ui::Answer::Yes:
             ui::AdaptiveDialog::OnOk();

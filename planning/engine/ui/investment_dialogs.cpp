@@ -4,34 +4,31 @@
 #include <array>
 #include <string_view>
 
+#include "planning/engine/ui/engine_texts.h"
+
 namespace engine_ui {
 
 namespace {
 
 struct GroupTexts {
     int dialogId;
-    const char* question;
-    const char* error;
+    int question;  // the text number of the question's caption; the refusal's follows
     std::span<const std::string_view> columnLabels;
 };
 
 GroupTexts TextsOf(InvestmentGroup group) {
     switch (group) {
         case InvestmentGroup::kEnvironmental:
-            return {5400, "Environmental investments", "Environmental investment coefficients",
-                    engine::kEnvironmentalMeasureLabels};
+            return {5400, kCaptionInvestmentsFirst, engine::kEnvironmentalMeasureLabels};
         case InvestmentGroup::kLandUse:
-            return {5500, "Land use development investments",
-                    "Land use development investment coefficients",
+            return {5500, kCaptionInvestmentsFirst + 2,
                     std::span(engine::kSingleMeasureLabels).first(1)};
         case InvestmentGroup::kPublicWorks:
-            return {5600, "Public work investments", "Public work investment coefficients",
-                    engine::kPublicWorksMeasureLabels};
+            return {5600, kCaptionInvestmentsFirst + 4, engine::kPublicWorksMeasureLabels};
         case InvestmentGroup::kEconomic:
             break;
     }
-    return {5700, "Economic investments", "Coeficientes de inversiones economicas",
-            std::span(engine::kSingleMeasureLabels).last(1)};
+    return {5700, kCaptionInvestmentsFirst + 6, std::span(engine::kSingleMeasureLabels).last(1)};
 }
 
 std::vector<std::string_view> RowLabels() {
@@ -45,7 +42,7 @@ std::vector<std::string_view> RowLabels() {
 
 InvestmentDialog::InvestmentDialog(InvestmentGroup group, engine::ModelValues& values,
                                    QWidget* parent)
-    : GridEditor(TextsOf(group).dialogId, TextsOf(group).question, parent),
+    : GridEditor(TextsOf(group).dialogId, Text(TextsOf(group).question), parent),
       group_(group),
       values_(values),
       edited_(values.investments),
@@ -96,7 +93,7 @@ bool InvestmentDialog::Check() {
         const GroupTexts texts = TextsOf(group_);
         return RefuseCheck(
             ColumnSumText(texts.columnLabels[static_cast<std::size_t>(sums.failingColumn)]),
-            texts.error);
+            Text(texts.question + 1));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_box.h"
 #include "common/ui/wait_cursor.h"
+#include "planning/engine/ui/engine_texts.h"
 #include "planning/engine/ui/final_demands_dialog.h"
 #include "planning/engine/ui/investment_dialogs.h"
 #include "planning/engine/ui/technical_coefficients_dialog.h"
@@ -11,9 +12,9 @@
 namespace engine_ui {
 
 namespace {
-const ui::FileDialogRequest kSaveRequest{"Save File", "TERVIK model values", "*.VAL", {}};
-const ui::FileDialogRequest kOpenRequest{"Open File", "TERVIK model values", "*.VAL", {}};
-constexpr const char* kErrorCaption = "Error Message";
+ui::FileDialogRequest ModelValuesRequest(int caption) {
+    return {Text(caption), Text(kTextModelValuesFiles), "*.VAL", {}};
+}
 }  // namespace
 
 ModelValuesDialog::ModelValuesDialog(engine::ModelValues& values, engine::Calculator& calculator,
@@ -36,25 +37,25 @@ ModelValuesDialog::ModelValuesDialog(engine::ModelValues& values, engine::Calcul
 }
 
 void ModelValuesDialog::SaveToFile() {
-    const auto name = ui::AskSaveFileName(this, kSaveRequest);
+    const auto name = ui::AskSaveFileName(this, ModelValuesRequest(kCaptionSaveFile));
     if (!name)
         return;
     const engine::ModelValuesFileStatus status =
         engine::SaveModelValues(values_, name->toStdString());
     if (status.Failed()) {
-        ui::ShowMessage(this, QString::fromStdString(status.message), kErrorCaption,
+        ui::ShowMessage(this, QString::fromStdString(status.message), Text(kCaptionError),
                         ui::Buttons::Ok, ui::Icon::Stop);
     }
 }
 
 void ModelValuesDialog::OpenFile() {
-    const auto name = ui::AskOpenFileName(this, kOpenRequest);
+    const auto name = ui::AskOpenFileName(this, ModelValuesRequest(kCaptionOpenFile));
     if (!name)
         return;
     const engine::ModelValuesFileStatus status =
         engine::LoadModelValues(values_, name->toStdString());
     if (status.Failed()) {
-        ui::ShowMessage(this, QString::fromStdString(status.message), kErrorCaption,
+        ui::ShowMessage(this, QString::fromStdString(status.message), Text(kCaptionError),
                         ui::Buttons::Ok, ui::Icon::Stop);
         return;
     }

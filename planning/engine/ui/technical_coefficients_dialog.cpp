@@ -1,10 +1,10 @@
 #include "planning/engine/ui/technical_coefficients_dialog.h"
 
+#include "planning/engine/ui/engine_texts.h"
+
 namespace engine_ui {
 
 namespace {
-constexpr const char* kCaption = "Technical coefficients";
-
 std::vector<std::string_view> RowLabels() {
     std::vector<std::string_view> labels(engine::kSectorLabels.begin(),
                                          engine::kSectorLabels.end());
@@ -16,7 +16,7 @@ std::vector<std::string_view> RowLabels() {
 
 TechnicalCoefficientsDialog::TechnicalCoefficientsDialog(engine::ModelValues& values,
                                                          QWidget* parent)
-    : GridEditor(kDialogId, kCaption, parent),
+    : GridEditor(kDialogId, Text(kCaptionTechnical), parent),
       values_(values),
       table_(AddTable(kGrid, RowLabels(), engine::kSectors)) {
     table_.Load(0, values_.technical[0][0].data(), engine::kSectors);
@@ -36,11 +36,10 @@ bool TechnicalCoefficientsDialog::Check() {
     if (const engine::ColumnCheck sums = engine::CheckTechnicalCoefficients(c.a, c.v); !sums) {
         return RefuseCheck(
             ColumnSumText(engine::kSectorLabels[static_cast<std::size_t>(sums.failingColumn)]),
-            kCaption);
+            Text(kCaptionTechnical));
     }
     if (!engine::TechnicalCoefficientsSolvable(c.a))
-        return RefuseCheck("The technical coefficients cannot be solved (I - A is singular).",
-                           kCaption);
+        return RefuseCheck(Text(kTextTechnicalSingular), Text(kCaptionTechnical));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "planning/engine/ui/engine_texts.h"
+
 namespace engine_ui {
 
 namespace {
@@ -14,7 +16,7 @@ std::vector<std::string_view> SourceLabels() {
 }  // namespace
 
 WaterQualityTablesDialog::WaterQualityTablesDialog(engine::ModelValues& values, QWidget* parent)
-    : GridEditor(kDialogId, "Water quality coefficients", parent),
+    : GridEditor(kDialogId, Text(kCaptionWaterQuality), parent),
       values_(values),
       emission_(AddTable(kEmissionGrid, SourceLabels(), engine::kPollutants)),
       discharge_(AddTable(kDischargeGrid, SourceLabels(), engine::kLocations)),
@@ -39,9 +41,9 @@ bool WaterQualityTablesDialog::Check() {
         const std::vector<std::string_view> labels = SourceLabels();
         const std::string_view label = labels[static_cast<std::size_t>(rows.failingColumn)];
         return RefuseCheck(
-            QString("Distribution of discharges for sector %1 don''t count up to 1!")
+            Text(kTextDischargeSum)
                 .arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))),
-            "Sectoral discharges");
+            Text(kCaptionDischarges));
     }
     return true;
 }
