@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "common/core/ram_layout.h"
+#include "risklib/ram_layout.h"
 
 namespace {
 

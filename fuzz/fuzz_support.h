@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/core/ram_layout.h"
+#include "risklib/ram_layout.h"
 
 namespace fuzz {
 

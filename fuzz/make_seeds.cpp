@@ -11,7 +11,6 @@
 #include "common/core/file_io.h"
 #include "common/core/object_stream.h"
 #include "common/core/profile_file.h"
-#include "common/core/ram_layout.h"
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/eco_model_constants.h"
@@ -22,6 +21,7 @@
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/model_values.h"
 #include "planning/mca/mca_file_section.h"
+#include "risklib/ram_layout.h"
 
 namespace fs = std::filesystem;
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "common/core/file_io.h"
-#include "common/core/ram_layout.h"
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/ram_constants.h"
 #include "fuzz/fuzz_support.h"
+#include "risklib/ram_layout.h"
 
 namespace {
 

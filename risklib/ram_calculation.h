@@ -7,7 +7,7 @@
 // non-integral exponent) the affected outputs are quiet NaN.
 #pragma once
 
-#include "common/core/ram_layout.h"
+#include "risklib/ram_layout.h"
 
 namespace risklib {
 

@@ -13,8 +13,8 @@
 #include <limits>
 #include <span>
 
-#include "common/core/ram_layout.h"
 #include "risklib/ram_calculation.h"
+#include "risklib/ram_layout.h"
 
 namespace {
 

@@ -6,7 +6,10 @@
 // the thread that constructed it.
 #pragma once
 
+#include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 
 namespace cli {
@@ -28,5 +31,15 @@ class InterruptWatch {
     sigset_t previous_{};
     bool interrupted_ = false;
 };
+
+// Runs `work` over [0, count) on `jobs` workers (0: the default, core::RunSweep) and
+// stops after the items in hand once `watch` (constructed before, on this thread)
+// reports an interrupt, or once `tick` (called on this thread about every
+// `tickInterval`, for writing the rows done so far) returns false. True when every item
+// ran and no interrupt came.
+bool RunUntilInterrupted(std::size_t count, const std::function<void(std::size_t index)>& work,
+                         unsigned jobs, InterruptWatch& watch, std::size_t chunk = 8,
+                         const std::function<bool()>& tick = {},
+                         std::chrono::milliseconds tickInterval = std::chrono::milliseconds(200));
 
 }  // namespace cli

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/cli/interrupt_watch.h"
 #include "common/cli/row_file.h"
-#include "common/cli/sweep_runner.h"
 
 namespace cli {
 

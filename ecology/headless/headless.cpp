@@ -12,9 +12,9 @@
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
 #include "common/cli/row_file.h"
-#include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
 #include "common/core/program_folders.h"
+#include "common/core/sweep_runner.h"
 #include "ecology/headless/command_line.h"
 #include "ecology/headless/criteria_csv.h"
 #include "ecology/headless/headless_setup.h"
@@ -103,7 +103,7 @@ int Sweep(const ecology::EcoDefinitions& definitions, const ecology::EcoComputat
     }
     std::stop_source stop;
     cli::InterruptWatch watch({SIGINT, SIGTERM});  // before the workers start
-    const unsigned jobs = options.jobs.value_or(cli::DefaultJobs());
+    const unsigned jobs = options.jobs.value_or(core::DefaultJobs());
     cli::ProgressMeter meter("/");
     const SweepOutcome outcome = RunPairSweep(definitions, computation, jobs, stop.get_token(),
                                               [&](std::size_t done, std::size_t total) {

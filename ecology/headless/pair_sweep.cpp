@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "common/cli/sweep_runner.h"
 #include "common/core/named_object.h"
+#include "common/core/sweep_runner.h"
 
 namespace biobench {
 namespace {
@@ -69,14 +69,14 @@ SweepOutcome RunPairSweep(const ecology::EcoDefinitions& definitions,
         }
     }
     const std::size_t total = pairs.size();
-    cli::SweepRunOptions run;
+    core::SweepRunOptions run;
     run.jobs = jobs;
     run.stop = stop;
     run.tickInterval = kTick;
     run.chunk = kBlock;
     if (progress)
         run.tick = [&](std::size_t done) { progress(done, total); };
-    const std::size_t done = cli::RunSweep(
+    const std::size_t done = core::RunSweep(
         total, [&](std::size_t i) { Evaluate(pairs[i], computation, outcome.pairs[i]); }, run);
     outcome.stopped = stop.stop_requested() && done < total;
     if (progress)

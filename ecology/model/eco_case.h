@@ -28,9 +28,9 @@
 
 #include "common/core/named_object.h"
 #include "common/core/object_stream.h"
-#include "common/core/ram_layout.h"
 #include "ecology/model/eco_criteria.h"
 #include "ecology/model/eco_stream_options.h"
+#include "risklib/ram_layout.h"
 
 namespace ecology {
 

@@ -8,11 +8,11 @@
 // changed meanwhile.
 #pragma once
 
-#include "common/core/ram_layout.h"
 #include "ecology/model/eco_case.h"
 #include "ecology/model/eco_criteria.h"
 #include "ecology/model/eco_model_constants.h"
 #include "ecology/model/ram_constants.h"
+#include "risklib/ram_layout.h"
 
 namespace ecology {
 

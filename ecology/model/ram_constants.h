@@ -1,5 +1,5 @@
 // The program's copy of the RAM constants: the numeric values shared with the RAM
-// library (layout, defaults and file order in common/core/ram_layout.h) and the texts
+// library (layout, defaults and file order in risklib/ram_layout.h) and the texts
 // of the relation records, which belong to the store but not to the file.
 //
 // The program uses BaseIntensity itself; the RAM library holds its own copy of the
@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/core/ram_layout.h"
 #include "ecology/model/constants_file.h"
+#include "risklib/ram_layout.h"
 
 namespace ecology {
 

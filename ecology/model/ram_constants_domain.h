@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "common/core/ram_layout.h"
 #include "ecology/model/constants_domain.h"
+#include "risklib/ram_layout.h"
 
 namespace ecology {
 

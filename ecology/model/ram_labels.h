@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/core/ram_layout.h"
+#include "risklib/ram_layout.h"
 
 namespace ecology {
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/core/ram_layout.h"
+#include "risklib/ram_layout.h"
 
 namespace ecology {
 

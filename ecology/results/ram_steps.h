@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/core/ram_layout.h"
 #include "common/map/map_colour.h"
 #include "ecology/model/eco_case.h"
+#include "risklib/ram_layout.h"
 
 namespace ecoresults {
 

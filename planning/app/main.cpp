@@ -7,7 +7,6 @@
 #include "planning/headless/command_line.h"
 #include "planning/headless/explore_command.h"
 #include "planning/headless/headless.h"
-#include "planning/headless/rank_command.h"
 
 #ifdef KAVRATRV_HAS_GUI
 #include "common/cli/exit_status.h"

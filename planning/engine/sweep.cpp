@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/cli/sweep_runner.h"
+#include "common/core/sweep_runner.h"
 
 namespace engine {
 namespace {
@@ -73,14 +73,14 @@ SweepOutcome SweepAllPairs(const planning::PlanningObjects& objects, const Calcu
     SweepOutcome outcome;
     outcome.rows = SweepPairs(objects);
     std::vector<SweepRow>& rows = outcome.rows;
-    cli::SweepRunOptions run;
+    core::SweepRunOptions run;
     run.jobs = options.jobs;
     run.stop = options.stop;
     run.tickInterval = options.tickInterval;
     if (options.tick) {
         run.tick = [&](std::size_t done) { options.tick(done, rows.size()); };
     }
-    const std::size_t done = cli::RunSweep(
+    const std::size_t done = core::RunSweep(
         rows.size(),
         [&](std::size_t i) {
             SweepRow& row = rows[i];

@@ -12,8 +12,8 @@
 #include "common/cli/interrupt_watch.h"
 #include "common/cli/progress_meter.h"
 #include "common/cli/row_file.h"
-#include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
+#include "common/core/sweep_runner.h"
 #include "planning/engine/exploration/exploration_part.h"
 #include "planning/engine/exploration/exploration_run.h"
 #include "planning/headless/explore_chart_drawing.h"
@@ -212,7 +212,7 @@ int RunExplore(const ExploreOptions& o) {
     if (const auto failed = Prepare(session, o, run))
         return *failed;
     const engine::ExplorationSetup& setup = run.setup;
-    const unsigned jobs = o.jobs.value_or(cli::DefaultJobs());
+    const unsigned jobs = o.jobs.value_or(core::DefaultJobs());
 
     const fs::path dir(o.out);
     FolderCleanup cleanup{dir};
@@ -336,7 +336,7 @@ int RunMerge(const ExploreOptions& o) {
     bool made = false;
     if (!MakeOutputFolder(o.out, made))
         return kExitOutputFailed;
-    return WriteWholeRun(*whole, o, o.jobs.value_or(cli::DefaultJobs()));
+    return WriteWholeRun(*whole, o, o.jobs.value_or(core::DefaultJobs()));
 }
 
 }  // namespace

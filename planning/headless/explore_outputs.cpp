@@ -1,7 +1,7 @@
 #include "planning/headless/explore_outputs.h"
 
 #include "common/cli/results_csv.h"
-#include "common/cli/sweep_runner.h"
+#include "common/core/sweep_runner.h"
 #include "planning/engine/result_labels.h"
 
 namespace workbench {
@@ -70,15 +70,15 @@ std::vector<engine::DiscoveryBox> DiscoverBoxes(const engine::ExplorationPart& r
         return {};
     const engine::LatinHypercube cube(run.seed, run.samples);
     std::vector<engine::SpacePoint> points(static_cast<std::size_t>(run.samples));
-    cli::SweepRunOptions options;
+    core::SweepRunOptions options;
     options.jobs = jobs;
     options.chunk = 4096;
-    (void)cli::RunSweep(
+    (void)core::RunSweep(
         points.size(), [&](std::size_t i) { points[i] = engine::PointOf(run.space, cube, i); },
         options);
     const std::size_t words = engine::WinnerWords(run.strategies.size());
     options.chunk = 1;
-    (void)cli::RunSweep(
+    (void)core::RunSweep(
         boxes.size(),
         [&](std::size_t j) {
             std::vector<std::uint8_t> hit(points.size());

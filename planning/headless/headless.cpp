@@ -16,8 +16,8 @@
 #include "common/cli/program_output.h"
 #include "common/cli/progress_meter.h"
 #include "common/cli/row_file.h"
-#include "common/cli/sweep_runner.h"
 #include "common/core/file_io.h"
+#include "common/core/sweep_runner.h"
 #include "planning/data/planning_objects.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/calculator.h"
@@ -28,6 +28,7 @@
 #include "planning/headless/command_line.h"
 #include "planning/headless/headless_session.h"
 #include "planning/headless/program_settings.h"
+#include "planning/headless/rank_command.h"
 #include "planning/headless/results_csv.h"
 #include "planning/headless/robustness_command.h"
 #include "planning/mca/mca_file_section.h"
@@ -118,7 +119,7 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
     bool complete = false;
     {
         engine::SweepOptions options;
-        options.jobs = o.jobs.value_or(cli::DefaultJobs());
+        options.jobs = o.jobs.value_or(core::DefaultJobs());
         options.stop = stop.get_token();
         options.tickInterval = cli::kRowWriteInterval;  // writes as rows come
         auto shown = std::chrono::steady_clock::now();
@@ -188,6 +189,27 @@ int RunDefaultEvaluation(const std::optional<std::string>& file) {
     HeadlessOptions options;
     options.input = file;
     return RunEvaluate(options);
+}
+
+bool IsRankCommand(const std::vector<std::string>& args) {
+    return !args.empty() && args.front() == "--rank";
+}
+
+int RunRankCommand(const std::vector<std::string>& args) {
+    if (AsksForRobustness(args)) {
+        const ParsedRobustness robustness = ParseRobustnessCommandLine(args);
+        if (!robustness.options) {
+            cli::Report("kavratrv", robustness.error);
+            return cli::kExitBadInput;
+        }
+        return RunRobustness(*robustness.options);
+    }
+    const ParsedRank rank = ParseRankCommandLine(args);
+    if (!rank.options) {
+        cli::Report("kavratrv", rank.error);
+        return cli::kExitBadInput;
+    }
+    return RunRank(*rank.options);
 }
 
 }  // namespace workbench

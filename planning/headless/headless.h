@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "planning/headless/command_line.h"
 
@@ -16,5 +17,11 @@ int RunHeadless(const ParsedCommandLine& parsed);
 // The evaluation of `file`, or of the predefined cases, as CSV on standard output (what
 // the program does in a build without the window layer).
 int RunDefaultEvaluation(const std::optional<std::string>& file);
+
+// True when the arguments ask for the ranking ("--rank" first).
+[[nodiscard]] bool IsRankCommand(const std::vector<std::string>& args);
+// The ranking or, with --robustness, its robustness tables: parses and runs; a refused
+// command line is one line on standard error, status 2.
+[[nodiscard]] int RunRankCommand(const std::vector<std::string>& args);
 
 }  // namespace workbench

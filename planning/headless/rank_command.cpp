@@ -11,7 +11,6 @@
 #include "planning/data/planning_objects.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/headless/program_settings.h"
-#include "planning/headless/robustness_command.h"
 #include "planning/mca/mca_file_section.h"
 #include "planning/mca/mca_model.h"
 #include "planning/mca/ranking.h"
@@ -147,27 +146,6 @@ int RunRank(const RankOptions& o) {
         return cli::kExitOutputFailed;
     }
     return cli::kExitOk;
-}
-
-bool IsRankCommand(const std::vector<std::string>& args) {
-    return !args.empty() && args.front() == "--rank";
-}
-
-int RunRankCommand(const std::vector<std::string>& args) {
-    if (AsksForRobustness(args)) {
-        const ParsedRobustness robustness = ParseRobustnessCommandLine(args);
-        if (!robustness.options) {
-            cli::Report("kavratrv", robustness.error);
-            return cli::kExitBadInput;
-        }
-        return RunRobustness(*robustness.options);
-    }
-    const ParsedRank rank = ParseRankCommandLine(args);
-    if (!rank.options) {
-        cli::Report("kavratrv", rank.error);
-        return cli::kExitBadInput;
-    }
-    return RunRank(*rank.options);
 }
 
 }  // namespace workbench

@@ -41,9 +41,4 @@ struct RankInput {
 // Nullopt after the one-line complaint of a file that cannot be read.
 [[nodiscard]] std::optional<RankInput> LoadRankInput(const RankOptions& options);
 
-// True when the arguments ask for the ranking ("--rank" first).
-[[nodiscard]] bool IsRankCommand(const std::vector<std::string>& args);
-// Parses and runs; a refused command line is one line on standard error, status 2.
-[[nodiscard]] int RunRankCommand(const std::vector<std::string>& args);
-
 }  // namespace workbench

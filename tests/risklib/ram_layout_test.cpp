@@ -1,5 +1,5 @@
 // The record layouts as the library sees them, and the RAM constants file order.
-#include "common/core/ram_layout.h"
+#include "risklib/ram_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/cli/sweep_runner.h"
+#include "common/core/sweep_runner.h"
 
 namespace engine {
 
@@ -39,14 +39,14 @@ ExplorationOutcome RunExploration(const planning::PlanningObjects& objects,
     for (unsigned w = 0; w < jobs; ++w)
         workers.push_back(std::make_unique<Worker>(strategies));
 
-    cli::SweepRunOptions run;
+    core::SweepRunOptions run;
     run.jobs = jobs;
     run.stop = options.stop;
     run.tickInterval = options.tickInterval;
     run.chunk = 4;
     if (options.tick)
         run.tick = [&](std::size_t done) { options.tick(done); };
-    const std::size_t done = cli::RunSweepOnWorkers(
+    const std::size_t done = core::RunSweepOnWorkers(
         static_cast<std::size_t>(count),
         [&](std::size_t k, unsigned w) {
             Worker& worker = *workers[w];

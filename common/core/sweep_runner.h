@@ -5,6 +5,7 @@
 // varies from run to run, but a caller that writes each item's result into its own slot
 // gets the same output whatever the number of jobs. The calling thread only waits and,
 // when asked, calls `tick` now and then (progress display, checking for an interrupt).
+// Plain C++ threads: the engine's sweeps and the headless commands both run on it.
 #pragma once
 
 #include <chrono>
@@ -12,7 +13,7 @@
 #include <functional>
 #include <stop_token>
 
-namespace cli {
+namespace core {
 
 struct SweepRunOptions {
     unsigned jobs = 1;     // worker threads; 0 is taken as 1
@@ -33,18 +34,7 @@ std::size_t RunSweepOnWorkers(std::size_t count,
                               const std::function<void(std::size_t index, unsigned worker)>& work,
                               const SweepRunOptions& options);
 
-class InterruptWatch;
-
-// RunSweep on `jobs` workers (0: the default) that stops after the items in hand once
-// `watch` (constructed before, on this thread) reports an interrupt, or once `tick`
-// (called on this thread about every `tickInterval`, for writing the rows done so far)
-// returns false. True when every item ran and no interrupt came.
-bool RunUntilInterrupted(std::size_t count, const std::function<void(std::size_t index)>& work,
-                         unsigned jobs, InterruptWatch& watch, std::size_t chunk = 8,
-                         const std::function<bool()>& tick = {},
-                         std::chrono::milliseconds tickInterval = std::chrono::milliseconds(200));
-
 // The default number of jobs: the number of cores (at least 1).
 unsigned DefaultJobs();
 
-}  // namespace cli
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "common/cli/sweep_runner.h"
+#include "common/core/sweep_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace cli {
+namespace core {
 namespace {
 
 TEST(SweepRunner, EveryIndexOnceWhateverTheJobs) {
@@ -96,4 +96,4 @@ TEST(SweepRunner, EachWorkerStopsWithinOneItem) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace core

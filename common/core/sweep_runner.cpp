@@ -1,6 +1,4 @@
-#include "common/cli/sweep_runner.h"
-
-#include "common/cli/interrupt_watch.h"
+#include "common/core/sweep_runner.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace cli {
+namespace core {
 
 unsigned DefaultJobs() {
     return std::max(1u, std::thread::hardware_concurrency());
@@ -79,22 +77,4 @@ std::size_t RunSweepOnWorkers(std::size_t count,
     return done.load();
 }
 
-bool RunUntilInterrupted(std::size_t count, const std::function<void(std::size_t index)>& work,
-                         unsigned jobs, InterruptWatch& watch, std::size_t chunk,
-                         const std::function<bool()>& tick,
-                         std::chrono::milliseconds tickInterval) {
-    std::stop_source stop;
-    SweepRunOptions run;
-    run.jobs = jobs == 0 ? DefaultJobs() : jobs;
-    run.stop = stop.get_token();
-    run.chunk = chunk;
-    run.tickInterval = tickInterval;
-    run.tick = [&](std::size_t) {
-        if (watch.Interrupted() || (tick && !tick()))
-            stop.request_stop();
-    };
-    const std::size_t done = RunSweep(count, work, run);
-    return done == count && !watch.Interrupted();
-}
-
-}  // namespace cli
+}  // namespace core
