@@ -19,10 +19,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/ui/close_confirmation.h"
 #include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/message_box.h"
+#include "common/ui/name_dialog.h"
+#include "common/ui/optional_choice.h"
 #include "common/ui/resources.h"
 
 namespace ui {
@@ -454,6 +457,16 @@ void AdaptiveDialog::SetRange(int id, double low, double high) {
         c->rules.range = NumberRange{low, high};
 }
 
+void AdaptiveDialog::SetRange(int id, NumberRange range, RefusalMessage message) {
+    if (ControlLayout* c = MutableLayout(id))
+        c->rules = WithRange(std::move(c->rules), TypeOf(id), range, std::move(message));
+}
+
+void AdaptiveDialog::ExcludeCharacters(int id, const std::string& characters) {
+    if (ControlLayout* c = MutableLayout(id))
+        c->rules.excluded += characters;
+}
+
 int AdaptiveDialog::ScrollPosition(int id) const {
     const auto* bar = ControlAs<QScrollBar>(id);
     return bar ? bar->value() : 0;
@@ -611,7 +624,7 @@ void AdaptiveDialog::Bind(int id, bool& value) {
 }
 
 void AdaptiveDialog::BindRadios(const std::vector<int>& ids, std::function<int()> get,
-                                std::function<void(int)> set) {
+                                std::function<void(int)> set, bool optional) {
     int group = -1;
     for (const int id : ids) {
         if (!CheckedControl(id, {ControlKind::Radio}, "a choice"))
@@ -632,18 +645,42 @@ void AdaptiveDialog::BindRadios(const std::vector<int>& ids, std::function<int()
         }
         return -1;
     };
-    bindings_.push_back({[this, ids, get] {
+    std::shared_ptr<OptionalGroup> choice;
+    if (optional) {
+        choice = std::make_shared<OptionalGroup>(OptionalGroup{ids});
+        for (const int id : ids)
+            optionalRadios_[id] = choice;
+    }
+    bindings_.push_back({[this, ids, get, choice] {
                              const int k = get();
+                             if (choice) {
+                                 choice->chosen =
+                                     k >= 0 && k < static_cast<int>(ids.size()) ? k : kNoChoice;
+                                 ShowChoice(*choice);
+                                 return;
+                             }
                              for (std::size_t i = 0; i < ids.size(); ++i)
                                  SetChecked(ids[i], static_cast<int>(i) == k);
                          },
-                         [checkedIndex, set]() -> std::optional<std::function<void()>> {
+                         [checkedIndex, set, optional]() -> std::optional<std::function<void()>> {
                              const int k = checkedIndex();
-                             if (k < 0)
+                             if (k < 0 && !optional)
                                  return [] {};  // none checked: the value stays
                              return [set, k] { set(k); };
                          },
                          [checkedIndex] { return QString::number(checkedIndex()); }});
+}
+
+void AdaptiveDialog::ShowChoice(const OptionalGroup& choice) {
+    // Exclusive only while one is checked: an exclusive group can not uncheck its radio.
+    auto* first = ControlAs<QRadioButton>(choice.ids.front());
+    QButtonGroup* group = first ? first->group() : nullptr;
+    if (group)
+        group->setExclusive(false);
+    for (std::size_t i = 0; i < choice.ids.size(); ++i)
+        SetChecked(choice.ids[i], static_cast<int>(i) == choice.chosen);
+    if (group)
+        group->setExclusive(choice.chosen != kNoChoice);
 }
 
 void AdaptiveDialog::BindMatrix(int gridId, int rows, const std::vector<MatrixColumn>& columns) {
@@ -763,10 +800,22 @@ void AdaptiveDialog::ResetModified() {
     opened_ = States();
 }
 
+void AdaptiveDialog::SetConfirmation(Confirmation confirmation) {
+    confirmation_ = std::move(confirmation);
+}
+
 void AdaptiveDialog::SetConfirmation(const QString& text, const QString& caption, Icon icon) {
-    confirmationText_ = text;
-    confirmationCaption_ = caption;
-    confirmationIcon_ = icon;
+    SetConfirmation({text, caption, icon, {}, {}});
+}
+
+bool AdaptiveDialog::SaveAsNew(NameDialog& name, const std::function<void()>& saved) {
+    if (!TransferFromControls() || !Check())
+        return false;
+    if (name.Run() != kResultOk || !name.Created())
+        return false;
+    saved();
+    ResetModified();
+    return true;
 }
 
 bool AdaptiveDialog::SaveChanges() {
@@ -822,6 +871,12 @@ int AdaptiveDialog::HelpContext() const {
 }
 
 void AdaptiveDialog::OnClicked(int id) {
+    if (const auto it = optionalRadios_.find(id); it != optionalRadios_.end()) {
+        OptionalGroup& choice = *it->second;
+        const auto at = std::find(choice.ids.begin(), choice.ids.end(), id);
+        choice.chosen = ChoiceAfterClick(choice.chosen, static_cast<int>(at - choice.ids.begin()));
+        ShowChoice(choice);
+    }
     emit Clicked(id);
     if (const auto context = Rules(id).helpContext) {
         if (const std::string& file = Rules(id).helpFile; !file.empty()) {
@@ -843,17 +898,21 @@ void AdaptiveDialog::OnClicked(int id) {
 void AdaptiveDialog::OnEdited(int) {}
 
 bool AdaptiveDialog::CanClose() {
-    if (confirmationText_.isEmpty() || !Modified())
+    const Confirmation& c = confirmation_;
+    if (c.text.isEmpty())
         return true;
-    switch (ShowMessage(this, confirmationText_, confirmationCaption_, Buttons::YesNoCancel,
-                        confirmationIcon_)) {
-        case Answer::Yes:
-            return SaveChanges();
-        case Answer::No:
-            return true;
-        default:
-            return false;
-    }
+    const auto ask = [this, &c] {
+        switch (ShowMessage(this, c.text, c.caption, Buttons::YesNoCancel, c.icon)) {
+            case Answer::Yes:
+                return CloseAnswer::Save;
+            case Answer::No:
+                return CloseAnswer::Discard;
+            default:
+                return CloseAnswer::Stay;
+        }
+    };
+    return ConfirmClose(
+        c.unsaved ? c.unsaved() : Modified(), ask, [this] { return SaveChanges(); }, c.discard);
 }
 
 void AdaptiveDialog::OnOk() {

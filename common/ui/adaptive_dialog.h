@@ -10,6 +10,12 @@
 // cancels (2); a control with @HELP(n) opens the program's help at context n. The close
 // command and Escape ask CanClose(), which runs the confirmation set by SetConfirmation.
 //
+// The protocols the dialogs share live here once: the close confirmation (its
+// "unsaved" may be any predicate), saving as a new named object (SaveAsNew), optional
+// radio groups, ranges and messages from the model's limits (SetRange), and "Defaults"
+// from a defaults object (OnDefaults). Removal is ConfirmRemoval, grid pages are
+// GridPagesDialog.
+//
 // A binding names a control that must exist and whose kind fits the value: text fields
 // and memos take text, real fields reals, integer fields 16-bit integers (a list or
 // combo box binds the index of its selected entry), check boxes flags, radios one value
@@ -34,6 +40,7 @@
 
 #include "common/ui/adaptation.h"
 #include "common/ui/dialog_layout.h"
+#include "common/ui/member_defaults.h"
 #include "common/ui/message_box.h"
 
 class QButtonGroup;
@@ -41,6 +48,7 @@ class QButtonGroup;
 namespace ui {
 
 class DataTable;
+class NameDialog;
 
 inline constexpr int kResultOk = 1;
 inline constexpr int kResultCancel = 2;
@@ -83,6 +91,11 @@ class AdaptiveDialog : public QDialog {
     [[nodiscard]] std::string Extension(int id) const;
     [[nodiscard]] bool SetExtension(int id, const std::string& extension);
     void SetRange(int id, double low, double high);
+    // A range the model gives at run time and the refusal naming it ("%1" the low end,
+    // "%2" the high end, as the field shows them): see WithRange.
+    void SetRange(int id, NumberRange range, RefusalMessage message);
+    // Characters the field refuses as they are typed, besides those of its @EXCLUDE.
+    void ExcludeCharacters(int id, const std::string& characters);
 
     // Binding: the value lives in the program; the dialog moves it both ways.
     void Bind(int id, std::string& value);
@@ -95,6 +108,14 @@ class AdaptiveDialog : public QDialog {
         BindRadios(
             ids, [&value] { return static_cast<int>(value); },
             [&value](int k) { value = static_cast<T>(k); });
+    }
+    // An optional choice: as BindRadioGroup, but no radio need be checked. Then the
+    // value is -1 (kNoChoice), and a click on the checked radio unchecks it.
+    template <class T>
+    void BindOptionalRadioGroup(const std::vector<int>& ids, T& value) {
+        BindRadios(
+            ids, [&value] { return static_cast<int>(value); },
+            [&value](int k) { value = static_cast<T>(k); }, true);
     }
     // One column of a grid bound to `rows` program values, row r to values[r].
     struct MatrixColumn {
@@ -156,8 +177,17 @@ class AdaptiveDialog : public QDialog {
     // Applies the read values to the model.
     virtual void Commit() {}
 
-    // The close protocol: when the dialog is modified, closing asks `text` with Yes, No
-    // and Cancel; Yes closes only when SaveChanges() succeeds, No closes, Cancel stays.
+    // The close protocol: when something is unsaved, closing asks `text` with Yes, No
+    // and Cancel; Yes closes only when SaveChanges() succeeds, No runs `discard` and
+    // closes, Cancel stays (see ConfirmClose).
+    struct Confirmation {
+        QString text;
+        QString caption;
+        Icon icon = Icon::Question;
+        std::function<bool()> unsaved;  // none: Modified()
+        std::function<void()> discard;  // none: nothing to forget
+    };
+    void SetConfirmation(Confirmation confirmation);
     void SetConfirmation(const QString& text, const QString& caption, Icon icon = Icon::Question);
     // By default the OK sequence without closing.
     virtual bool SaveChanges();
@@ -168,6 +198,22 @@ class AdaptiveDialog : public QDialog {
     void MarkModified() { markedModified_ = true; }
     // What the controls show now becomes the unmodified state.
     void ResetModified();
+
+    // Saves what the dialog shows as a new named object: the fields are read and
+    // checked first (Check), so a refused value leaves no object behind; then `name`
+    // runs, whose OK creates the object. Once it is created, `saved` gives it the values
+    // and the dialog is unmodified. True when saved.
+    bool SaveAsNew(NameDialog& name, const std::function<void()>& saved);
+
+    // Button `id` shows the defaults of every member bound through `defaults` (stored
+    // only by OK).
+    template <class T>
+    void OnDefaults(int id, const MemberDefaults<T>& defaults) {
+        OnClick(id, [this, &defaults] {
+            defaults.Restore();
+            TransferToControls();
+        });
+    }
 
     // Shows a refusal and puts the focus back into control `id` (text selected).
     bool Refuse(int id, const QString& text, const QString& caption = {},
@@ -191,7 +237,14 @@ class AdaptiveDialog : public QDialog {
         std::function<QString()> state;
     };
     void BindRadios(const std::vector<int>& ids, std::function<int()> get,
-                    std::function<void(int)> set);
+                    std::function<void(int)> set, bool optional = false);
+    // An optional group: its radios and the index of the checked one (-1 for none).
+    struct OptionalGroup {
+        std::vector<int> ids;
+        int chosen = -1;
+    };
+    // Checks the group's chosen radio (or none).
+    void ShowChoice(const OptionalGroup& group);
     void BindNumber(int id, ControlKind kind, std::function<double()> get,
                     std::function<void(double)> set);
     // The control `id`, reported as a binding failure when it is missing or not of
@@ -215,9 +268,9 @@ class AdaptiveDialog : public QDialog {
     std::optional<std::vector<QString>> opened_;
     bool markedModified_ = false;
     bool settingScroll_ = false;
-    QString confirmationText_;
-    QString confirmationCaption_;
-    Icon confirmationIcon_ = Icon::Question;
+    Confirmation confirmation_;
+    // Per radio of an optional group: the group.
+    std::map<int, std::shared_ptr<OptionalGroup>> optionalRadios_;
 };
 
 // Where binding mistakes go. The default is fatal in debug builds and a warning in

@@ -1,9 +1,11 @@
 #include "common/ui/field_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "common/ui/layout_text.h"
 
@@ -293,6 +295,22 @@ std::string FormatFieldNumber(const FieldRules& rules, FieldType type, double va
         std::snprintf(buf, sizeof buf, "%g", value);
     }
     return buf;
+}
+
+FieldRules WithRange(FieldRules rules, FieldType type, NumberRange range, RefusalMessage message) {
+    if (type == FieldType::Real && rules.decimals) {
+        const double scale = std::pow(10.0, std::min(*rules.decimals, 15));
+        for (double* end : {&range.low, &range.high})
+            *end = std::round(*end * scale) / scale;
+    }
+    for (const auto& [marker, end] : {std::pair{"%1", range.low}, std::pair{"%2", range.high}}) {
+        const std::size_t at = message.text.find(marker);
+        if (at != std::string::npos)
+            message.text.replace(at, 2, FormatFieldNumber(rules, type, end));
+    }
+    rules.range = range;
+    rules.message = std::move(message);
+    return rules;
 }
 
 }  // namespace ui

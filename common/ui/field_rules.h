@@ -76,4 +76,11 @@ struct FieldCheck {
 // The text a number field shows for a value (fixed decimals when @DECP is given).
 std::string FormatFieldNumber(const FieldRules& rules, FieldType type, double value);
 
+// A range a model gives at run time (a limit that depends on other values), with the
+// refusal that names it: in `message.text`, "%1" stands for the low end and "%2" for the
+// high end. With @DECP the ends are rounded to the field's decimals (halves away from
+// zero) first, so the check accepts what the message shows.
+[[nodiscard]] FieldRules WithRange(FieldRules rules, FieldType type, NumberRange range,
+                                   RefusalMessage message);
+
 }  // namespace ui

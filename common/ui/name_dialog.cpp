@@ -12,8 +12,7 @@ NameDialog::NameDialog(int dialogId, NameRules rules, QWidget* parent)
     : AdaptiveDialog(dialogId, parent), rules_(std::move(rules)) {
     Bind(rules_.nameField, name_);
     if (rules_.refuseDigits)
-        (void)SetExtension(rules_.nameField,
-                           Extension(rules_.nameField) + "@EXCLUDE(0,1,2,3,4,5,6,7,8,9)");
+        ExcludeCharacters(rules_.nameField, "0123456789");
     if (!rules_.helpText.isEmpty()) {
         OnClick(kHelpButton,
                 [this] { ShowHelpText(this, rules_.helpTextDialog, rules_.helpText); });

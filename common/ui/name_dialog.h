@@ -1,7 +1,8 @@
 // One dialog for naming a new object (a scenario, a strategy, a case, ...): the name
 // field's length comes from its layout (@LIMIT); the rules refuse a blank name, digits
-// as they are typed, and a name that is taken. OK runs Commit(), where a subclass
-// creates the object under Name().
+// as they are typed, and a name that is taken. OK creates the object under Name()
+// through the subclass's Create(); Created() tells whether it was. A dialog that saves
+// its values as a new object runs it through AdaptiveDialog::SaveAsNew.
 #pragma once
 
 #include <functional>
@@ -35,14 +36,20 @@ class NameDialog : public AdaptiveDialog {
 
     // The name as accepted: without surrounding blanks.
     [[nodiscard]] std::string Name() const;
+    // True once OK created the object.
+    [[nodiscard]] bool Created() const { return created_; }
 
   protected:
     void OnOk() override;
     bool Check() override;
+    void Commit() final { created_ = Create(Name()); }
+    // Creates the object under `name` through the model; false when it refused.
+    virtual bool Create(const std::string& name) = 0;
 
   private:
     NameRules rules_;
     std::string name_;
+    bool created_ = false;
 };
 
 }  // namespace ui

@@ -44,6 +44,10 @@ CaseAnalysisDialog::CaseAnalysisDialog(ecology::EcoDefinitions& definitions,
     });
     OnClick(kSave, [this] { (void)SaveCase(); });
     OnClick(kPrint, [this] { PrintReport(); });
+    OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
+    SetConfirmation({"Save case before closing?", "Case analysis", ui::Icon::Question,
+                     [this] { return pair_->AnalysedIsNew(); },
+                     [this] { pair_->ForgetAnalysedIfNew(); }});
     PaintControl(kNoChangeSample, Qt::black, kNoChangeColour);
     PaintControl(kBetterSample, Qt::black, kBetterColour);
     PaintControl(kWorseSample, Qt::black, kWorseColour);
@@ -108,9 +112,6 @@ void CaseAnalysisDialog::ShowValues() {
     SetControlText(kAnalysedFrame, QString::fromStdString(pair_->FrameTitle()));
     SetControlText(kDescription, QString::fromStdString(pair_->DescriptionLine()));
     EnableControl(kSave, pair_->AnalysedIsNew());
-    ResetModified();
-    if (pair_->AnalysedIsNew())
-        MarkModified();
     if (!computed) {
         ui::ShowMessage(this, "The case could not be computed; its values are left empty.",
                         "Case analysis", ui::Buttons::Ok, ui::Icon::Exclamation);
@@ -125,30 +126,6 @@ bool CaseAnalysisDialog::SaveCase() {
         return false;
     ShowValues();
     return true;
-}
-
-bool CaseAnalysisDialog::ConfirmClose() {
-    if (!pair_->AnalysedIsNew())
-        return true;
-    switch (ui::ShowMessage(this, "Save case before closing?", "Case analysis",
-                            ui::Buttons::YesNoCancel, ui::Icon::Question)) {
-        case ui::Answer::Yes:
-            return SaveCase();
-        case ui::Answer::No:
-            pair_->ForgetAnalysedIfNew();
-            return true;
-        default:
-            return false;
-    }
-}
-
-void CaseAnalysisDialog::OnOk() {
-    if (ConfirmClose())
-        CloseWith(ui::kResultOk);
-}
-
-bool CaseAnalysisDialog::CanClose() {
-    return ConfirmClose();
 }
 
 AnalysisReportData CaseAnalysisDialog::ReportData() const {

@@ -61,15 +61,12 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
     [[nodiscard]] AnalysisReportData ReportData() const;
 
   protected:
-    void OnOk() override;
-    bool CanClose() override;
+    bool SaveChanges() override { return SaveCase(); }
 
   private:
     void ShowValues();
     // The save action of button 144: true when the case was saved.
     bool SaveCase();
-    // In the new-case state asks whether to save; true when the window may close.
-    bool ConfirmClose();
     void PrintReport();
     // Button 101: the RAM demonstration (1500) with its help, when both cases have results.
     void ShowRamDemonstration();

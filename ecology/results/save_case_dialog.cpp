@@ -20,8 +20,8 @@ ui::NameRules CaseNameRules(const CasePair& pair) {
 SaveCaseDialog::SaveCaseDialog(CasePair& pair, QWidget* parent)
     : ui::NameDialog(kDialogId, CaseNameRules(pair), parent), pair_(pair) {}
 
-void SaveCaseDialog::Commit() {
-    (void)pair_.SaveAnalysed(Name());
+bool SaveCaseDialog::Create(const std::string& name) {
+    return pair_.SaveAnalysed(name) == CasePair::SaveResult::kSaved;
 }
 
 }  // namespace ecoresults

@@ -18,7 +18,7 @@ class SaveCaseDialog : public ui::NameDialog {
     explicit SaveCaseDialog(CasePair& pair, QWidget* parent = nullptr);
 
   protected:
-    void Commit() override;
+    bool Create(const std::string& name) override;
 
   private:
     CasePair& pair_;

@@ -1,5 +1,6 @@
 #include "ecology/window/case_overview_dialog.h"
 
+#include "common/ui/confirmed_removal.h"
 #include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
 #include "ecology/results/case_analysis_dialog.h"
@@ -131,15 +132,12 @@ void CaseOverviewDialog::Remove() {
         refuse(kTextSelectDefinedCase);
         return;
     }
-    if (c->IsPredefined()) {
-        refuse(kTextPredefinedCase);
-        return;
-    }
-    if (ui::ShowMessage(this, TextWithName(kTextRemoveCase, c->Name()), caption, ui::Buttons::YesNo,
-                        ui::Icon::Question) != ui::Answer::Yes)
-        return;
-    Grid(kGrid)->WriteCell(selectedRow_, selectedColumn_, std::string());
-    (void)state_.definitions.RemoveCase(c);
+    (void)ui::ConfirmRemoval(
+        this, RemovalTextsOf(kCaptionRemoveCase, kTextPredefinedCase, kTextRemoveCase),
+        {c->Name(), c->IsPredefined(), false}, [&] {
+            Grid(kGrid)->WriteCell(selectedRow_, selectedColumn_, std::string());
+            return state_.definitions.RemoveCase(c);
+        });
 }
 
 }  // namespace biobench

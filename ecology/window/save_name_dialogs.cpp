@@ -30,11 +30,11 @@ SaveScenarioDialog::SaveScenarioDialog(ecology::EcoDefinitions& definitions, QWi
     TransferToControls();
 }
 
-void SaveScenarioDialog::Commit() {
-    auto scenario = std::make_unique<ecology::EcoScenario>(Name(), description_);
+bool SaveScenarioDialog::Create(const std::string& name) {
+    auto scenario = std::make_unique<ecology::EcoScenario>(name, description_);
     ecology::EcoScenario* raw = scenario.get();
-    if (definitions_.AddScenario(scenario))
-        created_ = raw;
+    created_ = definitions_.AddScenario(scenario) ? raw : nullptr;
+    return created_ != nullptr;
 }
 
 SaveStrategyDialog::SaveStrategyDialog(ecology::EcoDefinitions& definitions, QWidget* parent)
@@ -49,11 +49,11 @@ SaveStrategyDialog::SaveStrategyDialog(ecology::EcoDefinitions& definitions, QWi
     TransferToControls();
 }
 
-void SaveStrategyDialog::Commit() {
-    auto strategy = std::make_unique<ecology::EcoStrategy>(Name(), description_);
+bool SaveStrategyDialog::Create(const std::string& name) {
+    auto strategy = std::make_unique<ecology::EcoStrategy>(name, description_);
     ecology::EcoStrategy* raw = strategy.get();
-    if (definitions_.AddStrategy(strategy))
-        created_ = raw;
+    created_ = definitions_.AddStrategy(strategy) ? raw : nullptr;
+    return created_ != nullptr;
 }
 
 }  // namespace biobench

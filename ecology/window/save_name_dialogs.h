@@ -24,7 +24,7 @@ class SaveScenarioDialog : public ui::NameDialog {
     [[nodiscard]] ecology::EcoScenario* Created() const { return created_; }
 
   protected:
-    void Commit() override;
+    bool Create(const std::string& name) override;
 
   private:
     ecology::EcoDefinitions& definitions_;
@@ -44,7 +44,7 @@ class SaveStrategyDialog : public ui::NameDialog {
     [[nodiscard]] ecology::EcoStrategy* Created() const { return created_; }
 
   protected:
-    void Commit() override;
+    bool Create(const std::string& name) override;
 
   private:
     ecology::EcoDefinitions& definitions_;

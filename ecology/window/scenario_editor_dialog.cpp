@@ -63,18 +63,12 @@ void ScenarioEditorDialog::OnEdited(int id) {
 }
 
 bool ScenarioEditorDialog::Save() {
-    // The fields are checked before the scenario is created, so a refused value never
-    // leaves a scenario with the defaults behind.
-    if (!TransferFromControls())
-        return false;
     SaveScenarioDialog name(state_.definitions, this);
-    if (name.Run() != ui::kResultOk || !name.Created())
-        return false;
-    ecology::ApplyDefinition(*name.Created(), definition_);
-    ResetModified();
-    if (onSaved_)
-        onSaved_(*name.Created());
-    return true;
+    return SaveAsNew(name, [&] {
+        ecology::ApplyDefinition(*name.Created(), definition_);
+        if (onSaved_)
+            onSaved_(*name.Created());
+    });
 }
 
 }  // namespace biobench

@@ -1,7 +1,7 @@
 #include "ecology/window/scenario_overview_dialog.h"
 
+#include "common/ui/confirmed_removal.h"
 #include "common/ui/data_table.h"
-#include "common/ui/message_box.h"
 #include "ecology/window/scenario_editor_dialog.h"
 #include "ecology/window/window_texts.h"
 
@@ -79,20 +79,15 @@ void ScenarioOverviewDialog::RemoveScenario() {
     ReadSelectedRow();
     if (!selected_)
         return;
-    const QString caption = Text(kCaptionRemoveScenario);
-    if (selected_->IsPredefined()) {
-        ui::ShowMessage(this, Text(kTextPredefinedScenario), caption, ui::Buttons::Ok,
-                        ui::Icon::Stop);
-        return;
-    }
     const std::string name = selected_->Name();
+    // The model's one operation removes the scenario's cases first.
     const bool inUse = state_.definitions.FindCaseWithScenario(name) != nullptr;
-    const QString question = TextWithName(inUse ? kTextScenarioInUse : kTextRemoveScenario, name);
-    if (ui::ShowMessage(this, question, caption, ui::Buttons::YesNo, ui::Icon::Question) !=
-        ui::Answer::Yes)
-        return;
     const int row = Grid(kGrid)->SelectedRow();
-    if (!state_.definitions.RemoveScenario(selected_))
+    if (!ui::ConfirmRemoval(this,
+                            RemovalTextsOf(kCaptionRemoveScenario, kTextPredefinedScenario,
+                                           kTextRemoveScenario, kTextScenarioInUse),
+                            {name, selected_->IsPredefined(), inUse},
+                            [&] { return state_.definitions.RemoveScenario(selected_); }))
         return;
     selected_ = nullptr;
     {

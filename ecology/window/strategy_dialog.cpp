@@ -1,10 +1,9 @@
 #include "ecology/window/strategy_dialog.h"
 
-#include <QButtonGroup>
 #include <QListWidget>
-#include <QRadioButton>
 
-#include "common/ui/message_box.h"
+#include "common/ui/confirmed_removal.h"
+#include "common/ui/optional_choice.h"
 #include "ecology/window/save_name_dialogs.h"
 #include "ecology/window/window_texts.h"
 
@@ -12,7 +11,7 @@ namespace biobench {
 
 namespace {
 
-using ecology::ResponseOption;
+static_assert(static_cast<int>(ecology::ResponseOption::None) == ui::kNoChoice);
 using D = StrategyDialog;
 
 // A check box and the markers it shows when checked and when not.
@@ -45,16 +44,12 @@ const std::pair<int, int> kFieldMarkers[] = {
     {D::kTourism, D::kTourismMarker},
 };
 
-struct Response {
-    int radio;
-    int marker;
-    ResponseOption option;
-};
-
-const Response kResponses[] = {
-    {D::kRetreat, D::kRetreatMarker, ResponseOption::Retreat},
-    {D::kAccommodate, D::kAccommodateMarker, ResponseOption::Accommodate},
-    {D::kProtect, D::kProtectMarker, ResponseOption::Protect},
+// The responses in the order of their options (Retreat, Accommodate, Protect), with
+// their markers; none need be chosen.
+const std::pair<int, int> kResponses[] = {
+    {D::kRetreat, D::kRetreatMarker},
+    {D::kAccommodate, D::kAccommodateMarker},
+    {D::kProtect, D::kProtectMarker},
 };
 
 }  // namespace
@@ -74,6 +69,7 @@ StrategyDialog::StrategyDialog(WindowState& state, QWidget* parent)
     Bind(kSandIncrease, definition_.sandIncreasePercent);
     Bind(kDischarge, definition_.dischargeReductionPercent);
     Bind(kTourism, definition_.tourismIncreasePercent);
+    BindOptionalRadioGroup({kRetreat, kAccommodate, kProtect}, definition_.response);
 
     for (const CheckMarkers& c : kCheckMarkers) {
         if (c.check != kFishingSeason)
@@ -84,8 +80,8 @@ StrategyDialog::StrategyDialog(WindowState& state, QWidget* parent)
         ShowFishingField(IsChecked(kFishingSeason));
         OnEdited(0);
     });
-    for (const Response& r : kResponses)
-        OnClick(r.radio, [this, id = r.radio] { ChooseResponse(id); });
+    for (const auto& [radio, marker] : kResponses)
+        OnClick(radio, [this] { OnEdited(0); });
     OnClick(kSave, [this] { (void)Save(); });
     OnClick(kRemove, [this] { Remove(); });
     OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
@@ -137,7 +133,6 @@ void StrategyDialog::Show() {
     definition_ = ecology::DefinitionOf(shown_ ? *shown_ : ecology::EcoStrategy());
     TransferToControls();
     ShowFishingField(definition_.fishingSeason);
-    SetResponse(definition_.response);
     UpdateMarkers();
     ResetModified();
     RefreshCaption();
@@ -146,31 +141,6 @@ void StrategyDialog::Show() {
 void StrategyDialog::ShowFishingField(bool shown) {
     for (const int id : {kFishingDays, kDaysLabel})
         ShowControl(id, shown);
-}
-
-void StrategyDialog::SetResponse(ResponseOption option) {
-    // A group that may have no radio checked: exclusive only while one is.
-    auto* group =
-        ControlAs<QRadioButton>(kRetreat) ? ControlAs<QRadioButton>(kRetreat)->group() : nullptr;
-    if (group)
-        group->setExclusive(false);
-    for (const Response& r : kResponses)
-        SetChecked(r.radio, r.option == option);
-    if (group)
-        group->setExclusive(option != ResponseOption::None);
-    definition_.response = option;
-}
-
-void StrategyDialog::ChooseResponse(int id) {
-    // A click on the chosen response takes it back: no response at all.
-    ResponseOption clicked = ResponseOption::None;
-    for (const Response& r : kResponses) {
-        if (r.radio == id)
-            clicked = r.option;
-    }
-    SetResponse(clicked == definition_.response ? ResponseOption::None : clicked);
-    MarkModified();
-    OnEdited(0);
 }
 
 void StrategyDialog::OnEdited(int id) {
@@ -194,8 +164,8 @@ void StrategyDialog::UpdateMarkers() {
         const auto value = FieldValue(field);
         ShowControl(marker, value && *value > 0);
     }
-    for (const Response& r : kResponses)
-        ShowControl(r.marker, IsChecked(r.radio));
+    for (const auto& [radio, marker] : kResponses)
+        ShowControl(marker, IsChecked(radio));
 }
 
 void StrategyDialog::RefreshCaption() {
@@ -226,23 +196,19 @@ bool StrategyDialog::Check() {
 }
 
 bool StrategyDialog::Save() {
-    // The fields are checked before the strategy is created, so a refused value never
-    // leaves a strategy with the defaults behind.
-    if (!TransferFromControls() || !Check())
-        return false;
     SaveStrategyDialog name(state_.definitions, this);
-    if (name.Run() != ui::kResultOk || !name.Created())
+    if (!SaveAsNew(name, [&] {
+            ecology::ApplyDefinition(*name.Created(), definition_);
+            // Appended, not sorted in; the controls keep their values.
+            if (auto* list = ControlAs<QListWidget>(kList)) {
+                list->addItem(QString::fromStdString(name.Created()->Name()));
+                SelectQuietly(list->count() - 1);
+            }
+            shownRow_ = SelectedIndex(kList);
+            shown_ = name.Created();
+            SetControlText(kDescription, QString::fromStdString(shown_->Description()));
+        }))
         return false;
-    ecology::ApplyDefinition(*name.Created(), definition_);
-    // Appended, not sorted in; the controls keep their values.
-    if (auto* list = ControlAs<QListWidget>(kList)) {
-        list->addItem(QString::fromStdString(name.Created()->Name()));
-        SelectQuietly(list->count() - 1);
-    }
-    shownRow_ = SelectedIndex(kList);
-    shown_ = name.Created();
-    SetControlText(kDescription, QString::fromStdString(shown_->Description()));
-    ResetModified();
     RefreshCaption();
     return true;
 }
@@ -251,29 +217,21 @@ void StrategyDialog::Remove() {
     const int index = SelectedIndex(kList);
     if (index < 0 || !shown_)
         return;
-    const QString caption = Text(kCaptionRemoveStrategy);
-    if (shown_->IsPredefined()) {
-        ui::ShowMessage(this, Text(kTextPredefinedStrategy), caption, ui::Buttons::Ok,
-                        ui::Icon::Stop);
-        return;
-    }
     const std::string name = shown_->Name();
+    // The model's one operation removes the strategy's cases first.
     const bool inUse = state_.definitions.FindCaseWithStrategy(name) != nullptr;
-    const QString question = TextWithName(inUse ? kTextStrategyInUse : kTextRemoveStrategy, name);
-    if (ui::ShowMessage(this, question, caption, ui::Buttons::YesNo, ui::Icon::Question) !=
-        ui::Answer::Yes)
-        return;
-    if (!state_.definitions.RemoveStrategy(shown_))
+    if (!ui::ConfirmRemoval(this,
+                            RemovalTextsOf(kCaptionRemoveStrategy, kTextPredefinedStrategy,
+                                           kTextRemoveStrategy, kTextStrategyInUse),
+                            {name, shown_->IsPredefined(), inUse},
+                            [&] { return state_.definitions.RemoveStrategy(shown_); }))
         return;
     shown_ = nullptr;
     auto* list = ControlAs<QListWidget>(kList);
     selecting_ = true;
     delete list->takeItem(index);
     selecting_ = false;
-    int next = index;
-    if (next >= list->count())
-        --next;
-    SelectQuietly(next);
+    SelectQuietly(ui::IndexAfterRemoval(index, list->count()));
     Show();
 }
 

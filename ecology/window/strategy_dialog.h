@@ -83,8 +83,6 @@ class StrategyDialog : public ui::AdaptiveDialog {
     void Show();
     void SelectionChanged(int row);
     void Remove();
-    void ChooseResponse(int id);
-    void SetResponse(ecology::ResponseOption option);
     void ShowFishingField(bool shown);
     void UpdateMarkers();
     void RefreshCaption();

@@ -10,11 +10,12 @@ QString Text(int id) {
 
 QString TextWithName(int id, const std::string& name) {
     // One replacement, not QString::arg: arg would also expand markers in the name.
-    QString text = Text(id);
-    const qsizetype at = text.indexOf("%1");
-    if (at >= 0)
-        text.replace(at, 2, QString::fromStdString(name));
-    return text;
+    return QString::fromStdString(ui::WithName(Text(id).toStdString(), name));
+}
+
+ui::RemovalTexts RemovalTextsOf(int caption, int predefined, int question, int inUse) {
+    return {Text(caption).toStdString(), Text(predefined).toStdString(),
+            Text(question).toStdString(), inUse ? Text(inUse).toStdString() : std::string()};
 }
 
 }  // namespace biobench

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "common/ui/removal_rules.h"
+
 namespace biobench {
 
 enum TextId : int {
@@ -54,5 +56,8 @@ QString Text(int id);
 
 // The text with %1 replaced by `name` as it is (a "%1" in a name stays as typed).
 QString TextWithName(int id, const std::string& name);
+
+// The texts of a removal, by number (`inUse` 0: never in use).
+ui::RemovalTexts RemovalTextsOf(int caption, int predefined, int question, int inUse = 0);
 
 }  // namespace biobench

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace planning {
 
@@ -168,13 +166,6 @@ double ShiftLimit(const LandUseTable& shifts, int from, int to) {
     if (from == kLandShrimp && to == kLandMangrove)
         limit = std::min(limit, kMangroveSanctuaryArea);
     return limit;
-}
-
-std::string LimitText(double limit) {
-    const long long hundredths = std::llround(std::max(0.0, limit) * 100.0);
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld.%02lld", hundredths / 100, hundredths % 100);
-    return text;
 }
 
 void SetShiftMirrored(LandUseTable& shifts, int from, int to, double value) {

@@ -85,8 +85,6 @@ void ApplyEconomic(Strategy& s, const EconomicChoice& choice);
 // The most that may be converted from `from` to `to`: the from-class's area after the
 // shifts, never below 0, and at most the sanctuary area for Shrimp -> Mangrove.
 [[nodiscard]] double ShiftLimit(const LandUseTable& shifts, int from, int to);
-// The limit as "whole.hundredths", rounded to hundredths first.
-[[nodiscard]] std::string LimitText(double limit);
 // Sets [from][to] and its negation in the mirror [to][from].
 void SetShiftMirrored(LandUseTable& shifts, int from, int to, double value);
 

@@ -7,6 +7,7 @@
 
 #include <unordered_map>
 
+#include "common/ui/confirmed_removal.h"
 #include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
 #include "planning/engine/ui/case_analysis_dialog.h"
@@ -184,18 +185,13 @@ void CaseTableDialog::Remove() {
                         ui::Buttons::Ok, ui::Icon::Stop);
         return;
     }
-    if (c->Predefined()) {
-        ui::ShowMessage(this, "You can not remove a predefined case!", kRemoveCaption,
-                        ui::Buttons::Ok, ui::Icon::Stop);
-        return;
-    }
+    static const ui::RemovalTexts kTexts{kRemoveCaption,
+                                         "You can not remove a predefined case!",
+                                         "Do you really want to remove case %1?",
+                                         {}};
     const std::string name = c->Name();
-    if (ui::ShowMessage(
-            this,
-            QString("Do you really want to remove case %1?").arg(QString::fromStdString(name)),
-            kRemoveCaption, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
-        return;
-    if (state_.objects.RemoveCase(name))
+    if (ui::ConfirmRemoval(this, kTexts, {name, c->Predefined(), false},
+                           [&] { return state_.objects.RemoveCase(name); }))
         ShowCaseOf(row_, column_);  // the pair's next case, if any
 }
 

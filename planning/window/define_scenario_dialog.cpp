@@ -34,17 +34,11 @@ void DefineScenarioDialog::RunSetDialog() {
 }
 
 bool DefineScenarioDialog::Save() {
-    // The fields are checked before a scenario is created, so a refused value never
-    // leaves a half-made scenario behind.
-    if (!TransferFromControls())
-        return false;
-    SaveScenarioDialog dialog(state_.objects, this);
-    if (dialog.Run() != ui::kResultOk || !dialog.Created())
-        return false;
-    ResetModified();
-    (void)planning::ApplyDefinition(*dialog.Created(), definition_,
-                                    state_.objects.ScenarioParams());
-    return true;
+    SaveScenarioDialog name(state_.objects, this);
+    return SaveAsNew(name, [&] {
+        (void)planning::ApplyDefinition(*name.Created(), definition_,
+                                        state_.objects.ScenarioParams());
+    });
 }
 
 }  // namespace workbench

@@ -21,11 +21,8 @@ LandUseChangeDialog::LandUseChangeDialog(const planning::LandUseTable& shifts, i
       value_(shifts[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)]) {
     SetControlText(kFrom, LandUseName(from));
     SetControlText(kTo, LandUseName(to));
-    // The range is the limit as the message shows it, to hundredths.
-    const std::string limit = planning::LimitText(planning::ShiftLimit(shifts, from, to));
-    (void)SetExtension(kArea, Extension(kArea) + "@RNG(0," + limit +
-                                  ")@MBOX(Please enter a value between zero and " + limit +
-                                  ".:Change land use)");
+    SetRange(kArea, {0, planning::ShiftLimit(shifts, from, to)},
+             {"Please enter a value between zero and %2.", "Change land use"});
     Bind(kArea, value_);
     TransferToControls();
 }

@@ -6,14 +6,9 @@ LevelValuesDialog::LevelValuesDialog(const Fields& f, planning::PlanningObjects&
                                      QWidget* parent)
     : ui::AdaptiveDialog(f.dialogId, parent), objects_(objects), values_(objects.ScenarioParams()) {
     Bind(f.none, none_);
-    Bind(f.middle, values_.*f.middleValue);
-    Bind(f.high, values_.*f.highValue);
-    OnClick(f.defaults, [this, f] {
-        const planning::ScenarioParameters defaults;
-        values_.*f.middleValue = defaults.*f.middleValue;
-        values_.*f.highValue = defaults.*f.highValue;
-        TransferToControls();
-    });
+    Bind(f.middle, edited_(f.middleValue));
+    Bind(f.high, edited_(f.highValue));
+    OnDefaults(f.defaults, edited_);
     TransferToControls();
 }
 

@@ -33,6 +33,7 @@ class LevelValuesDialog : public ui::AdaptiveDialog {
   private:
     planning::PlanningObjects& objects_;
     planning::ScenarioParameters values_;
+    ui::MemberDefaults<planning::ScenarioParameters> edited_{values_};
     double none_ = 0;
 };
 

@@ -7,25 +7,15 @@ namespace workbench {
 SandTransportValuesDialog::SandTransportValuesDialog(planning::PlanningObjects& objects,
                                                      QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent), objects_(objects), values_(objects.ScenarioParams()) {
+    using P = planning::ScenarioParameters;
     Bind(kCurrent, current_);
-    Bind(kModerate, values_.WaveDirectionModerate);
-    Bind(kHigh, values_.WaveDirectionHigh);
-    BindCells(kWaveHeightGrid, values_.WaveHeightCurrent, values_.WaveHeightModerate,
-              values_.WaveHeightHigh);
-    BindCells(kGrainSizeGrid, values_.GrainSizeCurrent, values_.GrainSizeModerate,
-              values_.GrainSizeHigh);
-    OnClick(kDefaults, [this] {
-        const planning::ScenarioParameters d;
-        values_.WaveDirectionModerate = d.WaveDirectionModerate;
-        values_.WaveDirectionHigh = d.WaveDirectionHigh;
-        values_.WaveHeightCurrent = d.WaveHeightCurrent;
-        values_.WaveHeightModerate = d.WaveHeightModerate;
-        values_.WaveHeightHigh = d.WaveHeightHigh;
-        values_.GrainSizeCurrent = d.GrainSizeCurrent;
-        values_.GrainSizeModerate = d.GrainSizeModerate;
-        values_.GrainSizeHigh = d.GrainSizeHigh;
-        TransferToControls();
-    });
+    Bind(kModerate, edited_(&P::WaveDirectionModerate));
+    Bind(kHigh, edited_(&P::WaveDirectionHigh));
+    BindCells(kWaveHeightGrid, edited_(&P::WaveHeightCurrent), edited_(&P::WaveHeightModerate),
+              edited_(&P::WaveHeightHigh));
+    BindCells(kGrainSizeGrid, edited_(&P::GrainSizeCurrent), edited_(&P::GrainSizeModerate),
+              edited_(&P::GrainSizeHigh));
+    OnDefaults(kDefaults, edited_);
     TransferToControls();
 }
 

@@ -37,6 +37,7 @@ class SandTransportValuesDialog : public ui::AdaptiveDialog {
 
     planning::PlanningObjects& objects_;
     planning::ScenarioParameters values_;
+    ui::MemberDefaults<planning::ScenarioParameters> edited_{values_};
     std::int16_t current_ = static_cast<std::int16_t>(planning::kCurrentWaveDirection);
 };
 

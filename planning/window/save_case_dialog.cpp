@@ -14,13 +14,15 @@ SaveCaseDialog::SaveCaseDialog(planning::PlanningObjects& objects,
       objects_(objects),
       unsaved_(unsaved) {}
 
-void SaveCaseDialog::Commit() {
+bool SaveCaseDialog::Create(const std::string& name) {
     if (!unsaved_)
-        return;
+        return false;
     const std::string previous = unsaved_->Name();
-    unsaved_->SetName(Name());
-    if (!objects_.AddCase(unsaved_))
-        unsaved_->SetName(previous);
+    unsaved_->SetName(name);
+    if (objects_.AddCase(unsaved_))
+        return true;
+    unsaved_->SetName(previous);
+    return false;
 }
 
 }  // namespace workbench

@@ -22,7 +22,7 @@ class SaveCaseDialog : public ui::NameDialog {
                    QWidget* parent = nullptr);
 
   protected:
-    void Commit() override;
+    bool Create(const std::string& name) override;
 
   private:
     planning::PlanningObjects& objects_;

@@ -26,10 +26,10 @@ SaveScenarioDialog::SaveScenarioDialog(planning::PlanningObjects& objects, QWidg
                      parent),
       objects_(objects) {}
 
-void SaveScenarioDialog::Commit() {
-    auto scenario = std::make_unique<planning::Scenario>(Name(), "");
-    if (objects_.AddScenario(scenario))
-        created_ = objects_.FindScenario(Name());
+bool SaveScenarioDialog::Create(const std::string& name) {
+    auto scenario = std::make_unique<planning::Scenario>(name, "");
+    created_ = objects_.AddScenario(scenario) ? objects_.FindScenario(name) : nullptr;
+    return created_ != nullptr;
 }
 
 }  // namespace workbench

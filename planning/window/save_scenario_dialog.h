@@ -21,7 +21,7 @@ class SaveScenarioDialog : public ui::NameDialog {
     [[nodiscard]] planning::Scenario* Created() const { return created_; }
 
   protected:
-    void Commit() override;
+    bool Create(const std::string& name) override;
 
   private:
     planning::PlanningObjects& objects_;

@@ -24,8 +24,9 @@ bool SaveStrategyDialog::Check() {
     return ui::NameDialog::Check();
 }
 
-void SaveStrategyDialog::Commit() {
-    saved_ = objects_.SaveStrategyCopy(copy_, Name(), description_);
+bool SaveStrategyDialog::Create(const std::string& name) {
+    saved_ = objects_.SaveStrategyCopy(copy_, name, description_);
+    return saved_ != nullptr;
 }
 
 }  // namespace workbench

@@ -26,7 +26,7 @@ class SaveStrategyDialog : public ui::NameDialog {
 
   protected:
     bool Check() override;
-    void Commit() override;
+    bool Create(const std::string& name) override;
 
   private:
     planning::PlanningObjects& objects_;

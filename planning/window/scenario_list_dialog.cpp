@@ -1,14 +1,10 @@
 #include "planning/window/scenario_list_dialog.h"
 
+#include "common/ui/confirmed_removal.h"
 #include "common/ui/data_table.h"
-#include "common/ui/message_box.h"
 #include "planning/window/define_scenario_dialog.h"
 
 namespace workbench {
-
-namespace {
-constexpr const char* kRemoveCaption = "Remove Scenario";
-}
 
 ScenarioListDialog::ScenarioListDialog(WorkbenchState& state, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
@@ -59,29 +55,21 @@ void ScenarioListDialog::RemoveScenario() {
     const planning::Scenario* scenario = state_.objects.FindScenario(name);
     if (!scenario)
         return;
-    if (scenario->Predefined()) {
-        ui::ShowMessage(this, "You can not remove a predefined scenario!", kRemoveCaption,
-                        ui::Buttons::Ok, ui::Icon::Stop);
-        return;
-    }
-    const QString qname = QString::fromStdString(name);
-    const QString question =
-        state_.objects.FirstCaseWithScenario(name)
-            ? QString(
-                  "%1 is in use by at least one defined case. Do you really want to remove "
-                  "this scenario and case(s)?")
-                  .arg(qname)
-            : QString("Do you really want to remove scenario %1?").arg(qname);
-    if (ui::ShowMessage(this, question, kRemoveCaption, ui::Buttons::YesNo, ui::Icon::Question) !=
-        ui::Answer::Yes)
-        return;
+    static const ui::RemovalTexts kTexts{
+        "Remove Scenario", "You can not remove a predefined scenario!",
+        "Do you really want to remove scenario %1?",
+        "%1 is in use by at least one defined case. Do you really want to remove this scenario "
+        "and case(s)?"};
     // One operation: the scenario's cases go first.
-    if (!state_.objects.RemoveScenario(name))
+    if (!ui::ConfirmRemoval(
+            this, kTexts,
+            {name, scenario->Predefined(), state_.objects.FirstCaseWithScenario(name) != nullptr},
+            [&] { return state_.objects.RemoveScenario(name); }))
         return;
     grid->DeleteRow(row);
     rowNames_.erase(rowNames_.begin() + row);
     if (grid->RowCount() > 0)
-        grid->SelectRow(std::min(row, grid->RowCount() - 1));
+        grid->SelectRow(ui::IndexAfterRemoval(row, grid->RowCount()));
 }
 
 }  // namespace workbench

@@ -41,18 +41,15 @@ void StrategyDialog::RunMeasureDialog() {
 }
 
 bool StrategyDialog::Save() {
-    SaveStrategyDialog dialog(state_.objects, copy_, this);
-    if (dialog.Run() != ui::kResultOk || !dialog.Saved())
-        return false;
-    // The saved strategy is the selected one; editing goes on in a fresh copy of it.
-    const planning::Strategy& saved = *dialog.Saved();
-    selectedName_ = saved.Name();
-    copy_ = planning::Strategy::CreateCopy(saved);
-    ResetModified();
-    Refresh();
-    if (saved_)
-        saved_(selectedName_);
-    return true;
+    SaveStrategyDialog name(state_.objects, copy_, this);
+    return SaveAsNew(name, [&] {
+        // The saved strategy is the selected one; editing goes on in a fresh copy of it.
+        selectedName_ = name.Saved()->Name();
+        copy_ = planning::Strategy::CreateCopy(*name.Saved());
+        Refresh();
+        if (saved_)
+            saved_(selectedName_);
+    });
 }
 
 }  // namespace workbench

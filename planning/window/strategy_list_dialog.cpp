@@ -5,15 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/ui/message_box.h"
+#include "common/ui/confirmed_removal.h"
 #include "planning/window/strategy_dialog.h"
 #include "planning/window/strategy_map.h"
 
 namespace workbench {
-
-namespace {
-constexpr const char* kRemoveCaption = "Remove strategy";
-}
 
 StrategyListDialog::StrategyListDialog(WorkbenchState& state, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent),
@@ -75,30 +71,21 @@ void StrategyListDialog::RemoveSelected() {
     const planning::Strategy* s = Selected();
     if (!s)
         return;
-    if (s->Predefined()) {
-        ui::ShowMessage(this, "You can not remove a predefined strategy!", kRemoveCaption,
-                        ui::Buttons::Ok, ui::Icon::Stop);
-        return;
-    }
+    static const ui::RemovalTexts kTexts{
+        "Remove strategy", "You can not remove a predefined strategy!",
+        "Do you really want to remove strategy %1?",
+        "%1 is in use by at least one defined case. Do you really want to remove this strategy "
+        "and case(s)?"};
     const std::string name = s->Name();
-    const QString qname = QString::fromStdString(name);
-    const QString question =
-        state_.objects.FirstCaseWithStrategy(name)
-            ? QString(
-                  "%1 is in use by at least one defined case. Do you really want to remove "
-                  "this strategy and case(s)?")
-                  .arg(qname)
-            : QString("Do you really want to remove strategy %1?").arg(qname);
-    if (ui::ShowMessage(this, question, kRemoveCaption, ui::Buttons::YesNo, ui::Icon::Question) !=
-        ui::Answer::Yes)
-        return;
     const int row = SelectedIndex(kList);
     // One operation: the strategy's cases go first; its measure set stays.
-    if (!state_.objects.RemoveStrategy(name))
+    if (!ui::ConfirmRemoval(
+            this, kTexts,
+            {name, s->Predefined(), state_.objects.FirstCaseWithStrategy(name) != nullptr},
+            [&] { return state_.objects.RemoveStrategy(name); }))
         return;
     Fill();
-    const int count = state_.objects.Strategies().Count();
-    SelectIndex(kList, count == 0 ? -1 : std::min(row, count - 1));
+    SelectIndex(kList, ui::IndexAfterRemoval(row, state_.objects.Strategies().Count()));
     SelectionChanged();
 }
 

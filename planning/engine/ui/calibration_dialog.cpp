@@ -10,23 +10,21 @@ CalibrationDialog::CalibrationDialog(planning::PlanningObjects& objects, QWidget
     : ui::AdaptiveDialog(kDialogId, parent),
       objects_(objects),
       values_(objects.CalibrationParams()) {
-    Bind(kMarineShare, values_.MarineShare);
-    Bind(kAverageSlope, values_.AverageSlope);
-    Bind(kActiveHeight, values_.ActiveHeight);
-    Bind(kAlluvialAgricultureShare, values_.AlluvialAgricultureShare);
-    Bind(kDiversionFactor, values_.DiversionFactor);
-    Bind(kRegulatorFactor, values_.RegulatorFactor);
-    Bind(kReservoirFactor, values_.ReservoirFactor);
-    Bind(kGroundwaterSubsidence, values_.GroundwaterSubsidence);
-    BindMatrix(kRates, planning::kErosionCellCount, {{1, values_.CurrentErosionRate.data()}});
+    using P = planning::CalibrationParameters;
+    Bind(kMarineShare, edited_(&P::MarineShare));
+    Bind(kAverageSlope, edited_(&P::AverageSlope));
+    Bind(kActiveHeight, edited_(&P::ActiveHeight));
+    Bind(kAlluvialAgricultureShare, edited_(&P::AlluvialAgricultureShare));
+    Bind(kDiversionFactor, edited_(&P::DiversionFactor));
+    Bind(kRegulatorFactor, edited_(&P::RegulatorFactor));
+    Bind(kReservoirFactor, edited_(&P::ReservoirFactor));
+    Bind(kGroundwaterSubsidence, edited_(&P::GroundwaterSubsidence));
+    BindMatrix(kRates, planning::kErosionCellCount, {{1, edited_(&P::CurrentErosionRate).data()}});
     if (ui::DataTable* grid = Grid(kRates)) {
         for (int cell = 0; cell < planning::kErosionCellCount; ++cell)
             grid->WriteCell(cell, 0, static_cast<std::int16_t>(cell + 1));
     }
-    OnClick(kDefaults, [this] {
-        values_ = planning::CalibrationParameters{};
-        TransferToControls();
-    });
+    OnDefaults(kDefaults, edited_);
     TransferToControls();
 }
 

@@ -36,6 +36,7 @@ class CalibrationDialog : public ui::AdaptiveDialog {
   private:
     planning::PlanningObjects& objects_;
     planning::CalibrationParameters values_;
+    ui::MemberDefaults<planning::CalibrationParameters> edited_{values_};
 };
 
 }  // namespace engine_ui

@@ -75,6 +75,11 @@ CaseAnalysisDialog::CaseAnalysisDialog(planning::PlanningObjects& objects,
     OnClick(kErosion, [this, view] { view(actions_.erosion); });
     OnClick(kSave, [this] { (void)Save(); });
     OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
+    SetConfirmation({"Save case before closing?",
+                     "Case analysis",
+                     ui::Icon::Question,
+                     [this] { return Unsaved(); },
+                     {}});
 }
 
 CaseAnalysisDialog::~CaseAnalysisDialog() = default;
@@ -128,20 +133,6 @@ bool CaseAnalysisDialog::Save() {
     EnableControl(kSave, false);
     ShowCurrentTitle();
     return true;
-}
-
-bool CaseAnalysisDialog::CanClose() {
-    if (!unsaved_)
-        return true;
-    switch (ui::ShowMessage(this, "Save case before closing?", "Case analysis",
-                            ui::Buttons::YesNoCancel, ui::Icon::Question)) {
-        case ui::Answer::Yes:
-            return Save();
-        case ui::Answer::No:
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace engine_ui

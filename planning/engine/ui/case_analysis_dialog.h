@@ -69,7 +69,7 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
     bool Save();
 
   protected:
-    bool CanClose() override;
+    bool SaveChanges() override { return Save(); }
 
   private:
     void ShowValues(const planning::CaseResults& base);

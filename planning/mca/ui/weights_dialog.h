@@ -1,21 +1,17 @@
 // MCA step 4 (dialog 3200): weights of the objectives (the goal's children), of the
-// current objective's criteria and of the five classes, each grid in row order of the
-// children. An edited grid is modified until saved: moving to another objective asks to
-// save the criteria, Save stores every modified grid (normalised) and shows the stored
-// values again, OK asks to save what is modified. Refused weights (negative, not a
-// number, or all 0) are told and nothing is stored.
+// current objective's criteria and of the five classes, each grid a page in row order
+// of the children. An edited grid is modified until saved: moving to another objective
+// asks to save the criteria, Save stores every modified grid (normalised) and shows the
+// stored values again, OK asks to save what is modified. Refused weights (negative, not
+// a number, or all 0) are told and nothing is stored.
 #pragma once
 
-#include "common/ui/adaptive_dialog.h"
+#include "common/ui/grid_pages_dialog.h"
 #include "planning/mca/ui/mca_context.h"
-
-namespace ui {
-class DataTable;
-}
 
 namespace mca_ui {
 
-class WeightsDialog : public ui::AdaptiveDialog {
+class WeightsDialog : public ui::GridPagesDialog {
     Q_OBJECT
 
   public:
@@ -30,36 +26,23 @@ class WeightsDialog : public ui::AdaptiveDialog {
         kObjectiveDescription = 108,
         kCriterionDescription = 111,
     };
+    // The pages, in the order of their grids.
+    enum Page : int { kObjectivePage, kCriteriaPage, kClassPage };
 
     explicit WeightsDialog(McaContext context, QWidget* parent = nullptr);
 
   protected:
-    void OnOk() override;
+    void FillGrid(int page, ui::DataTable& grid) override;
+    bool StoreGrid(int page, ui::DataTable& grid) override;
+    void ShowPosition(int page, int row, int column) override;
+    void UserMoved(int page, int row, int column) override;
 
   private:
-    enum Group { kObjectiveGroup, kCriteriaGroup, kClassGroup, kGroups };
-    struct Mark {
-        int row = -1;
-        int column = -1;
-    };
-
-    [[nodiscard]] ui::DataTable* GridOf(Group g) const;
-    void FillObjectives();
-    void FillCriteria();
-    void FillClasses();
-    void Moved(Group g, int row, int column);
-    void ObjectiveMoved(int row, int column);
-    // Saves one group; false (refusal shown) when its weights are refused.
-    bool SaveGroup(Group g);
-    bool SaveModified();
     void ShowDescriptions();
 
     McaContext context_;
     mca::HierarchyNode* objective_ = nullptr;
     mca::HierarchyNode* criterion_ = nullptr;
-    bool modified_[kGroups] = {false, false, false};
-    Mark marks_[kGroups];
-    bool filling_ = false;
 };
 
 }  // namespace mca_ui

@@ -160,5 +160,37 @@ TEST(FormatFieldNumber, ShowsTheDecimals) {
     EXPECT_EQ(FormatFieldNumber(ParseFieldRules("").rules, FieldType::Integer, 290), "290");
 }
 
+// A model's limit as a range: the ends rounded to the shown decimals (halves away from
+// zero), named by the message, and the check accepting exactly what it names.
+TEST(WithRange, TheMessageNamesTheEndsTheCheckUses) {
+    const struct {
+        const char* rules;
+        FieldType type;
+        double high;
+        const char* message;
+        const char* accepted;  // the high end as typed
+        const char* refused;
+    } cases[] = {
+        {"@DECP(2)", FieldType::Real, 20.0, "0.00 to 20.00", "20", "20.01"},
+        {"@DECP(2)", FieldType::Real, 115.0, "0.00 to 115.00", "115.00", "115.006"},
+        {"@DECP(2)", FieldType::Real, 12.345, "0.00 to 12.35", "12.35", "12.36"},
+        {"@DECP(2)", FieldType::Real, 0.999, "0.00 to 1.00", "1", "1.01"},
+        {"@DECP(2)", FieldType::Real, 2856.1, "0.00 to 2856.10", "2856.1", "2856.11"},
+        {"", FieldType::Real, 0.999, "0 to 0.999", "0.999", "1"},
+        {"", FieldType::Integer, 40, "0 to 40", "40", "41"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const FieldRules rules =
+            WithRange(ParseFieldRules(c.rules).rules, c.type, {0, c.high}, {"%1 to %2", "Caption"});
+        EXPECT_EQ(rules.message->text, c.message);
+        EXPECT_EQ(rules.message->caption, "Caption");
+        EXPECT_TRUE(CheckField(rules, c.type, c.accepted).ok);
+        const FieldCheck refused = CheckField(rules, c.type, c.refused);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.refusal.text, rules.message->text);
+    }
+}
+
 }  // namespace
 }  // namespace ui

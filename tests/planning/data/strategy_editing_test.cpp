@@ -218,7 +218,7 @@ TEST(LandUse, EditableCellsFollowThePermittedConversionsAndTheSanctuary) {
     }
 }
 
-TEST(LandUse, LimitsMirrorAndText) {
+TEST(LandUse, LimitsAndMirror) {
     LandUseTable shifts{};
     SetShiftMirrored(shifts, kLandAgriculture, kLandShrimp, 5);
     EXPECT_EQ(shifts[kLandAgriculture][kLandShrimp], 5.0);
@@ -231,14 +231,6 @@ TEST(LandUse, LimitsMirrorAndText) {
     SetShiftMirrored(shifts, kLandAgriculture, kLandAbandoned, -5.25);
     EXPECT_EQ(AreaAfterShifts(shifts, kLandAbandoned), -5.25);
     EXPECT_EQ(ShiftLimit(shifts, kLandAbandoned, kLandShrimp), 0.0);
-
-    const struct {
-        double limit;
-        const char* text;
-    } texts[] = {{20.0, "20.00"}, {115.0, "115.00"}, {12.345, "12.35"},
-                 {0.999, "1.00"}, {-5.25, "0.00"},   {2856.1, "2856.10"}};
-    for (const auto& t : texts)
-        EXPECT_EQ(LimitText(t.limit), t.text) << t.limit;
 }
 
 TEST_F(StrategyEditing, StrategyNamesThatCannotBeSaved) {
