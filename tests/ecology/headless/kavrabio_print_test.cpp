@@ -180,7 +180,7 @@ TEST_F(KavrabioPrintTest, ModesAreSilentWithoutARuntimeFolder) {
         {"--ram-demo", (dir / "ram").string(), "--scenario", "SCENHIGH", "--strategy", "STRATCOM"},
     };
     for (const auto& args : modes) {
-        SCOPED_TRACE(args[0] + " " + args[1]);
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : std::string()));
         const ProgramRun run = RunProgram(ProgramPath(), args);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
