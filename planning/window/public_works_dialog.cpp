@@ -1,12 +1,9 @@
 #include "planning/window/public_works_dialog.h"
 
 #include "common/ui/data_table.h"
+#include "planning/window/workbench_texts.h"
 
 namespace workbench {
-
-namespace {
-constexpr const char* kIllegalNumber = "Illegal number";
-}
 
 PublicWorksDialog::PublicWorksDialog(planning::Strategy& copy, std::function<void()> changed,
                                      QWidget* parent)
@@ -85,14 +82,16 @@ bool PublicWorksDialog::Check() {
         for (std::size_t k = 0; k < choice_.nourishment.size(); ++k) {
             if (!planning::ValidNourishment(choice_.nourishment[k])) {
                 Grid(kNourishmentGrid)->SetPosition(1, static_cast<int>(k));
-                return Refuse(kNourishmentGrid, "Enter a number from 0 to 10", kIllegalNumber);
+                return Refuse(kNourishmentGrid, Text(kTextNourishmentRange),
+                              Text(kCaptionIllegalNumber));
             }
         }
     }
     for (std::size_t k = 0; k < choice_.groundwater.size(); ++k) {
         if (!planning::ValidGroundwaterFlag(choice_.groundwater[k])) {
             Grid(kGroundwaterGrid)->SetPosition(1, static_cast<int>(k));
-            return Refuse(kGroundwaterGrid, "Enter a number from 0 to 1", kIllegalNumber);
+            return Refuse(kGroundwaterGrid, Text(kTextGroundwaterRange),
+                          Text(kCaptionIllegalNumber));
         }
     }
     return true;

@@ -16,6 +16,9 @@ enum TextId : int {
     kTextLoadFailed = 62,  // %1: the reason
     kTextExitQuestion = 70,
     kCaptionExit = 71,
+    kCaptionIllegalNumber = 80,
+    kTextNourishmentRange = 81,
+    kTextGroundwaterRange = 82,
 };
 
 // The text of a number; empty when the table has none.

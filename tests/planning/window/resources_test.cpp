@@ -305,6 +305,7 @@ class ResourcesTest : public ui::testing::WindowTest {
                  QString("This name exists already. Please try another name."));
         QCOMPARE(Text(kCaptionErrorMessage), QString("Error Message"));
         QCOMPARE(Text(kTextExitQuestion), QString("Do you really want to exit TERVIK?"));
+        QCOMPARE(Text(kTextGroundwaterRange), QString("Enter a number from 0 to 1"));
         for (const int id : {kCaptionInformation, kCaptionWarning, kTextStepNotAvailable,
                              kTextSaveFailed, kTextLoadFailed, kCaptionExit})
             QVERIFY(!Text(id).isEmpty());
