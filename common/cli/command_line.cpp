@@ -100,6 +100,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
             if (!TakeOptionValue(args, i, "--save", value))
                 return Fail("--save needs a file name");
             o.save = value;
+        } else if (OptionMatches(arg, "--xlsx")) {
+            if (!TakeOptionValue(args, i, "--xlsx", value))
+                return Fail("--xlsx needs a file name");
+            o.xlsx = value;
         } else if (OptionMatches(arg, "--out")) {
             if (!TakeOptionValue(args, i, "--out", value))
                 return Fail("--out needs a file name");
@@ -130,6 +134,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
         return Fail("--out needs --all-pairs");
     if (o.allPairs && o.save)
         return Fail("--save cannot be combined with --all-pairs");
+    if (o.allPairs && o.xlsx)
+        return Fail("--xlsx cannot be combined with --all-pairs");
     parsed.headless = true;
     parsed.options = o;
     return parsed;

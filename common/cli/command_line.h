@@ -1,7 +1,7 @@
 // The command line the headless modes of both programs share:
 //   PROGRAM --help                                       (also -h)
 //   PROGRAM --version
-//   PROGRAM --evaluate [FILE] [--save OUT] [--jobs N]
+//   PROGRAM --evaluate [FILE] [--save OUT] [--xlsx BOOK.xlsx] [--jobs N]
 //   PROGRAM --evaluate [FILE] --all-pairs [--jobs N] [--out FILE.csv]
 //   PROGRAM [FILE]                                       (the window; FILE only where
 //                                                         the window opens one)
@@ -26,6 +26,7 @@ struct HeadlessOptions {
     bool allPairs = false;             // --all-pairs
     std::optional<unsigned> jobs;      // --jobs (default: the number of cores)
     std::optional<std::string> out;    // --out
+    std::optional<std::string> xlsx;   // --xlsx: the cases' table as a workbook
 };
 
 struct ParsedCommandLine {

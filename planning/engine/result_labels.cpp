@@ -50,4 +50,12 @@ const std::array<ResultLabel, planning::kCaseResultCount>& ResultLabels() {
     return kLabels;
 }
 
+std::string ResultTitle(std::size_t index) {
+    const ResultLabel& label = ResultLabels()[index];
+    std::string name = "r" + std::to_string(index);
+    if (!label.criterion.empty())
+        name += " " + std::string(label.criterion);
+    return name + " " + std::string(label.description);
+}
+
 }  // namespace engine

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "planning/data/case.h"
@@ -15,5 +17,9 @@ struct ResultLabel {
 };
 
 [[nodiscard]] const std::array<ResultLabel, planning::kCaseResultCount>& ResultLabels();
+
+// A result's name in outputs: "r4 RI regional income" ("r<index>", the criterion when
+// there is one, the description).
+[[nodiscard]] std::string ResultTitle(std::size_t index);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 //   kavratrv [FILE.TRV]           the window, with FILE.TRV instead of TERVIK.TRV
 //   kavratrv --help
 //   kavratrv --version
-//   kavratrv --evaluate [FILE.TRV] [--save OUT.TRV] [--jobs N]
+//   kavratrv --evaluate [FILE.TRV] [--save OUT.TRV] [--xlsx BOOK.xlsx] [--jobs N]
 //   kavratrv --evaluate [FILE.TRV] --all-pairs [--jobs N] [--out FILE.csv]
 // Anything else is refused before any window is made.
 #pragma once

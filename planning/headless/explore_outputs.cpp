@@ -24,14 +24,6 @@ void Stats(std::string& out, const engine::ValueTally& t) {
 
 }  // namespace
 
-std::string ResultTitle(std::size_t index) {
-    const engine::ResultLabel& label = engine::ResultLabels()[index];
-    std::string name = "r" + std::to_string(index);
-    if (!label.criterion.empty())
-        name += " " + std::string(label.criterion);
-    return name + " " + std::string(label.description);
-}
-
 std::string SummaryCsv(const engine::ExplorationPart& run) {
     std::string out =
         "strategy,value,criterion,label,count,min,p5,p50,p95,max,mean,ranks_first,"

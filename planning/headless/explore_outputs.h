@@ -14,11 +14,11 @@
 #include "planning/engine/exploration/discovery.h"
 #include "planning/engine/exploration/exploration_part.h"
 #include "planning/engine/exploration/exploration_run.h"
+#include "planning/engine/result_labels.h"
 
 namespace workbench {
 
-// "r4 RI regional income": the result's index, criterion (when it has one) and label.
-[[nodiscard]] std::string ResultTitle(std::size_t index);
+using engine::ResultTitle;
 
 // Columns: strategy,value,criterion,label,count,min,p5,p50,p95,max,mean,ranks_first,
 // ranks_first_samples,regret. Per strategy one row per result value (r0 to r41) and a

@@ -18,6 +18,8 @@
 #include "common/cli/row_file.h"
 #include "common/core/file_io.h"
 #include "common/core/sweep_runner.h"
+#include "common/export/export_files.h"
+#include "common/export/provenance_items.h"
 #include "planning/data/planning_objects.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/calculator.h"
@@ -25,6 +27,7 @@
 #include "planning/engine/model_values.h"
 #include "planning/engine/sweep.h"
 #include "planning/engine/year_file.h"
+#include "planning/export/overview_workbook.h"
 #include "planning/headless/command_line.h"
 #include "planning/headless/headless_session.h"
 #include "planning/headless/program_settings.h"
@@ -88,6 +91,18 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
             Complain(status.message);
             return kExitOutputFailed;
         }
+    }
+    if (o.xlsx) {
+        // The workbook of the window's "Export..." of the overview of all cases.
+        const CaseOverview overview(s.objects);
+        const planning_export::PlanningSource source{
+            s.objects, s.values,
+            o.input ? std::filesystem::path(*o.input) : std::filesystem::path(), ModelValuesFile(),
+            &s.mcaModel};
+        const core::IoStatus status = exporting::WriteXlsx(
+            *o.xlsx, planning_export::OverviewWorkbook(overview, source, exporting::ExportTime()));
+        if (!status)
+            return ReportOutputFailed(*o.xlsx, status.message);
     }
     return kExitOk;
 }

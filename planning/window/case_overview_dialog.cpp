@@ -1,8 +1,11 @@
 #include "planning/window/case_overview_dialog.h"
 
+#include "common/export/provenance_items.h"
 #include "common/ui/data_table.h"
+#include "common/ui/export_request.h"
 #include "common/ui/grid_config.h"
 #include "common/ui/wait_cursor.h"
+#include "planning/export/overview_workbook.h"
 
 namespace workbench {
 
@@ -14,7 +17,7 @@ constexpr std::array<int, kOverviewKeys> kKeyFlags = {ui::kColumnFirstKey, ui::k
 }  // namespace
 
 CaseOverviewDialog::CaseOverviewDialog(WorkbenchState& state, QWidget* parent)
-    : ui::AdaptiveDialog(kDialogId, parent) {
+    : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
     {
         ui::WaitCursor wait;
         overview_.emplace(state.objects);
@@ -24,6 +27,15 @@ CaseOverviewDialog::CaseOverviewDialog(WorkbenchState& state, QWidget* parent)
         connect(grid, &ui::DataTable::ColumnHeadClicked, this, [this](int c) { SortBy(c); });
     }
     Fill();
+    OnClick(kExport, [this] {
+        (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
+    });
+}
+
+exporting::Workbook CaseOverviewDialog::Workbook(std::time_t exported) const {
+    const planning_export::PlanningSource source{state_.objects, state_.values, state_.file,
+                                                 ModelValuesFile(), state_.mcaModel};
+    return planning_export::OverviewWorkbook(*overview_, source, exported);
 }
 
 void CaseOverviewDialog::SortBy(int column) {

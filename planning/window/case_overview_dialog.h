@@ -1,12 +1,15 @@
 // Step 6 (dialog 300) "Overview of all cases": every case with its scenario, strategy
 // and eight headline results, the best value of each result column in green and the
-// worst in red; a click on a column head sorts by that column first.
+// worst in red; a click on a column head sorts by that column first. "Export..." writes
+// the rows as they stand, with their provenance, to a workbook or a CSV file.
 #pragma once
 
+#include <ctime>
 #include <optional>
 
+#include "common/export/workbook.h"
 #include "common/ui/adaptive_dialog.h"
-#include "planning/window/case_overview.h"
+#include "planning/export/case_overview.h"
 #include "planning/window/workbench_state.h"
 
 namespace workbench {
@@ -16,18 +19,21 @@ class CaseOverviewDialog : public ui::AdaptiveDialog {
 
   public:
     static constexpr int kDialogId = 300;
-    enum ControlId : int { kGrid = 101 };
+    enum ControlId : int { kGrid = 101, kExport = 102 };
 
     // Calculates every case not yet calculated, under a wait cursor.
     explicit CaseOverviewDialog(WorkbenchState& state, QWidget* parent = nullptr);
 
     [[nodiscard]] const CaseOverview& Overview() const { return *overview_; }
+    // What "Export..." writes, dated `exported`.
+    [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
     // What a click on the head of grid column `column` does.
     void SortBy(int column);
 
   private:
     void Fill();
 
+    WorkbenchState& state_;
     std::optional<CaseOverview> overview_;
 };
 

@@ -24,20 +24,21 @@
 
 namespace workbench {
 
-void LoadStartUserSelections(const std::optional<std::string>& file,
-                             planning::PlanningObjects& objects, planning::McaSection& mca,
-                             bool modelDefinition,
-                             const std::optional<std::filesystem::path>& workFolder) {
+std::filesystem::path LoadStartUserSelections(
+    const std::optional<std::string>& file, planning::PlanningObjects& objects,
+    planning::McaSection& mca, bool modelDefinition,
+    const std::optional<std::filesystem::path>& workFolder) {
     const std::filesystem::path defaultFile =
         workFolder.value_or(std::filesystem::path()) / planning::kDefaultUserSelectionsFile;
+    const std::filesystem::path path = file ? std::filesystem::path(*file) : defaultFile;
     core::IoStatus status;
     {
         ui::WaitCursor wait;
-        status = planning::LoadUserSelectionsOrPredefined(
-            file ? std::filesystem::path(*file) : defaultFile, objects, mca, modelDefinition);
+        status = planning::LoadUserSelectionsOrPredefined(path, objects, mca, modelDefinition);
     }
     if (!status && file)
         ShowLoadFailed(nullptr, status);
+    return status ? path : std::filesystem::path();
 }
 
 int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectionsFile) {
@@ -79,10 +80,10 @@ int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectio
     objects.SetCalculator(&calculator);
     mca::McaModel mcaModel = mca::McaModel::BuildDefaultModel();
     mca::McaFileSection mcaSection(mcaModel);
-    LoadStartUserSelections(userSelectionsFile, objects, mcaSection, settings.modelDefinition,
-                            workFolder);
+    const std::filesystem::path loaded = LoadStartUserSelections(
+        userSelectionsFile, objects, mcaSection, settings.modelDefinition, workFolder);
 
-    WorkbenchState state{objects, mcaSection, settings, values, calculator, &mcaModel};
+    WorkbenchState state{objects, mcaSection, settings, values, calculator, &mcaModel, loaded};
     MainStepMenu menu(state);
     QObject::connect(&menu, &QDialog::finished, &app, &QApplication::quit);
     menu.show();

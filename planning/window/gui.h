@@ -18,10 +18,11 @@ int RunGui(int argc, char** argv, const std::optional<std::string>& userSelectio
 // The user selections the program starts with: `file`, or "TERVIK.TRV" in `workFolder`
 // (none: the current directory) without one. A file that cannot be read gives the predefined
 // objects and the built-in MCA state; a named file's failure is reported as a load from the main
-// menu is, while a missing or damaged "TERVIK.TRV" is silent.
-void LoadStartUserSelections(const std::optional<std::string>& file,
-                             planning::PlanningObjects& objects, planning::McaSection& mca,
-                             bool modelDefinition,
-                             const std::optional<std::filesystem::path>& workFolder = {});
+// menu is, while a missing or damaged "TERVIK.TRV" is silent. Returns the file read; empty
+// when the predefined objects were taken.
+std::filesystem::path LoadStartUserSelections(
+    const std::optional<std::string>& file, planning::PlanningObjects& objects,
+    planning::McaSection& mca, bool modelDefinition,
+    const std::optional<std::filesystem::path>& workFolder = {});
 
 }  // namespace workbench

@@ -117,7 +117,9 @@ void MainStepMenu::SaveUserSelections() {
     if (!status) {
         ui::ShowMessage(this, Text(kTextSaveFailed).arg(QString::fromStdString(status.message)),
                         Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
+        return;
     }
+    state_.file = name->toStdString();
 }
 
 void MainStepMenu::LoadUserSelections() {
@@ -130,8 +132,11 @@ void MainStepMenu::LoadUserSelections() {
         status = planning::LoadUserSelections(name->toStdString(), state_.objects, state_.mca,
                                               state_.settings.modelDefinition);
     }
-    if (!status)
+    if (!status) {
         ShowLoadFailed(this, status);
+        return;
+    }
+    state_.file = name->toStdString();
 }
 
 int MainStepMenu::HelpContext() const {

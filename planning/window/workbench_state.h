@@ -1,7 +1,10 @@
 // What the window program's dialogs work on: the planning objects, the MCA section of
 // the user-selections file, the settings, the model values and the calculator that
-// evaluates the cases with them. Non-owning; the program owns them.
+// evaluates the cases with them, and the user-selections file they came from.
+// Non-owning; the program owns them.
 #pragma once
+
+#include <filesystem>
 
 #include "planning/data/mca_section.h"
 #include "planning/data/planning_objects.h"
@@ -22,6 +25,8 @@ struct WorkbenchState {
     engine::ModelValues& values;
     engine::Calculator& calculator;
     mca::McaModel* mcaModel = nullptr;  // the model the MCA section reads into; none: no MCA steps
+    // The user-selections file last read or saved; empty: the predefined objects.
+    std::filesystem::path file = {};
 };
 
 }  // namespace workbench

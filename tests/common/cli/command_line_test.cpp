@@ -143,6 +143,9 @@ TEST(CommandLine, ErrorsNameTheProblem) {
         {{"--evaluate", "--out", "p.csv"}, "--out needs --all-pairs"},
         {{"--evaluate", "--all-pairs", "--save", "B"},
          "--save cannot be combined with --all-pairs"},
+        {{"--evaluate", "--xlsx"}, "--xlsx needs a file name"},
+        {{"--evaluate", "--all-pairs", "--xlsx", "B.xlsx"},
+         "--xlsx cannot be combined with --all-pairs"},
     };
     for (const auto& [args, error] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

@@ -1,4 +1,8 @@
-// Step 6: the overview of all cases, its best and worst marks and its sorting.
+// Step 6: the overview of all cases, its best and worst marks, its sorting and its export.
+// (The child-process helper comes before Qt, whose "signals" macro it would meet.)
+#include "tests/support/program_run.h"
+#include "tests/support/xlsx_reader.h"
+
 #include <QHeaderView>
 
 #include <QTemporaryDir>
@@ -6,7 +10,8 @@
 #include <algorithm>
 
 #include "common/ui/data_table.h"
-#include "planning/window/case_overview.h"
+#include "planning/export/case_overview.h"
+#include "planning/export/overview_workbook.h"
 #include "planning/window/case_overview_dialog.h"
 #include "tests/planning/window/gui_test_support.h"
 
@@ -151,6 +156,65 @@ class CaseOverviewTest : public ui::testing::WindowTest {
                                    : dir.path();
         workbench::CaseOverviewDialog d(f.state);
         QVERIFY(RenderToPng(d, folder + "/case_overview.png"));
+    }
+
+    // "Export..." writes the rows as they stand with their provenance: the same workbook
+    // as `kavratrv --evaluate --xlsx` of the same objects (both dated SOURCE_DATE_EPOCH),
+    // and after a sort the rows in the new order; a .csv name gives the CSV.
+    void exportIsTheHeadlessWorkbook() {
+        Fixture f;
+        mca::McaModel model = mca::McaModel::BuildDefaultModel();
+        f.state.mcaModel = &model;
+        qputenv("SOURCE_DATE_EPOCH", "1767225600");
+        const test_support::ScratchFolder folder("overview-export");
+        workbench::CaseOverviewDialog d(f.state);
+        ShowAndWait(d);
+        const auto exportTo = [&d](const std::filesystem::path& path) {
+            const QString name = QString::fromStdString(path.string());
+            OnNextModal([name](QWidget* w) { AcceptFileDialog(w, name); });
+            Click(d, workbench::CaseOverviewDialog::kExport);
+        };
+        exportTo(folder / "window.xlsx");
+        const test_support::ProgramRun run = test_support::RunProgram(
+            test_support::BuildOutput() / "kavratrv",
+            {"--evaluate", "--xlsx", (folder / "headless.xlsx").string()}, folder.Path());
+        QCOMPARE(run.status, 0);
+        const auto window = test_support::ReadXlsx(folder / "window.xlsx");
+        const auto headless = test_support::ReadXlsx(folder / "headless.xlsx");
+        QVERIFY(window && headless);
+        QVERIFY(window->parts == headless->parts);
+        const test_support::XlsxSheet* table = window->Sheet(planning_export::kOverviewSheet);
+        QVERIFY(table);
+        QCOMPARE(table->Rows(), 1 + static_cast<int>(d.Overview().Rows().size()));
+        QCOMPARE(QString::fromStdString(table->Text(0, 3)),
+                 QString("r17 regional income per person"));
+        QVERIFY(table->At("A1")->bold);
+        const test_support::XlsxSheet* provenance = window->Sheet("Provenance");
+        QVERIFY(provenance);
+        QCOMPARE(QString::fromStdString(provenance->Text(0, 0)), QString("Program"));
+        QCOMPARE(QString::fromStdString(provenance->Text(provenance->Rows() - 1, 1)),
+                 QString("2026-01-01 00:00:00 UTC"));
+
+        d.SortBy(workbench::kOverviewNameColumns);  // by r17
+        exportTo(folder / "sorted.xlsx");
+        const auto sorted = test_support::ReadXlsx(folder / "sorted.xlsx");
+        QVERIFY(sorted);
+        const test_support::XlsxSheet* rows = sorted->Sheet(planning_export::kOverviewSheet);
+        const ui::DataTable* grid = d.Grid(workbench::CaseOverviewDialog::kGrid);
+        for (int r = 0; r < grid->RowCount(); ++r) {
+            QCOMPARE(QString::fromStdString(rows->Text(r + 1, 0)),
+                     QString::fromStdString(grid->CellText(r, 0)));
+            const test_support::XlsxCell* income = rows->At(test_support::CellReference(r + 1, 3));
+            QVERIFY(income && income->type == test_support::XlsxCell::Type::kNumber);
+            QCOMPARE(income->number, grid->CellNumber(r, 3));
+        }
+
+        exportTo(folder / "window.csv");
+        const std::string csv = test_support::ReadText(folder / "window.csv");
+        QVERIFY(csv.starts_with("# Program,kavratrv,"));
+        QVERIFY(csv.find("\nCase,Scenario,Strategy,r17 regional income per person,") !=
+                std::string::npos);
+        qunsetenv("SOURCE_DATE_EPOCH");
     }
 };
 

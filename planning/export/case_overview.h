@@ -13,21 +13,23 @@ namespace workbench {
 
 enum class Mark { kNormal, kBest, kWorst };
 
-// The eight result columns: result index and whether a higher value is better.
+// The eight result columns: result index, whether a higher value is better, and the
+// decimals the table shows.
 struct OverviewColumn {
     int resultIndex;
     bool higherIsBetter;
+    int decimals;
 };
 inline constexpr int kOverviewResults = 8;
 inline constexpr std::array<OverviewColumn, kOverviewResults> kOverviewColumns = {{
-    {17, true},
-    {18, false},
-    {20, false},
-    {21, true},
-    {22, false},
-    {29, false},
-    {26, false},
-    {28, false},
+    {17, true, 0},
+    {18, false, 1},
+    {20, false, 0},
+    {21, true, 1},
+    {22, false, 0},
+    {29, false, 0},
+    {26, false, 1},
+    {28, false, 0},
 }};
 // Grid columns: case, scenario and strategy names, then the results.
 inline constexpr int kOverviewNameColumns = 3;

@@ -1,4 +1,4 @@
-#include "planning/window/case_overview.h"
+#include "planning/export/case_overview.h"
 
 #include <algorithm>
 #include <cctype>

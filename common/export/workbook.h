@@ -1,0 +1,53 @@
+// What an export writes, as data: a table (column titles, then rows of cells that are
+// texts or numbers, each number with the decimals it is shown at) and its provenance
+// (labelled lines of cells: where the table came from). The dialogs and the headless
+// modes gather these; the workbook and CSV writers only write them.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace exporting {
+
+struct Number {
+    double value = 0;
+    // As shown; below 0 the spreadsheet's general format. A value that is no number is
+    // written as an empty cell.
+    int decimals = 2;
+    bool operator==(const Number&) const = default;
+};
+
+// An empty cell, a text or a number.
+using Cell = std::variant<std::monostate, std::string, Number>;
+
+struct Table {
+    std::string name;  // the sheet's name
+    std::vector<std::string> titles;
+    std::vector<std::vector<Cell>> rows;
+};
+
+struct ProvenanceLine {
+    std::string label;
+    std::vector<Cell> values;
+};
+
+struct Provenance {
+    std::vector<ProvenanceLine> lines;
+
+    void Add(std::string label, std::vector<Cell> values = {}) {
+        lines.push_back({std::move(label), std::move(values)});
+    }
+};
+
+struct Workbook {
+    Table table;
+    Provenance provenance;
+    std::time_t exported = 0;  // the date of the export, the last line of the provenance
+};
+
+// The time as "YYYY-MM-DD HH:MM:SS UTC".
+[[nodiscard]] std::string UtcText(std::time_t t);
+
+}  // namespace exporting
