@@ -220,6 +220,45 @@ class StrategyStepTest : public ui::testing::WindowTest {
             QVERIFY(!d.IsChecked(id));
     }
 
+    // The response is an optional choice: a click on the chosen one takes it back, and
+    // whether the dialog is modified follows what the radios show, not the clicks.
+    void responseClicksAndModified() {
+        struct Row {
+            const char* name;
+            QList<int> clicks;
+            int checked;  // 0: none
+            bool modified;
+        };
+        const QList<Row> rows{
+            {"taken back", {D::kAccommodate}, 0, true},
+            {"taken back and chosen again",
+             {D::kAccommodate, D::kAccommodate},
+             D::kAccommodate,
+             false},
+            {"another", {D::kProtect}, D::kProtect, true},
+            {"another and back", {D::kProtect, D::kAccommodate}, D::kAccommodate, false},
+            {"another taken back", {D::kProtect, D::kProtect}, 0, true},
+            {"none, then another", {D::kAccommodate, D::kRetreat}, D::kRetreat, true},
+        };
+        for (const Row& row : rows) {
+            Fixture f;
+            D d(f.state);
+            ShowAndWait(d);  // BASE: accommodate
+            for (const int id : row.clicks)
+                Click(d, id);
+            for (const int id : {D::kRetreat, D::kAccommodate, D::kProtect}) {
+                QVERIFY2(d.IsChecked(id) == (id == row.checked), row.name);
+                QVERIFY2(
+                    Visible(d, id == D::kRetreat       ? D::kRetreatMarker
+                               : id == D::kAccommodate ? D::kAccommodateMarker
+                                                       : D::kProtectMarker) == (id == row.checked),
+                    row.name);
+            }
+            QVERIFY2(d.Modified() == row.modified, row.name);
+            QVERIFY2((d.windowTitle() == "Strategy: BASE") == !row.modified, row.name);
+        }
+    }
+
     // Refused fields stop the save before the name is asked: no strategy is left with
     // the defaults.
     void refusedFieldsStopTheSave() {

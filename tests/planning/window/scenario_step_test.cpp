@@ -512,6 +512,76 @@ class ScenarioStepTest : public ui::testing::WindowTest {
         QCOMPARE(p, planning::ScenarioParameters{});
     }
 
+    // "Defaults" restores the values a dialog shows, and no others: every parameter set
+    // away from its default, then each dialog's Defaults and OK.
+    void defaultsRestoreOnlyTheDialogsOwnValues() {
+        using P = planning::ScenarioParameters;
+        P edited;
+        edited.TectonicModerate = 0.5;
+        edited.TectonicHigh = 1.5;
+        edited.SeaLevelLow = 0.4;
+        edited.SeaLevelHigh = 1.4;
+        edited.WaveDirectionModerate = 300;
+        edited.WaveDirectionHigh = 330;
+        for (planning::CellTable* t :
+             {&edited.WaveHeightCurrent, &edited.WaveHeightModerate, &edited.WaveHeightHigh,
+              &edited.GrainSizeCurrent, &edited.GrainSizeModerate, &edited.GrainSizeHigh})
+            t->fill(2.5);
+        struct Row {
+            const char* name;
+            std::function<void(planning::PlanningObjects&)> run;
+            std::function<void(P&)> expectDefaults;
+        };
+        const P d;
+        const QList<Row> rows{
+            {"climate",
+             [](planning::PlanningObjects& o) {
+                 workbench::ClimateValuesDialog dialog(o);
+                 ShowAndWait(dialog);
+                 Click(dialog, workbench::ClimateValuesDialog::kDefaults);
+                 Click(dialog, 1);
+             },
+             [&d](P& p) {
+                 p.SeaLevelLow = d.SeaLevelLow;
+                 p.SeaLevelHigh = d.SeaLevelHigh;
+             }},
+            {"tectonic",
+             [](planning::PlanningObjects& o) {
+                 workbench::TectonicValuesDialog dialog(o);
+                 ShowAndWait(dialog);
+                 Click(dialog, workbench::TectonicValuesDialog::kDefaults);
+                 Click(dialog, 1);
+             },
+             [&d](P& p) {
+                 p.TectonicModerate = d.TectonicModerate;
+                 p.TectonicHigh = d.TectonicHigh;
+             }},
+            {"sand transport",
+             [](planning::PlanningObjects& o) {
+                 workbench::SandTransportValuesDialog dialog(o);
+                 ShowAndWait(dialog);
+                 Click(dialog, workbench::SandTransportValuesDialog::kDefaults);
+                 Click(dialog, 1);
+             },
+             [&d](P& p) {
+                 const P tectonicAndClimate = p;
+                 p = d;
+                 p.TectonicModerate = tectonicAndClimate.TectonicModerate;
+                 p.TectonicHigh = tectonicAndClimate.TectonicHigh;
+                 p.SeaLevelLow = tectonicAndClimate.SeaLevelLow;
+                 p.SeaLevelHigh = tectonicAndClimate.SeaLevelHigh;
+             }},
+        };
+        for (const Row& row : rows) {
+            Fixture f;
+            f.objects.SetScenarioParameters(edited);
+            row.run(f.objects);
+            P expected = edited;
+            row.expectDefaults(expected);
+            QVERIFY2(f.objects.ScenarioParams() == expected, row.name);
+        }
+    }
+
     void leavingWithUnsavedChangesAsks() {
         Fixture f;
         const int before = f.objects.Scenarios().Count();

@@ -530,6 +530,41 @@ class McaStepsTest : public ui::testing::WindowTest {
         QCOMPARE(f.model.Weights[5], 1.0);
     }
 
+    // Which grid is modified comes from its cells: a weight typed back to what the grid
+    // showed is no change, so neither moving to another objective nor OK asks (a
+    // question would be a window nothing answers, which fails the test).
+    void stepFourWeightsTypedBackAreNoChange() {
+        using W = mca_ui::WeightsDialog;
+        struct Row {
+            const char* name;
+            int grid;
+            int row;
+            bool editFirst;  // another value before the shown one
+        };
+        const QList<Row> rows{
+            {"criterion retyped", W::kCriteria, 0, false},
+            {"criterion edited, then back", W::kCriteria, 1, true},
+            {"class edited, then back", W::kClasses, 4, true},
+            {"objective retyped", W::kObjectives, 0, false},
+        };
+        for (const Row& row : rows) {
+            Fixture f;
+            const double before = f.Node("RI").LocalWeight;
+            W d(f.context);
+            ShowAndWait(d);
+            ui::DataTable& grid = *d.Grid(row.grid);
+            const QString shown = QString::fromStdString(grid.CellText(row.row, 1));
+            if (row.editFirst)
+                EditCell(grid, row.row, 1, "7");
+            EditCell(grid, row.row, 1, shown);
+            QVERIFY2(!d.PageModified(row.grid - W::kObjectives), row.name);
+            ClickCell(*d.Grid(W::kObjectives), 1, 1);
+            Click(d, 1);
+            QVERIFY2(!d.isVisible(), row.name);
+            QVERIFY2(f.Node("RI").LocalWeight == before, row.name);
+        }
+    }
+
     void stepFiveRanksAndSorts() {
         Fixture f;
         f.Select({"EX2/CC0", "EX1/CC0", "BASE"});
