@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 
 #include <functional>
+#include <optional>
 
 #include "common/ui/adaptive_dialog.h"
 #include "common/ui/data_table.h"
@@ -505,6 +506,116 @@ class DialogLayerTest : public ui::testing::WindowTest {
         AnswerNextMessageBox(Answer::Ok, &seen);
         QVERIFY(!d.TransferFromControls());
         QCOMPARE(seen.text, QString("Now 0 to 1"));
+    }
+
+    // A range from a model's limit: the message names the end as the field shows it.
+    void rangeAndMessageFromAModelLimit() {
+        BoundDialog d;
+        d.SetRange(12, {0, 2.345}, {"From %1 to %2.", "Limit"});
+        ShowAndWait(d);
+        Type(d, 12, "2.35");
+        QVERIFY(d.TransferFromControls());
+        Type(d, 12, "2.36");
+        SeenMessage seen;
+        AnswerNextMessageBox(Answer::Ok, &seen);
+        QVERIFY(!d.TransferFromControls());
+        QCOMPARE(seen.text, QString("From 0.00 to 2.35."));
+        QCOMPARE(seen.caption, QString("Limit"));
+    }
+
+    // An optional radio group: clicks by the rule, the value -1 for none, Modified from
+    // what is checked.
+    void optionalRadioGroup() {
+        struct OptionalDialog : AdaptiveDialog {
+            OptionalDialog() : AdaptiveDialog(kTestDialog) {
+                BindOptionalRadioGroup({21, 22, 23}, choice);
+                TransferToControls();
+            }
+            int choice = 1;
+        };
+        struct Row {
+            const char* name;
+            QList<int> clicks;
+            int value;
+            bool modified;
+        };
+        const QList<Row> rows{
+            {"none clicked", {}, 1, false},
+            {"taken back", {22}, -1, true},
+            {"taken back, chosen again", {22, 22}, 1, false},
+            {"another", {23}, 2, true},
+            {"none, then another", {22, 21}, 0, true},
+        };
+        for (const Row& row : rows) {
+            OptionalDialog d;
+            ShowAndWait(d);
+            for (const int id : row.clicks)
+                Click(d, id);
+            QVERIFY2(d.Modified() == row.modified, row.name);
+            QVERIFY(d.TransferFromControls());
+            QVERIFY2(d.choice == row.value, row.name);
+            for (int k = 0; k < 3; ++k)
+                QVERIFY2(d.IsChecked(21 + k) == (k == row.value), row.name);
+        }
+        // None shown from the program value.
+        OptionalDialog none;
+        none.choice = -1;
+        none.TransferToControls();
+        for (const int id : {21, 22, 23})
+            QVERIFY(!none.IsChecked(id));
+    }
+
+    // The close confirmation asks when its predicate says unsaved, whatever Modified()
+    // says; No runs the discard action.
+    void confirmationWithAnUnsavedPredicate() {
+        struct Unsaved : AdaptiveDialog {
+            Unsaved() : AdaptiveDialog(kTestDialog) {
+                SetConfirmation({"Save it?", "Caption", Icon::Question, [this] { return unsaved; },
+                                 [this] { discarded = true; }});
+            }
+            bool SaveChanges() override {
+                saves++;
+                unsaved = !saveSucceeds;
+                return saveSucceeds;
+            }
+            bool unsaved = true;
+            bool saveSucceeds = true;
+            bool discarded = false;
+            int saves = 0;
+        };
+        struct Row {
+            const char* name;
+            bool unsaved;
+            std::optional<Answer> answer;  // none: no question
+            bool saveSucceeds;
+            bool closed;
+            int saves;
+            bool discarded;
+        };
+        const QList<Row> rows{
+            {"nothing unsaved", false, std::nullopt, true, true, 0, false},
+            {"yes saves and closes", true, Answer::Yes, true, true, 1, false},
+            {"yes, the save fails", true, Answer::Yes, false, false, 1, false},
+            {"no discards", true, Answer::No, true, true, 0, true},
+            {"cancel stays", true, Answer::Cancel, true, false, 0, false},
+        };
+        for (const Row& row : rows) {
+            Unsaved d;
+            d.unsaved = row.unsaved;
+            d.saveSucceeds = row.saveSucceeds;
+            ShowAndWait(d);
+            QVERIFY2(!d.Modified(), row.name);
+            SeenMessage seen;
+            if (row.answer)
+                AnswerNextMessageBox(*row.answer, &seen);
+            QTest::keyClick(&d, Qt::Key_Escape);  // the close command
+            QVERIFY2(d.isVisible() == !row.closed, row.name);
+            QVERIFY2(d.saves == row.saves, row.name);
+            QVERIFY2(d.discarded == row.discarded, row.name);
+            if (row.answer)
+                QVERIFY2(seen.text == "Save it?", row.name);
+            d.hide();
+        }
     }
 
     void picturesOnButtonsAndMissingPictures() {
