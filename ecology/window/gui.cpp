@@ -15,21 +15,12 @@
 #include "ecology/window/main_menu.h"
 #include "ecology/window/window_texts.h"
 
-static void InitKavrabioResources() {
-    Q_INIT_RESOURCE(kavrabio);
-}
-
 namespace biobench {
-
-void InitWindowResources() {
-    InitKavrabioResources();
-}
 
 WindowProgram::WindowProgram(const std::filesystem::path& programDirectory,
                              const std::optional<std::string>& file)
     : state_{definitions_, setup_,
              core::SettingsFolder(programDirectory, ui::UserFolders()) / kSettingsFile} {
-    InitWindowResources();
     LoadProgramSetup(programDirectory, setup_, state_.settingsPath.parent_path());
     if (!setup_.library.IsBound()) {
         ui::ShowMessage(nullptr, Text(kTextRamLibraryMissing), Text(kCaptionSystemError),

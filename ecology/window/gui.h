@@ -18,10 +18,6 @@ namespace biobench {
 
 class MainMenu;
 
-// Makes the compiled-in dialogs, grids, texts and pictures available (the window code
-// is a static library, whose resources the linker would otherwise drop).
-void InitWindowResources();
-
 // Everything the window program holds while it runs.
 class WindowProgram {
   public:

@@ -26,7 +26,6 @@ inline void UseEcologyTestEnvironment() {
     ui::DialogEnvironment env = ui::Environment();
     env.variant = ui::AdaptVariant::Ecology;
     ui::SetEnvironment(env);
-    InitWindowResources();
 }
 
 struct Fixture {
