@@ -4,7 +4,6 @@
 #include <QStatusTipEvent>
 
 #include "common/ui/help_viewer.h"
-#include "common/ui/message_box.h"
 #include "common/ui/resources.h"
 #include "ecology/window/case_overview_dialog.h"
 #include "ecology/window/constants_dialog.h"
@@ -65,6 +64,12 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
         dialog.Run();
     });
     connect(bar_, &DefinitionsBar::ExitRequested, this, [this] { CloseConfirmed(ui::kResultOk); });
+    // Leaving always asks whether to save the definitions.
+    SetConfirmation({Text(kTextExitQuestion),
+                     Text(kCaptionProgram),
+                     ui::Icon::Question,
+                     [] { return true; },
+                     {}});
 }
 
 MainMenu::~MainMenu() {
@@ -92,17 +97,8 @@ void MainMenu::ShowOpeningScreen() {
     screen.Run();
 }
 
-bool MainMenu::CanClose() {
-    switch (ui::ShowMessage(this, Text(kTextExitQuestion), Text(kCaptionProgram),
-                            ui::Buttons::YesNoCancel, ui::Icon::Question)) {
-        case ui::Answer::Yes:
-            // A cancelled save dialog still closes; a failed write keeps the window.
-            return bar_->Save() != DefinitionsBar::SaveOutcome::Failed;
-        case ui::Answer::No:
-            return true;
-        default:
-            return false;
-    }
+bool MainMenu::SaveChanges() {
+    return bar_->Save() != DefinitionsBar::SaveOutcome::Failed;
 }
 
 bool MainMenu::event(QEvent* event) {

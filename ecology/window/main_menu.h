@@ -45,7 +45,9 @@ class MainMenu : public ui::AdaptiveDialog {
     void ShowOpeningScreen();
 
   protected:
-    bool CanClose() override;
+    // Yes to the exit question: a cancelled save dialog still closes; a failed write
+    // keeps the window.
+    bool SaveChanges() override;
     bool event(QEvent* event) override;
 
   private:
