@@ -24,4 +24,10 @@ QString TableText(const char* table, int number) {
     return it->second ? QString::fromStdString(it->second->Text(number)) : QString();
 }
 
+RemovalTexts TableRemovalTexts(const char* table, int caption, int predefined, int question,
+                               int inUse) {
+    const auto text = [table](int number) { return TableText(table, number).toStdString(); };
+    return {text(caption), text(predefined), text(question), inUse ? text(inUse) : std::string()};
+}
+
 }  // namespace ui

@@ -14,8 +14,7 @@ QString TextWithName(int id, const std::string& name) {
 }
 
 ui::RemovalTexts RemovalTextsOf(int caption, int predefined, int question, int inUse) {
-    return {Text(caption).toStdString(), Text(predefined).toStdString(),
-            Text(question).toStdString(), inUse ? Text(inUse).toStdString() : std::string()};
+    return ui::TableRemovalTexts("kavrabio", caption, predefined, question, inUse);
 }
 
 }  // namespace biobench

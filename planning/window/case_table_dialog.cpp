@@ -19,8 +19,6 @@ namespace workbench {
 
 namespace {
 
-constexpr const char* kEvaluateCaption = "Evaluate Case";
-constexpr const char* kRemoveCaption = "Remove Case";
 const ui::CellColours kNameColours{QColor(192, 192, 192), Qt::black, QColor(0, 0, 127), Qt::white};
 const ui::CellColours kSelectedCaseColours{QColor(0, 0, 127), Qt::white, Qt::white, Qt::black};
 
@@ -146,8 +144,8 @@ void CaseTableDialog::Evaluate() {
     std::string scenario;
     std::string strategy;
     if (!SelectedPair(scenario, strategy)) {
-        ui::ShowMessage(this, "Please select a field in the table!", kEvaluateCaption,
-                        ui::Buttons::Ok, ui::Icon::Stop);
+        ui::ShowMessage(this, Text(kTextSelectField), Text(kCaptionEvaluateCase), ui::Buttons::Ok,
+                        ui::Icon::Stop);
         return;
     }
     QWidget* owner = this;
@@ -181,17 +179,14 @@ void CaseTableDialog::Remove() {
     const planning::Case* c =
         SelectedPair(scenario, strategy) ? state_.objects.FindCaseFor(scenario, strategy) : nullptr;
     if (!c) {
-        ui::ShowMessage(this, "Please select a defined case in the table!", kRemoveCaption,
+        ui::ShowMessage(this, Text(kTextSelectDefinedCase), Text(kCaptionRemoveCase),
                         ui::Buttons::Ok, ui::Icon::Stop);
         return;
     }
-    static const ui::RemovalTexts kTexts{kRemoveCaption,
-                                         "You can not remove a predefined case!",
-                                         "Do you really want to remove case %1?",
-                                         {}};
     const std::string name = c->Name();
-    if (ui::ConfirmRemoval(this, kTexts, {name, c->Predefined(), false},
-                           [&] { return state_.objects.RemoveCase(name); }))
+    if (ui::ConfirmRemoval(
+            this, RemovalTextsOf(kCaptionRemoveCase, kTextPredefinedCase, kTextRemoveCase),
+            {name, c->Predefined(), false}, [&] { return state_.objects.RemoveCase(name); }))
         ShowCaseOf(row_, column_);  // the pair's next case, if any
 }
 

@@ -3,6 +3,7 @@
 #include "planning/window/level_values_dialogs.h"
 #include "planning/window/sand_transport_values_dialog.h"
 #include "planning/window/save_scenario_dialog.h"
+#include "planning/window/workbench_texts.h"
 
 namespace workbench {
 
@@ -22,7 +23,7 @@ DefineScenarioDialog::DefineScenarioDialog(WorkbenchState& state, const planning
     OnClick(kSetSand, [this] { RunSetDialog<SandTransportValuesDialog>(); });
     OnClick(kSave, [this] { (void)Save(); });
     OnClick(kClose, [this] { CloseConfirmed(ui::kResultOk); });
-    SetConfirmation("Save scenario before closing?", "Add scenario");
+    SetConfirmation(Text(kTextSaveScenarioFirst), Text(kCaptionAddScenario));
     TransferToControls();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "planning/data/strategy_editing.h"
+#include "planning/window/workbench_texts.h"
 
 namespace workbench {
 
@@ -21,8 +22,9 @@ LandUseChangeDialog::LandUseChangeDialog(const planning::LandUseTable& shifts, i
       value_(shifts[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)]) {
     SetControlText(kFrom, LandUseName(from));
     SetControlText(kTo, LandUseName(to));
-    SetRange(kArea, {0, planning::ShiftLimit(shifts, from, to)},
-             {"Please enter a value between zero and %2.", "Change land use"});
+    SetRange(
+        kArea, {0, planning::ShiftLimit(shifts, from, to)},
+        {Text(kTextLandUseChangeRange).toStdString(), Text(kCaptionChangeLandUse).toStdString()});
     Bind(kArea, value_);
     TransferToControls();
 }

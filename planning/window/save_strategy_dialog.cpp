@@ -1,6 +1,7 @@
 #include "planning/window/save_strategy_dialog.h"
 
 #include "planning/window/save_scenario_dialog.h"
+#include "planning/window/workbench_texts.h"
 
 namespace workbench {
 
@@ -20,7 +21,7 @@ SaveStrategyDialog::SaveStrategyDialog(planning::PlanningObjects& objects,
 
 bool SaveStrategyDialog::Check() {
     if (Name().find(' ') != std::string::npos)
-        return Refuse(kName, "You must enter a name or press Cancel.", {}, ui::Icon::Stop);
+        return Refuse(kName, Text(kTextNameOrCancel), {}, ui::Icon::Stop);
     return ui::NameDialog::Check();
 }
 

@@ -3,6 +3,7 @@
 #include "common/ui/confirmed_removal.h"
 #include "common/ui/data_table.h"
 #include "planning/window/define_scenario_dialog.h"
+#include "planning/window/workbench_texts.h"
 
 namespace workbench {
 
@@ -55,14 +56,11 @@ void ScenarioListDialog::RemoveScenario() {
     const planning::Scenario* scenario = state_.objects.FindScenario(name);
     if (!scenario)
         return;
-    static const ui::RemovalTexts kTexts{
-        "Remove Scenario", "You can not remove a predefined scenario!",
-        "Do you really want to remove scenario %1?",
-        "%1 is in use by at least one defined case. Do you really want to remove this scenario "
-        "and case(s)?"};
     // One operation: the scenario's cases go first.
     if (!ui::ConfirmRemoval(
-            this, kTexts,
+            this,
+            RemovalTextsOf(kCaptionRemoveScenario, kTextPredefinedScenario, kTextRemoveScenario,
+                           kTextScenarioInUse),
             {name, scenario->Predefined(), state_.objects.FirstCaseWithScenario(name) != nullptr},
             [&] { return state_.objects.RemoveScenario(name); }))
         return;

@@ -6,6 +6,7 @@
 #include "planning/window/public_works_dialog.h"
 #include "planning/window/save_strategy_dialog.h"
 #include "planning/window/strategy_map.h"
+#include "planning/window/workbench_texts.h"
 
 namespace workbench {
 
@@ -23,12 +24,12 @@ StrategyDialog::StrategyDialog(WorkbenchState& state, const planning::Strategy& 
     OnClick(kEconomic, [this] { RunMeasureDialog<EconomicMeasuresDialog>(); });
     OnClick(kSave, [this] { (void)Save(); });
     OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
-    SetConfirmation("Save strategy before closing?", "Strategy");
+    SetConfirmation(Text(kTextSaveStrategyFirst), Text(kCaptionStrategy));
     Refresh();
 }
 
 void StrategyDialog::Refresh() {
-    SetCaption(QString("Strategy: %1.").arg(QString::fromStdString(copy_.strategy->Name())));
+    SetCaption(Text(kTextStrategyCaption).arg(QString::fromStdString(copy_.strategy->Name())));
     map_->Show(copy_.strategy.get());
 }
 

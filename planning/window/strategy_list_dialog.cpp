@@ -8,6 +8,7 @@
 #include "common/ui/confirmed_removal.h"
 #include "planning/window/strategy_dialog.h"
 #include "planning/window/strategy_map.h"
+#include "planning/window/workbench_texts.h"
 
 namespace workbench {
 
@@ -71,16 +72,13 @@ void StrategyListDialog::RemoveSelected() {
     const planning::Strategy* s = Selected();
     if (!s)
         return;
-    static const ui::RemovalTexts kTexts{
-        "Remove strategy", "You can not remove a predefined strategy!",
-        "Do you really want to remove strategy %1?",
-        "%1 is in use by at least one defined case. Do you really want to remove this strategy "
-        "and case(s)?"};
     const std::string name = s->Name();
     const int row = SelectedIndex(kList);
     // One operation: the strategy's cases go first; its measure set stays.
     if (!ui::ConfirmRemoval(
-            this, kTexts,
+            this,
+            RemovalTextsOf(kCaptionRemoveStrategy, kTextPredefinedStrategy, kTextRemoveStrategy,
+                           kTextStrategyInUse),
             {name, s->Predefined(), state_.objects.FirstCaseWithStrategy(name) != nullptr},
             [&] { return state_.objects.RemoveStrategy(name); }))
         return;

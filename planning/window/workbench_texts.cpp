@@ -8,4 +8,8 @@ QString Text(int id) {
     return ui::TableText("kavratrv", id);
 }
 
+ui::RemovalTexts RemovalTextsOf(int caption, int predefined, int question, int inUse) {
+    return ui::TableRemovalTexts("kavratrv", caption, predefined, question, inUse);
+}
+
 }  // namespace workbench

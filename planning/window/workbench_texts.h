@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "common/ui/removal_rules.h"
+
 namespace workbench {
 
 enum TextId : int {
@@ -19,9 +21,34 @@ enum TextId : int {
     kCaptionIllegalNumber = 80,
     kTextNourishmentRange = 81,
     kTextGroundwaterRange = 82,
+    kTextLandUseChangeRange = 83,  // %2: the largest change
+    kCaptionChangeLandUse = 84,
+    kCaptionEvaluateCase = 90,
+    kTextSelectField = 91,
+    kCaptionRemoveCase = 92,
+    kTextSelectDefinedCase = 93,
+    kTextPredefinedCase = 94,
+    kTextRemoveCase = 95,  // %1: the name
+    kCaptionRemoveScenario = 100,
+    kTextPredefinedScenario = 101,
+    kTextRemoveScenario = 102,  // %1: the name
+    kTextScenarioInUse = 103,   // %1: the name
+    kTextSaveScenarioFirst = 104,
+    kCaptionAddScenario = 105,
+    kCaptionRemoveStrategy = 110,
+    kTextPredefinedStrategy = 111,
+    kTextRemoveStrategy = 112,  // %1: the name
+    kTextStrategyInUse = 113,   // %1: the name
+    kTextSaveStrategyFirst = 114,
+    kCaptionStrategy = 115,
+    kTextStrategyCaption = 116,  // %1: the name
+    kTextNameOrCancel = 117,
 };
 
 // The text of a number; empty when the table has none.
 QString Text(int id);
+
+// The texts of a removal, by number (`inUse` 0: never in use).
+ui::RemovalTexts RemovalTextsOf(int caption, int predefined, int question, int inUse = 0);
 
 }  // namespace workbench

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/ui/data_table.h"
+#include "planning/engine/ui/engine_texts.h"
 
 namespace engine_ui {
 
@@ -32,7 +33,7 @@ bool CalibrationDialog::Check() {
     for (const auto& [id, value] : {std::pair{kAverageSlope, values_.AverageSlope},
                                     std::pair{kActiveHeight, values_.ActiveHeight}}) {
         if (!(value > 0.0))
-            return Refuse(id, "Enter a value greater than 0", "Calibrate model");
+            return Refuse(id, Text(kTextGreaterThanZero), Text(kCaptionCalibrate));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "common/ui/message_box.h"
 #include "common/ui/wait_cursor.h"
+#include "planning/engine/ui/engine_texts.h"
 
 namespace engine_ui {
 
@@ -75,8 +76,8 @@ CaseAnalysisDialog::CaseAnalysisDialog(planning::PlanningObjects& objects,
     OnClick(kErosion, [this, view] { view(actions_.erosion); });
     OnClick(kSave, [this] { (void)Save(); });
     OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
-    SetConfirmation({"Save case before closing?",
-                     "Case analysis",
+    SetConfirmation({Text(kTextSaveCaseFirst),
+                     Text(kCaptionCaseAnalysis),
                      ui::Icon::Question,
                      [this] { return Unsaved(); },
                      {}});
@@ -105,9 +106,9 @@ void CaseAnalysisDialog::ShowValues(const planning::CaseResults& base) {
 void CaseAnalysisDialog::ShowCurrentTitle() {
     // By identity, not by name: the base case, an unsaved case, any other by its name.
     const planning::Case* shown = unsaved_ ? nullptr : objects_.FindCase(savedName_);
-    QString title = "New Case";
+    QString title = Text(kTextNewCase);
     if (shown && shown == objects_.BaseCase())
-        title = "Base Case";
+        title = Text(kTextBaseCase);
     else if (shown)
         title = QString::fromStdString(shown->Name());
     SetControlText(kCurrentTitle, title);

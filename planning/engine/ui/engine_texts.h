@@ -22,6 +22,12 @@ enum TextId : int {
     kCaptionSaveFile = 40,
     kCaptionOpenFile = 41,
     kTextModelValuesFiles = 42,
+    kCaptionCalibrate = 50,
+    kTextGreaterThanZero = 51,
+    kCaptionCaseAnalysis = 52,
+    kTextSaveCaseFirst = 53,
+    kTextNewCase = 54,
+    kTextBaseCase = 55,
 };
 
 // The text of a number; empty when the table has none.

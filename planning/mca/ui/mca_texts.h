@@ -38,6 +38,8 @@ enum TextId : int {
     kTextClass = 66,
     kTextWeights = 67,
     kTextNodes = 68,
+    kTextRankColumn = 70,  // %1: the place
+    kTextComputingRanks = 71,
 };
 
 // The text of a number, from the MCA string table; empty when the table has none.

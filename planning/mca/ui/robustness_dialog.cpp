@@ -10,6 +10,7 @@
 #include "common/ui/wait_cursor.h"
 #include "planning/mca/rank_frequencies.h"
 #include "planning/mca/tie_values.h"
+#include "planning/mca/ui/mca_texts.h"
 
 namespace mca_ui {
 namespace {
@@ -35,7 +36,7 @@ RobustnessDialog::RobustnessDialog(const McaContext& context, QWidget* parent)
     if (ui::DataTable* g = Grid(kRanks)) {
         for (int r = 2; r <= problem_.alternatives; ++r)
             g->InsertColumnLike(kFirstRankColumn + r - 1, kFirstRankColumn,
-                                QString("Rank %1").arg(r));
+                                Text(kTextRankColumn).arg(r));
     }
     OnClick(kCompute, [this] {
         if (TransferFromControls())
@@ -91,8 +92,8 @@ void RobustnessDialog::FillRanks() {
     std::unique_ptr<QProgressDialog> bar;
     mca::SampleProgress progress;
     if (samples >= kProgressFrom) {
-        bar = std::make_unique<QProgressDialog>("Computing the rank frequencies...", QString(), 0,
-                                                samples, this);
+        bar = std::make_unique<QProgressDialog>(Text(kTextComputingRanks), QString(), 0, samples,
+                                                this);
         bar->setWindowModality(Qt::WindowModal);
         bar->setMinimumDuration(0);
         bar->setValue(0);

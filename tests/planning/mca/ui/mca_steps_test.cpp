@@ -158,6 +158,8 @@ class McaStepsTest : public ui::testing::WindowTest {
             {kTextNodes, "Nodes"},
             {kTextRough, "Rough"},
             {kTextClass, "Class"},
+            {kTextRankColumn, "Rank %1"},
+            {kTextComputingRanks, "Computing the rank frequencies..."},
         };
         for (const auto& [id, text] : texts)
             QCOMPARE(Text(id), text);
