@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 #include "common/core/program_folders.h"
 
@@ -24,6 +25,25 @@ std::mutex& HookMutex() {
 std::function<bool(std::size_t)>& Hook() {
     static std::function<bool(std::size_t)> hook;
     return hook;
+}
+
+std::mutex& GateMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::function<bool()>& Gate() {
+    static std::function<bool()> gate;
+    return gate;
+}
+
+bool GateAllows() {
+    std::function<bool()> gate;
+    {
+        std::lock_guard lock(GateMutex());
+        gate = Gate();
+    }
+    return !gate || gate();
 }
 
 bool HookAllows(std::size_t written) {
@@ -70,6 +90,16 @@ mode_t NewFileMode() {
 }
 
 }  // namespace
+
+CommitGate::CommitGate(std::function<bool()> mayCommit) {
+    std::lock_guard lock(GateMutex());
+    previous_ = std::exchange(Gate(), std::move(mayCommit));
+}
+
+CommitGate::~CommitGate() {
+    std::lock_guard lock(GateMutex());
+    Gate() = std::move(previous_);
+}
 
 void SetWriteHookForTesting(std::function<bool(std::size_t)> hook) {
     std::lock_guard lock(HookMutex());
@@ -278,12 +308,21 @@ IoStatus AtomicFileWriter::Sync() {
 }
 
 IoStatus AtomicFileWriter::Commit() {
+    return Commit(true);
+}
+
+IoStatus AtomicFileWriter::Commit(bool askGate) {
     if (fd_ < 0)
         return Closed();
     if (!HookAllows(written_))
         return Fail(kNotWritten, ENOSPC);
     if (::fsync(fd_) != 0)
         return Fail(kNotWritten, errno);
+    if (askGate && !GateAllows()) {
+        Discard();
+        failure_ = IoStatus::Interrupted();
+        return failure_;
+    }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
@@ -300,6 +339,43 @@ IoStatus AtomicFileWriter::Commit() {
         return failure_;
     }
     return IoStatus::Success();
+}
+
+IoStatus FileSetWriter::Add(const std::filesystem::path& path, std::string_view bytes) {
+    if (!failure_)
+        return failure_;
+    auto file = std::make_unique<AtomicFileWriter>();
+    failure_ = file->Open(path);
+    if (failure_)
+        failure_ = file->Write(bytes);
+    // Flushed now, so that the renames of the commit follow one another closely.
+    if (failure_)
+        failure_ = file->Sync();
+    if (!failure_) {
+        files_.clear();  // their temporary files go
+        return failure_;
+    }
+    files_.push_back(std::move(file));
+    return failure_;
+}
+
+IoStatus FileSetWriter::Commit() {
+    if (!failure_)
+        return failure_;
+    if (!GateAllows()) {
+        files_.clear();
+        failure_ = IoStatus::Interrupted();
+        return failure_;
+    }
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        failure_ = files_[i]->Commit(false);
+        if (!failure_) {
+            files_.clear();  // the rest are not put in place
+            return failure_;
+        }
+    }
+    files_.clear();
+    return failure_;
 }
 
 std::filesystem::path ProgramDirectory() {

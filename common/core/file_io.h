@@ -15,20 +15,40 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
 
 struct IoStatus {
     bool ok = true;
-    std::string message;  // empty when ok
+    std::string message;       // empty when ok
+    bool interrupted = false;  // not put in place because the run was interrupted
 
     explicit operator bool() const { return ok; }
     static IoStatus Success() { return {}; }
     static IoStatus Failure(std::string why) { return {false, std::move(why)}; }
+    static IoStatus Interrupted() { return {false, "the run was interrupted", true}; }
+};
+
+// While a gate is set, every file written whole is put in place only if the gate lets
+// it (asked just before the rename, on the thread that commits): an interrupted run sets
+// one that refuses, so that a Ctrl-C at any moment leaves every earlier file as it was
+// rather than replaced by a file of a run that did not finish. The earlier gate comes
+// back when the object ends.
+class CommitGate {
+  public:
+    explicit CommitGate(std::function<bool()> mayCommit);
+    ~CommitGate();
+    CommitGate(const CommitGate&) = delete;
+    CommitGate& operator=(const CommitGate&) = delete;
+
+  private:
+    std::function<bool()> previous_;
 };
 
 // The readers of files that came from anyone. Only a regular file is read: a pipe, a
@@ -71,6 +91,9 @@ class AtomicFileWriter {
     [[nodiscard]] IoStatus Commit();
 
   private:
+    friend class FileSetWriter;
+    // `askGate` false: the caller asked the commit gate already, for a set of files.
+    [[nodiscard]] IoStatus Commit(bool askGate);
     IoStatus Fail(const std::string& what, int err);
     // The answer of a writer that takes nothing more: its failure, or one saying that it
     // was never opened or is already committed.
@@ -82,6 +105,26 @@ class AtomicFileWriter {
     bool hadEarlier_ = false;
     int fd_ = -1;
     std::size_t written_ = 0;
+    IoStatus failure_ = IoStatus::Success();
+};
+
+// The files of one output (the pictures and tables of a folder) put in place together:
+// each is written whole to a temporary file beside its target as it is added, and Commit
+// renames them all, only once every one was written and the commit gate lets them. A set
+// destroyed without a Commit, or after a failure, removes its temporary files, so every
+// earlier file is left as it was. The first failure is returned by that call and every
+// later one.
+class FileSetWriter {
+  public:
+    FileSetWriter() = default;
+    FileSetWriter(const FileSetWriter&) = delete;
+    FileSetWriter& operator=(const FileSetWriter&) = delete;
+
+    [[nodiscard]] IoStatus Add(const std::filesystem::path& path, std::string_view bytes);
+    [[nodiscard]] IoStatus Commit();
+
+  private:
+    std::vector<std::unique_ptr<AtomicFileWriter>> files_;
     IoStatus failure_ = IoStatus::Success();
 };
 

@@ -15,8 +15,7 @@ std::optional<std::filesystem::path> MapSet::Locate(
     const std::string& file, const std::optional<std::filesystem::path>& dir) const {
     if (dir)
         return *dir / file;
-    if (variant_.lookup == MapFileLookup::kCurrentDirectoryFirst)
-        return core::FindDataFile(file);
+    // A map is one of the program's own files: never one of the current directory.
     const std::filesystem::path programDir = core::ProgramDirectory();
     if (programDir.empty())
         return std::nullopt;

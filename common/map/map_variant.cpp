@@ -14,7 +14,6 @@ MapVariant PlanningMapVariant() {
     MapVariant v;
     v.windowClass = "TRVMapWin";
     v.transform = kPlanningTransform;
-    v.lookup = MapFileLookup::kProgramDirectory;
     const std::vector<MapColour> coast{{0, 0, 0}, {255, 0, 0}};
     v.layers = {
         {"BORDER.EXP",
@@ -56,7 +55,6 @@ MapVariant EcologyMapVariant() {
     MapVariant v;
     v.windowClass = "BIOMapWin";
     v.transform = kEcologyTransform;
-    v.lookup = MapFileLookup::kCurrentDirectoryFirst;
     std::vector<MapColour> colours;
     for (int i = 0; i < 5; ++i)
         colours.push_back(ColourFromHsl((4.0 - i) / 12.0, 0.5, 0.66));

@@ -32,15 +32,9 @@ struct LayerSpec {
     LayerShown shown = LayerShown::kAlways;
 };
 
-enum class MapFileLookup {
-    kProgramDirectory,       // beside the program (or in the install layout)
-    kCurrentDirectoryFirst,  // the current directory, then beside the program
-};
-
 struct MapVariant {
     std::string windowClass;
     MapTransform transform;
-    MapFileLookup lookup = MapFileLookup::kProgramDirectory;
     std::vector<LayerSpec> layers;  // layer k is layers[k - 1]
     // Zone values go to these regions of this layer, value k to region zoneRegions[k].
     int zoneLayer = 1;

@@ -29,7 +29,10 @@ namespace biobench {
 namespace {
 
 int WriteCsv(const std::string& csv, const HeadlessOptions& options) {
-    if (const core::IoStatus status = cli::WriteResults(csv, options.out); !status) {
+    if (const core::IoStatus status = cli::WriteResults(csv, options.out); status.interrupted) {
+        Report("interrupted; no results were written");
+        return kExitInterrupted;
+    } else if (!status) {
         Report(options.out ? "the results could not be written to \"" + *options.out +
                                  "\": " + status.message
                            : std::string("the results could not be written to standard output"));
@@ -49,6 +52,8 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
         cases.push_back(&c);
     std::vector<char> computed(cases.size(), 0);
     cli::InterruptWatch watch({SIGINT, SIGTERM});  // before the workers start
+    // A Ctrl-C up to the moment the saved file would be put in place leaves the earlier one.
+    const core::CommitGate gate([&watch] { return !watch.Interrupted(); });
     // The rows go out as they come; a save, when asked for, follows the last of them.
     const cli::OrderedRowsOutcome rows = cli::WriteRowsInOrder(
         cases.size(), CsvHeader(),
@@ -83,6 +88,10 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
     if (options.save) {
         const core::IoStatus status =
             ecology::SaveUserDefinitions(definitions, *options.save, setup.streamOptions);
+        if (status.interrupted) {
+            Report("interrupted; " + *options.save + " was not saved");
+            return kExitInterrupted;
+        }
         if (!status) {
             Report("the user definitions could not be saved in \"" + *options.save +
                    "\": " + status.message);
@@ -125,6 +134,7 @@ int Sweep(const ecology::EcoDefinitions& definitions, const ecology::EcoComputat
             Report("pair \"" + p.scenario + "\" x \"" + p.strategy + "\" could not be computed");
         }
     }
+    const core::CommitGate gate([&watch] { return !watch.Interrupted(); });
     if (const int status = WriteCsv(csv, options); status != kExitOk)
         return status;
     return allComputed ? kExitOk : kExitNotComputed;

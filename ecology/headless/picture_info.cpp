@@ -1,7 +1,5 @@
 #include "ecology/headless/picture_info.h"
 
-#include <cstdio>
-
 #include "common/cli/exit_status.h"
 #include "common/cli/program_output.h"
 #include "common/core/dib_picture.h"
@@ -24,8 +22,11 @@ std::optional<int> RunPictureInfo(const std::vector<std::string>& args) {
     const core::DibPicture& p = *decoded.picture;
     const std::string line = std::to_string(p.width) + "x" + std::to_string(p.height) + " " +
                              std::to_string(p.bits) + " " + std::to_string(p.colours.size()) + "\n";
-    if (std::fputs(line.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+    if (!cli::WriteStandardOutput(line)) {
+        cli::Report("kavrabio",
+                    "the description of " + args[1] + " could not be written to standard output");
         return cli::kExitOutputFailed;
+    }
     return cli::kExitOk;
 }
 

@@ -1,10 +1,8 @@
 #include "ecology/results/report_mode.h"
 
 #include <charconv>
-#include <fstream>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 
 #include "common/charts/ui/chart_window.h"
@@ -13,6 +11,7 @@
 #include "ecology/results/analysis_report.h"
 #include "ecology/results/case_pair.h"
 #include "ecology/results/evaluation_report.h"
+#include "ecology/results/output_folder.h"
 #include "ecology/results/ram_demo_mode.h"
 #include "ecology/results/report_output.h"
 #include "ecology/results/socio_economic_charts.h"
@@ -93,29 +92,31 @@ void WritePdf(const ReportRequest& request, const ecology::PrinterFont& font,
         setup.size = QPageSize::Letter;
     if (request.landscape)
         setup.orientation = QPageLayout::Landscape;
-    if (WriteReportPdf(request.pdf, setup, font, report) != PrintOutcome::kPrinted) {
+    const PageProgress stopWhenInterrupted = [&request](int, int) {
+        return !request.interrupted || !request.interrupted();
+    };
+    const PrintOutcome outcome =
+        WriteReportPdf(request.pdf, setup, font, report, stopWhenInterrupted);
+    if (outcome == PrintOutcome::kCancelled) {
+        result.status = kInterruptedStatus;
+        result.messages = {"interrupted; " + request.pdf + " was not written"};
+    } else if (outcome != PrintOutcome::kPrinted) {
         result.status = 1;
         result.messages.push_back("the report could not be written to \"" + request.pdf + "\"");
     }
 }
 
 void WriteCharts(const ReportRequest& request, const CasePair& pair, ReportModeResult& result) {
-    const QString dir = QString::fromStdString(request.chartsDir);
-    if (!QDir().mkpath(dir)) {
-        result.status = 1;
-        result.messages.push_back("the folder \"" + request.chartsDir + "\" cannot be made");
+    OutputFolder folder(request.chartsDir, request.interrupted, result.status, result.messages);
+    if (!folder.Make())
         return;
-    }
     const auto models = SocioEconomicCharts(pair.Analysed(), pair.Base());
     std::string csv = "chart,title,point,set,legend,value\n";
     for (int i = 0; i < kSocioEconomicChartCount; ++i) {
         const charts::ChartModel& m = models[static_cast<std::size_t>(i)];
-        const QString file = QDir(dir).filePath(QString(SocioEconomicChartName(i)) + ".png");
-        if (!charts::RenderChartImage(m, kChartImageSize).save(file, "PNG")) {
-            result.status = 1;
-            result.messages.push_back("the chart \"" + file.toStdString() + "\" cannot be written");
+        if (!folder.Add(QString(SocioEconomicChartName(i)) + ".png",
+                        charts::RenderChartImage(m, kChartImageSize)))
             return;
-        }
         for (int p = 0; p < m.points; ++p) {
             for (int j = 0; j < m.sets; ++j) {
                 const std::size_t legend = static_cast<std::size_t>(m.LegendNamesPoints() ? p : j);
@@ -126,14 +127,8 @@ void WriteCharts(const ReportRequest& request, const CasePair& pair, ReportModeR
             }
         }
     }
-    const std::string path = QDir(dir).filePath("charts.csv").toStdString();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << csv;
-    out.close();
-    if (!out) {
-        result.status = 1;
-        result.messages.push_back("\"" + path + "\" cannot be written");
-    }
+    if (folder.Add("charts.csv", csv))
+        folder.Commit();
 }
 
 }  // namespace
@@ -171,7 +166,7 @@ ReportModeResult RunReportRequest(const ReportRequest& request,
         return result;
     }
     if (request.kind == ReportRequest::Kind::kRamDemo) {
-        result.status = WriteRamDemo(request.chartsDir, pair, result.messages);
+        result.status = WriteRamDemo(request.chartsDir, pair, result.messages, request.interrupted);
         return result;
     }
     AnalysisReportData data;

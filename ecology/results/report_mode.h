@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,10 +25,16 @@ struct ReportRequest {
     std::optional<int> fontSize;       // pixels at 96 dpi
     std::optional<std::string> paper;  // "A4" or "Letter"
     bool landscape = false;
+    // Asked between pages and files, on the calling thread: true once the run is
+    // interrupted (Ctrl-C), which then ends with kInterruptedStatus and writes nothing.
+    std::function<bool()> interrupted;
 };
 
+inline constexpr int kInterruptedStatus = 130;
+
 struct ReportModeResult {
-    int status = 0;  // 0 written, 1 output failed, 2 bad input, 3 a case not computed
+    // 0 written, 1 output failed, 2 bad input, 3 a case not computed, 130 interrupted
+    int status = 0;
     std::vector<std::string> messages;  // for standard error, one line each
 };
 

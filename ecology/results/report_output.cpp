@@ -1,10 +1,12 @@
 #include "ecology/results/report_output.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "common/core/file_io.h"
 #include "ecology/results/print_font_set.h"
 
 namespace ecoresults {
@@ -42,22 +44,29 @@ PrintOutcome PrintReport(QPagedPaintDevice& device, const ecology::PrinterFont& 
 PrintOutcome WriteReportPdf(const std::filesystem::path& path, const PdfPageSetup& setup,
                             const ecology::PrinterFont& font, const PrintableReport& report,
                             const PageProgress& progress) {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Made in memory and put in place whole, so that a failed or stopped job leaves an
+    // earlier file as it was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
         return PrintOutcome::kFailed;
     PrintOutcome outcome = PrintOutcome::kFailed;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(setup.resolution);
         writer.setCreator("KAVRA-DUZ");
         writer.setPageLayout(QPageLayout(QPageSize(setup.size), setup.orientation, setup.marginsMm,
                                          QPageLayout::Millimeter));
         outcome = PrintReport(writer, font, report, progress);
     }
-    if (file.error() != QFileDevice::NoError)
-        return PrintOutcome::kFailed;
-    file.close();
-    return outcome;
+    buffer.close();
+    if (outcome != PrintOutcome::kPrinted)
+        return outcome;
+    const core::IoStatus written = core::WriteFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (written.interrupted)
+        return PrintOutcome::kCancelled;
+    return written ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
 }
 
 }  // namespace ecoresults

@@ -34,7 +34,9 @@ enum class PrintOutcome { kPrinted, kCancelled, kFailed };
 PrintOutcome PrintReport(QPagedPaintDevice& device, const ecology::PrinterFont& font,
                          const PrintableReport& report, const PageProgress& progress = {});
 
-// The report as a PDF file; kFailed when the file cannot be written.
+// The report as a PDF file, put in place only when whole (an earlier file stays as it
+// was when the job fails or stops); kFailed when the file cannot be written, kCancelled
+// when the progress or the commit gate (file_io.h) stopped it.
 PrintOutcome WriteReportPdf(const std::filesystem::path& path, const PdfPageSetup& setup,
                             const ecology::PrinterFont& font, const PrintableReport& report,
                             const PageProgress& progress = {});

@@ -150,13 +150,13 @@ int WriteWholeRun(const engine::ExplorationPart& run, const ExploreOptions& o, u
     if (const core::IoStatus status =
             core::WriteFileAtomically(dir / "summary.csv", SummaryCsv(run));
         !status) {
-        return ReportOutputFailed(dir / "summary.csv", status.message);
+        return ReportOutputFailed(dir / "summary.csv", status);
     }
     const std::vector<engine::DiscoveryBox> boxes = DiscoverBoxes(run, jobs);
     if (const core::IoStatus status =
             core::WriteFileAtomically(dir / "discovery.csv", DiscoveryCsv(run, boxes));
         !status) {
-        return ReportOutputFailed(dir / "discovery.csv", status.message);
+        return ReportOutputFailed(dir / "discovery.csv", status);
     }
     if (NoCharts(o))
         return kExitOk;
@@ -208,6 +208,7 @@ int RunExplore(const ExploreOptions& o) {
     // samples in hand, and nothing is put in place (every output is written whole or not
     // at all).
     cli::InterruptWatch watch;
+    const core::CommitGate gate([&watch] { return !watch.Interrupted(); });
     PreparedRun run;
     if (const auto failed = Prepare(session, o, run))
         return *failed;
@@ -221,7 +222,7 @@ int RunExplore(const ExploreOptions& o) {
     core::AtomicFileWriter samplesFile;
     if (o.samplesOut) {
         if (const core::IoStatus status = samplesFile.Open(SamplesFile(dir, o)); !status)
-            return ReportOutputFailed(SamplesFile(dir, o), status.message);
+            return ReportOutputFailed(SamplesFile(dir, o), status);
     }
 
     const std::uint64_t count = setup.last - setup.first;
@@ -258,7 +259,7 @@ int RunExplore(const ExploreOptions& o) {
         engine::RunExploration(session.objects, *session.calculator, setup, options);
     progress.Finish();
     if (!rows.Status())
-        return ReportOutputFailed(SamplesFile(dir, o), rows.Status().message);
+        return ReportOutputFailed(SamplesFile(dir, o), rows.Status());
     if (!outcome.complete || watch.Interrupted()) {
         Complain("interrupted; nothing was written to " + dir.string());
         return kExitInterrupted;
@@ -279,14 +280,14 @@ int RunExplore(const ExploreOptions& o) {
         const fs::path file = dir / PartFileName(o.shard, o.shards);
         if (const core::IoStatus s = core::WriteFileAtomically(file, engine::PartText(run.part));
             !s) {
-            status = ReportOutputFailed(file, s.message);
+            status = ReportOutputFailed(file, s);
         }
     } else {
         status = WriteWholeRun(run.part, o, jobs);
     }
     if (status == kExitOk && o.samplesOut) {
         if (const core::IoStatus s = rows.Finish(); !s)
-            status = ReportOutputFailed(SamplesFile(dir, o), s.message);
+            status = ReportOutputFailed(SamplesFile(dir, o), s);
     }
     return status;
 }

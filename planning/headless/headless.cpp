@@ -87,6 +87,10 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
     if (o.save) {
         const core::IoStatus status =
             planning::SaveUserSelections(*o.save, s.objects, s.mcaSection, s.modelDefinitionMode);
+        if (status.interrupted) {
+            Complain("interrupted; " + *o.save + " was not saved");
+            return kExitInterrupted;
+        }
         if (!status) {
             Complain(status.message);
             return kExitOutputFailed;
@@ -165,8 +169,12 @@ int EvaluateAllPairs(Session& s, const HeadlessOptions& o, cli::InterruptWatch& 
                        : std::string(cli::kIncompleteOutputMessage));
         return kExitInterrupted;
     }
-    if (const core::IoStatus status = rows.Finish(); !status)
+    if (const core::IoStatus status = rows.Finish(); status.interrupted) {
+        Complain("interrupted; " + *o.out + " was not written");
+        return kExitInterrupted;
+    } else if (!status) {
         return OutputFailed(o.out, status);
+    }
     return kExitOk;
 }
 
@@ -181,6 +189,7 @@ int RunEvaluate(const HeadlessOptions& o) {
     // finished (a file is renamed into place only when complete), so nothing is left
     // half-written.
     cli::InterruptWatch watch;
+    const core::CommitGate gate([&watch] { return !watch.Interrupted(); });
     return o.allPairs ? EvaluateAllPairs(session, o, watch) : EvaluateCases(session, o, watch);
 }
 

@@ -35,6 +35,14 @@ int ReportOutputFailed(const std::filesystem::path& path, const std::string& why
     return cli::kExitOutputFailed;
 }
 
+int ReportOutputFailed(const std::filesystem::path& path, const core::IoStatus& status) {
+    if (status.interrupted) {
+        Complain("interrupted; " + path.string() + " was not written");
+        return cli::kExitInterrupted;
+    }
+    return ReportOutputFailed(path, status.message);
+}
+
 std::optional<std::string> MissingYearFile(const engine::HydrologyYearFiles& files,
                                            const ScenarioStrategyPairs& pairs) {
     using Files = engine::HydrologyYearFiles;

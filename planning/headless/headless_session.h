@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/file_io.h"
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/model_values.h"
@@ -24,6 +25,8 @@ void Complain(const std::string& message);
 // Tells that the results could not be written to `path`, and why; returns the exit
 // status of an output that cannot be written.
 int ReportOutputFailed(const std::filesystem::path& path, const std::string& why);
+// As above, or status 130 and "interrupted" when the file was held back by an interrupt.
+int ReportOutputFailed(const std::filesystem::path& path, const core::IoStatus& status);
 
 // Everything one headless run works on.
 struct Session {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/cli/exit_status.h"
+#include "common/cli/interrupt_watch.h"
 #include "common/cli/program_output.h"
 #include "common/cli/results_csv.h"
 #include "common/core/file_io.h"
@@ -125,6 +126,9 @@ int RunRank(const RankOptions& o) {
     const std::optional<RankInput> in = LoadRankInput(o);
     if (!in)
         return cli::kExitBadInput;
+    // Ctrl-C once the input is read is only noted: the ranking is not put in place.
+    cli::InterruptWatch watch;
+    const core::CommitGate gate([&watch] { return !watch.Interrupted(); });
     const mca::McaModel& model = in->model;
     const mca::ClassWeights& weights = in->weights;
     const std::vector<double> scores = mca::ScoreAlternatives(model, weights);
@@ -138,7 +142,13 @@ int RunRank(const RankOptions& o) {
         const double values[] = {scores[i], static_cast<double>(ranks[i])};
         cli::AppendCsvRow(csv, a.Name(), a.ScenarioName, a.StrategyName, values);
     }
-    if (const core::IoStatus status = cli::WriteResults(csv, o.out); !status) {
+    const core::IoStatus status =
+        watch.Interrupted() ? core::IoStatus::Interrupted() : cli::WriteResults(csv, o.out);
+    if (status.interrupted) {
+        cli::Report("kavratrv", "interrupted; no ranking was written");
+        return cli::kExitInterrupted;
+    }
+    if (!status) {
         cli::Report("kavratrv", o.out ? "the ranking could not be written to \"" + *o.out +
                                             "\": " + status.message
                                       : std::string("the ranking could not be written to "

@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <stop_token>
 
 #include "common/cli/exit_status.h"
+#include "common/cli/interrupt_watch.h"
 #include "common/cli/program_output.h"
 #include "common/cli/results_csv.h"
 #include "common/core/file_io.h"
@@ -52,8 +55,9 @@ void AppendTie(std::string& csv, const mca::RankingProblem& p, const mca::TieVal
 }
 
 // The CSV text of both tables.
-std::string RobustnessCsv(const mca::RankingProblem& p, bool everyWeight, int samples,
-                          double spread, std::uint64_t seed) {
+std::optional<std::string> RobustnessCsv(const mca::RankingProblem& p, bool everyWeight,
+                                         int samples, double spread, std::uint64_t seed,
+                                         cli::InterruptWatch& watch) {
     std::string csv = "upper,lower,gap,weight,kind,current,tie_value,change\n";
     for (const mca::TiePair& pair : mca::TieValues(p, everyWeight)) {
         std::string names;
@@ -73,7 +77,16 @@ std::string RobustnessCsv(const mca::RankingProblem& p, bool everyWeight, int sa
     }
     if (samples <= 0)
         return csv;
-    const mca::RankFrequencies f = mca::SampleRanks(p, samples, spread, seed);
+    std::stop_source stop;
+    const mca::RankFrequencies f = mca::SampleRanks(
+        p, samples, spread, seed,
+        [&](int) {
+            if (watch.Interrupted())
+                stop.request_stop();
+        },
+        stop.get_token());
+    if (f.stopped || watch.Interrupted())
+        return std::nullopt;
     csv += "\ncase";
     for (int r = 1; r <= f.alternatives; ++r)
         csv += ",rank" + std::to_string(r);
@@ -137,9 +150,20 @@ int RunRobustness(const RobustnessOptions& o) {
     const std::optional<RankInput> in = LoadRankInput(o.rank);
     if (!in)
         return cli::kExitBadInput;
+    // Ctrl-C once the input is read is only noted: the sampling stops, and no table is
+    // written or put in place.
+    cli::InterruptWatch watch;
+    const core::CommitGate gate([&watch] { return !watch.Interrupted(); });
     const auto problem = mca::RankingProblem::FromModel(in->model, in->weights);
-    const std::string csv = RobustnessCsv(problem, o.everyWeight, o.samples, o.spread, o.seed);
-    if (const core::IoStatus status = cli::WriteResults(csv, o.rank.out); !status) {
+    const std::optional<std::string> csv =
+        RobustnessCsv(problem, o.everyWeight, o.samples, o.spread, o.seed, watch);
+    const core::IoStatus status =
+        csv ? cli::WriteResults(*csv, o.rank.out) : core::IoStatus::Interrupted();
+    if (status.interrupted) {
+        cli::Report("kavratrv", "interrupted; no robustness tables were written");
+        return cli::kExitInterrupted;
+    }
+    if (!status) {
         cli::Report("kavratrv", o.rank.out ? "the robustness tables could not be written to \"" +
                                                  *o.rank.out + "\": " + status.message
                                            : std::string("the robustness tables could not be "

@@ -36,7 +36,7 @@ double SplitMix64::NextUnit() {
 }
 
 RankFrequencies SampleRanks(const RankingProblem& p, int samples, double spread, std::uint64_t seed,
-                            const SampleProgress& progress) {
+                            const SampleProgress& progress, std::stop_token stop) {
     RankFrequencies out;
     out.samples = std::max(samples, 0);
     out.alternatives = p.alternatives;
@@ -82,8 +82,15 @@ RankFrequencies SampleRanks(const RankingProblem& p, int samples, double spread,
         const std::vector<int> ranks = RanksOf(scores);
         for (std::size_t k = 0; k < ranks.size(); ++k)
             ++out.counts[k * ranks.size() + static_cast<std::size_t>(ranks[k] - 1)];
-        if (progress && (s + 1) % kProgressStep == 0)
-            progress(s + 1);
+        if ((s + 1) % kProgressStep == 0) {
+            if (progress)
+                progress(s + 1);
+            if (stop.stop_requested() && s + 1 < out.samples) {
+                out.samples = s + 1;
+                out.stopped = true;
+                return out;
+            }
+        }
     }
     if (progress)
         progress(out.samples);

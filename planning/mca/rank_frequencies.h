@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 #include "planning/mca/ranking_problem.h"
@@ -29,6 +30,7 @@ class SplitMix64 {
 struct RankFrequencies {
     int samples = 0;
     int alternatives = 0;
+    bool stopped = false;  // the sampling was stopped before `samples` were drawn
     // How often alternative k took rank r (1-based) at k * alternatives + r - 1.
     std::vector<int> counts;
 
@@ -43,9 +45,12 @@ inline constexpr double kLargestSpread = 0.9;
 // Called now and then with the number of samples done.
 using SampleProgress = std::function<void(int done)>;
 
-// `samples` 0 to kLargestSampleCount, `spread` 0 to kLargestSpread.
+// `samples` 0 to kLargestSampleCount, `spread` 0 to kLargestSpread. A stop request (looked
+// at as often as the progress is told) ends the sampling early: the frequencies then count
+// the samples drawn so far and `stopped` is set.
 [[nodiscard]] RankFrequencies SampleRanks(const RankingProblem& p, int samples, double spread,
                                           std::uint64_t seed,
-                                          const SampleProgress& progress = nullptr);
+                                          const SampleProgress& progress = nullptr,
+                                          std::stop_token stop = {});
 
 }  // namespace mca

@@ -58,5 +58,19 @@ TEST_F(KavrabioPictureInfo, RefusalsEndWithStatusTwo) {
     }
 }
 
+// A description that cannot be written (a full disk) says so in one line, status 1.
+TEST_F(KavrabioPictureInfo, UnwritableOutputIsTold) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    const std::filesystem::path picture = ProgramPath().parent_path() / "BITMAPS" / "OPENSCR.BMP";
+    ASSERT_TRUE(std::filesystem::exists(picture)) << picture;
+    const auto run = RunProgram(
+        "/bin/sh", {"-c", "exec \"$0\" --picture-info \"$1\" >/dev/full", ProgramPath(), picture},
+        dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kavrabio: the description of " + picture.string() +
+                           " could not be written to standard output\n");
+}
+
 }  // namespace
 }  // namespace biobench

@@ -2,7 +2,10 @@
 // reports with pdfinfo and pdftotext, the charts as PNG files and charts.csv.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -187,6 +190,58 @@ TEST_F(KavrabioPrintTest, ModesAreSilentWithoutARuntimeFolder) {
     }
     if (runtime != nullptr)
         ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+}
+
+// Ctrl-C in a printing or chart mode: status 130, one line, and the earlier outputs as
+// they were (a folder's files are put in place together, a PDF whole).
+TEST_F(KavrabioPrintTest, InterruptedModesLeaveTheEarlierOutputs) {
+    namespace fs = std::filesystem;
+    struct Mode {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<fs::path> earlier;  // files there before, each holding "earlier"
+        std::string message;
+    };
+    const Mode modes[] = {
+        {"evaluation report",
+         {"--print", "evaluation", "--pdf", (dir / "e.pdf").string()},
+         {dir / "e.pdf"},
+         "kavrabio: interrupted; " + (dir / "e.pdf").string() + " was not written\n"},
+        {"charts",
+         {"--charts", (dir / "charts").string(), "--scenario", "SCENHIGH", "--strategy",
+          "STRATCOM"},
+         {dir / "charts" / "charts.csv", dir / "charts" / "grp.png"},
+         "kavrabio: interrupted; nothing was written to " + (dir / "charts").string() + "\n"},
+        {"RAM demonstration",
+         {"--ram-demo", (dir / "ram").string(), "--scenario", "SCENHIGH", "--strategy", "STRATCOM"},
+         {dir / "ram" / "tables.csv", dir / "ram" / "view-step6.png"},
+         "kavrabio: interrupted; nothing was written to " + (dir / "ram").string() + "\n"},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.what);
+        for (const fs::path& f : m.earlier) {
+            fs::create_directories(f.parent_path());
+            std::ofstream(f) << "earlier";
+        }
+        RunningProgram p(ProgramPath(), m.args);
+        ASSERT_GT(p.Pid(), 0);
+        // Once it watches for Ctrl-C (its inputs are read), the mode is under way.
+        ASSERT_TRUE(test_support::WaitUntil([&] {
+            return p.BlocksExactly({SIGINT, SIGTERM});
+        })) << p.ErrorSoFar();
+        ASSERT_EQ(::kill(p.Pid(), SIGINT), 0);
+        const ProgramRun run = p.Wait();
+        EXPECT_EQ(run.status, 130);
+        EXPECT_FALSE(run.killed);
+        EXPECT_EQ(run.err, m.message);
+        for (const fs::path& f : m.earlier)
+            EXPECT_EQ(ReadText(f), "earlier") << f;
+        const fs::path folder = m.earlier.front().parent_path();
+        EXPECT_EQ(static_cast<std::size_t>(
+                      std::distance(fs::directory_iterator(folder), fs::directory_iterator())),
+                  folder == dir ? std::size_t{1} : m.earlier.size())
+            << "no temporary file is left";
+    }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // computation's domain, status 3 and nothing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/ecology/headless/kavrabio_test.h"
 
@@ -63,6 +66,34 @@ TEST_F(KavrabioRamDemoTest, ConstantsOutsideTheDomainWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(run.err.find("nan"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+}
+
+// The map is the installation's own: a KAVRA.MOS in the current folder is never read,
+// and a damaged one of the installation ends the mode with one line (no message box,
+// which nobody could answer here) and nothing written.
+TEST_F(KavrabioRamDemoTest, TheMapComesFromTheInstallationOnly) {
+    const auto program = CopyProgram(/*withLibrary=*/true);
+    const auto bin = program.parent_path();
+    (void)test_support::CopyBuiltFiles(bin, {"kavrabio_reports.so", "KAVRA.MOS"});
+    const auto work = dir / "work";
+    std::filesystem::create_directories(work);
+    std::ofstream(work / "KAVRA.MOS", std::ios::binary) << "a damaged map in the current folder";
+    const std::vector<std::string> args = {"--ram-demo", "ram",        "--scenario",
+                                           "SCENHIGH",   "--strategy", "STRATCOM"};
+    const ProgramRun fine = RunProgram(program, args, work);
+    EXPECT_EQ(fine.status, 0) << fine.err;
+    EXPECT_EQ(fine.err, "");
+    EXPECT_EQ(ReadText(work / "ram" / "maps.csv"), ReadText(Golden("maps.csv")));
+
+    std::ofstream(bin / "KAVRA.MOS", std::ios::binary | std::ios::trunc) << "damaged";
+    const ProgramRun damaged = RunProgram(
+        program, {"--ram-demo", "other", "--scenario", "SCENHIGH", "--strategy", "STRATCOM"}, work);
+    EXPECT_EQ(damaged.status, 2);
+    EXPECT_EQ(std::count(damaged.err.begin(), damaged.err.end(), '\n'), 1) << damaged.err;
+    EXPECT_NE(damaged.err.find("kavrabio: the map KAVRA.MOS of the installation cannot be read"),
+              std::string::npos)
+        << damaged.err;
+    EXPECT_FALSE(std::filesystem::exists(work / "other"));
 }
 
 }  // namespace

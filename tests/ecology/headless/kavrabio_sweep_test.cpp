@@ -138,5 +138,35 @@ TEST_F(KavrabioSweep, InterruptLeavesNoOutputFile) {
             << entry.path();
 }
 
+// A Ctrl-C after the rows, while the evaluated file is being saved, is not swallowed:
+// status 130, and the earlier file is left as it was.
+TEST_F(KavrabioSweep, InterruptDuringTheSaveKeepsTheEarlierFile) {
+    ecology::EcoDefinitions d = Generated(60, 60);
+    for (int i = 0; i < 3000; ++i) {
+        auto c = d.CreateCase("C" + std::to_string(i), "", "S" + std::to_string(i % 60),
+                              "T" + std::to_string(i / 60));
+        ASSERT_TRUE(d.AddCase(c));
+    }
+    const auto file = Write(d, "cases.KAV");
+    const auto saved = dir / "saved.KAV";
+    std::ofstream(saved) << "earlier";
+    testing::RunningProgram p(ProgramPath(),
+                              {"--evaluate", file.string(), "--save", saved.string()});
+    ASSERT_GT(p.Pid(), 0);
+    const std::size_t rows = static_cast<std::size_t>(d.Cases().Count()) + 1;
+    ASSERT_TRUE(test_support::WaitUntil([&] { return Lines(p.OutputSoFar()).size() >= rows; }))
+        << p.ErrorSoFar();
+    ASSERT_EQ(::kill(p.Pid(), SIGINT), 0);
+    const auto run = p.Wait();
+    EXPECT_EQ(run.status, 130);
+    EXPECT_FALSE(run.killed);
+    EXPECT_EQ(run.err, "kavrabio: interrupted; " + saved.string() + " was not saved\n");
+    EXPECT_EQ(testing::ReadText(saved), "earlier");
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        entries += entry.path().filename().string().find("saved.KAV") != std::string::npos;
+    EXPECT_EQ(entries, 1u) << "no temporary file is left";
+}
+
 }  // namespace
 }  // namespace biobench

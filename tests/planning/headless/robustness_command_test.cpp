@@ -2,6 +2,8 @@
 // here.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <fstream>
 
 #include <algorithm>
@@ -112,6 +114,29 @@ TEST(HeadlessRobustness, BadOptionsEndWithOneLineAndStatus2) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+}
+
+// Ctrl-C while the ranks are sampled: status 130, one line, the earlier table kept.
+TEST(HeadlessRobustness, InterruptKeepsTheEarlierTable) {
+    const ScratchFolder scratch("robustness-interrupt");
+    const fs::path& dir = scratch.Path();
+    ASSERT_TRUE(WriteRobustnessFile(dir / "FOUR.TRV"));
+    std::ofstream(dir / "R.csv") << "earlier";
+    RunningProgram p(
+        ProgramPath(),
+        {"--rank", "FOUR.TRV", "--robustness", "--samples", "1000000", "--out", "R.csv"}, dir);
+    ASSERT_GT(p.Pid(), 0);
+    // Once it watches for Ctrl-C (its input is read), the sampling is under way.
+    ASSERT_TRUE(test_support::WaitUntil([&] { return p.BlocksExactly({SIGINT}); }))
+        << p.ErrorSoFar();
+    ASSERT_EQ(::kill(p.Pid(), SIGINT), 0);
+    const ProgramRun run = p.Wait();
+    EXPECT_EQ(run.status, 130);
+    EXPECT_FALSE(run.killed);
+    EXPECT_EQ(run.err, "kavratrv: interrupted; no robustness tables were written\n");
+    EXPECT_EQ(ReadText(dir / "R.csv"), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
+        << "no temporary file is left";
 }
 
 }  // namespace
