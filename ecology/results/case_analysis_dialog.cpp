@@ -8,6 +8,7 @@
 #include "ecology/results/criterion_properties.h"
 #include "ecology/results/print_options_dialog.h"
 #include "ecology/results/ram_demo_dialog.h"
+#include "ecology/results/results_texts.h"
 #include "ecology/results/save_case_dialog.h"
 #include "ecology/results/socio_economic_dialog.h"
 #include "ecology/results/water_quality_dialog.h"
@@ -45,7 +46,7 @@ CaseAnalysisDialog::CaseAnalysisDialog(ecology::EcoDefinitions& definitions,
     OnClick(kSave, [this] { (void)SaveCase(); });
     OnClick(kPrint, [this] { PrintReport(); });
     OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
-    SetConfirmation({"Save case before closing?", "Case analysis", ui::Icon::Question,
+    SetConfirmation({Text(kTextSaveCaseFirst), Text(kCaptionCaseAnalysis), ui::Icon::Question,
                      [this] { return pair_->AnalysedIsNew(); },
                      [this] { pair_->ForgetAnalysedIfNew(); }});
     PaintControl(kNoChangeSample, Qt::black, kNoChangeColour);
@@ -113,8 +114,8 @@ void CaseAnalysisDialog::ShowValues() {
     SetControlText(kDescription, QString::fromStdString(pair_->DescriptionLine()));
     EnableControl(kSave, pair_->AnalysedIsNew());
     if (!computed) {
-        ui::ShowMessage(this, "The case could not be computed; its values are left empty.",
-                        "Case analysis", ui::Buttons::Ok, ui::Icon::Exclamation);
+        ui::ShowMessage(this, Text(kTextCaseNotComputed), Text(kCaptionCaseAnalysis),
+                        ui::Buttons::Ok, ui::Icon::Exclamation);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/ui/file_dialogs.h"
 #include "ecology/results/print_font_set.h"
+#include "ecology/results/results_texts.h"
 
 namespace ecoresults {
 
@@ -15,7 +16,7 @@ PrintOptionsDialog::PrintOptionsDialog(PrintSettings& settings, QWidget* parent)
     });
     OnClick(kFont, [this] {
         if (const std::optional<QFont> font =
-                ui::AskFont(this, ScreenFont(settings_.Font()), "Font"))
+                ui::AskFont(this, ScreenFont(settings_.Font()), Text(kCaptionFont)))
             settings_.SetFont(FromScreenFont(*font, settings_.Font()));
     });
     TransferToControls();

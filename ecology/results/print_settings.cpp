@@ -7,6 +7,7 @@
 
 #include "common/ui/file_dialogs.h"
 #include "ecology/results/report_output.h"
+#include "ecology/results/results_texts.h"
 
 namespace ecoresults {
 
@@ -28,14 +29,14 @@ bool PrintSettings::HasPrinters() {
 bool PrintInteractively(QWidget* owner, PrintSettings& settings, const PrintableReport& report) {
     QPrinter& printer = settings.Printer();
     if (!PrintSettings::HasPrinters()) {
-        const std::optional<QString> file =
-            ui::AskSaveFileName(owner, {"Print to PDF", "PDF files", "*.pdf", {}});
+        const std::optional<QString> file = ui::AskSaveFileName(
+            owner, {Text(kCaptionPrintToPdf), Text(kTextPdfFiles), "*.pdf", {}});
         if (!file)
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*file);
     }
-    QProgressDialog progress("Printing...", "Cancel", 0, 1, owner);
+    QProgressDialog progress(Text(kTextPrinting), Text(kTextCancel), 0, 1, owner);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const PrintOutcome outcome =

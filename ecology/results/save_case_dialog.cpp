@@ -1,12 +1,14 @@
 #include "ecology/results/save_case_dialog.h"
 
+#include "ecology/results/results_texts.h"
+
 namespace ecoresults {
 namespace {
 
 ui::NameRules CaseNameRules(const CasePair& pair) {
     ui::NameRules rules;
-    rules.blankText = "Please enter a name.";
-    rules.takenText = "This casename exists already. Please try another name.";
+    rules.blankText = Text(kTextPleaseEnterName);
+    rules.takenText = Text(kTextCaseNameExists);
     rules.icon = ui::Icon::Stop;
     rules.refuseDigits = true;
     rules.taken = [&pair](const std::string& name) {

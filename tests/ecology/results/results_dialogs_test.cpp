@@ -17,6 +17,7 @@
 #include "ecology/results/case_analysis_dialog.h"
 #include "ecology/results/criterion_properties.h"
 #include "ecology/results/print_options_dialog.h"
+#include "ecology/results/results_texts.h"
 #include "ecology/results/save_case_dialog.h"
 #include "ecology/results/socio_economic_dialog.h"
 #include "ecology/results/water_quality_dialog.h"
@@ -57,6 +58,21 @@ class ResultsDialogsTest : public ui::testing::WindowTest {
     Q_OBJECT
 
   private slots:
+    // The texts no other test meets, as the string table holds them.
+    void textsComeFromTheStringTable() {
+        using namespace ecoresults;
+        const QList<QPair<int, QString>> texts{
+            {kTextCaseNotComputed, "The case could not be computed; its values are left empty."},
+            {kCaptionPrintToPdf, "Print to PDF"},
+            {kTextPdfFiles, "PDF files"},
+            {kTextPrinting, "Printing..."},
+            {kTextCancel, "Cancel"},
+            {kCaptionFont, "Font"},
+        };
+        for (const auto& [id, text] : texts)
+            QCOMPARE(Text(id), text);
+    }
+
     void init() {
         UseTestEnvironment("KBioInfo.HLP");
         // The ecology program's dialog font and adaptation.
