@@ -11,8 +11,8 @@ namespace {
 ConstantsFileDialog::FileRules ModelConstantsFile(ecology::EcoModelConstants& constants) {
     return {ConstantsDialog::kLoad,
             ConstantsDialog::kSave,
-            {"Load KAVRA-BOI constants", "KAVRA-DUZ constants", "*.KVB", {}},
-            {"Save KAVRA-DUZ constants", "KAVRA-DUZ constants", "*.KVB", {}},
+            {Text(kCaptionLoadConstants), Text(kTextConstantsFiles), "*.KVB", {}},
+            {Text(kCaptionSaveConstants), Text(kTextConstantsFiles), "*.KVB", {}},
             [&constants](const std::string& path) {
                 return ecology::ReadModelConstants(path, constants);
             },

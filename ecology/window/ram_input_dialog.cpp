@@ -11,8 +11,8 @@ namespace {
 ConstantsFileDialog::FileRules RamConstantsFile(ecology::RamConstants& constants) {
     return {RamInputDialog::kLoad,
             RamInputDialog::kSave,
-            {"Load RAM Constants", "RAM Constants file", "*.RAM", {}},
-            {"Save RAM constants", "RAM Constants file", "*.RAM", {}},
+            {Text(kCaptionLoadRamConstants), Text(kTextRamConstantsFiles), "*.RAM", {}},
+            {Text(kCaptionSaveRamConstants), Text(kTextRamConstantsFiles), "*.RAM", {}},
             [&constants](const std::string& path) {
                 return ecology::ReadRamConstants(path, constants);
             },

@@ -19,6 +19,12 @@ enum TextId : int {
     kTextConstantsSaveFailed = 19,     // %1: the reason
     kTextRamConstantsSaveFailed = 20,  // %1: the reason
     kTextRamLibraryCopy = 21,
+    kCaptionLoadConstants = 22,
+    kCaptionSaveConstants = 23,
+    kTextConstantsFiles = 24,
+    kCaptionLoadRamConstants = 25,
+    kCaptionSaveRamConstants = 26,
+    kTextRamConstantsFiles = 27,
     kTextPleaseEnterName = 30,
     kTextScenarioNameExists = 31,
     kTextStrategyNameExists = 32,

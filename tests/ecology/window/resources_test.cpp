@@ -194,6 +194,17 @@ class ResourcesTest : public ui::testing::WindowTest {
                              biobench::kTextRemoveStrategy, biobench::kTrendPositive,
                              biobench::kTextDischargeTooHigh})
             QVERIFY2(!biobench::Text(id).isEmpty(), qPrintable(QString::number(id)));
+        // The file dialogs' titles as they always read (the load title says KAVRA-BOI).
+        const QList<QPair<int, QString>> titles{
+            {biobench::kCaptionLoadConstants, "Load KAVRA-BOI constants"},
+            {biobench::kCaptionSaveConstants, "Save KAVRA-DUZ constants"},
+            {biobench::kTextConstantsFiles, "KAVRA-DUZ constants"},
+            {biobench::kCaptionLoadRamConstants, "Load RAM Constants"},
+            {biobench::kCaptionSaveRamConstants, "Save RAM constants"},
+            {biobench::kTextRamConstantsFiles, "RAM Constants file"},
+        };
+        for (const auto& [id, text] : titles)
+            QCOMPARE(biobench::Text(id), text);
     }
 
     // Every help picture opens its file at a context that has an anchor.
