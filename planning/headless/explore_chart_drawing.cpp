@@ -1,5 +1,8 @@
 #include "planning/headless/explore_chart_drawing.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <system_error>
 
@@ -10,56 +13,200 @@
 #include "planning/headless/headless_session.h"
 
 namespace workbench {
+namespace {
 
 namespace fs = std::filesystem;
 
-int DrawExploreCharts(const engine::ExplorationPart& run, const fs::path& dir,
-                      const std::vector<std::size_t>& results, bool asked) {
-    std::vector<std::string> files;
-    std::vector<std::string> titles;
-    std::vector<std::string> axes;
-    std::vector<std::vector<double>> values;
+// The box chart shows at most this many samples (every k-th), enough to see the shape.
+constexpr std::size_t kMostScatteredSamples = 4000;
+
+// The charts and the texts and numbers they point to, which stay where they are.
+struct ChartSet {
+    std::vector<ExploreChart> charts;
+    std::deque<std::string> texts;
+    std::deque<std::vector<double>> numbers;
+    std::deque<std::vector<unsigned char>> marks;
+
+    const char* Text(std::string s) { return texts.emplace_back(std::move(s)).c_str(); }
+    const double* Numbers(std::vector<double> v) {
+        return numbers.emplace_back(std::move(v)).data();
+    }
+    const unsigned char* Marks(std::vector<unsigned char> v) {
+        return marks.emplace_back(std::move(v)).data();
+    }
+};
+
+// A strategy's name as part of a file name: letters, digits, '-', '_' and '.' kept.
+std::string FileWord(const std::string& name) {
+    std::string word;
+    for (const char c : name) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        word += keep ? c : '_';
+    }
+    return word.empty() || word.front() == '.' ? "_" + word : word;
+}
+
+// Coverage against density of every box on the way, the chosen one marked.
+void AddTradeOff(ChartSet& set, const fs::path& dir, const std::string& strategy,
+                 const engine::Discovery& d) {
+    ExploreChart c;
+    c.kind = kPointChart;
+    c.file = set.Text((dir / ("tradeoff-" + FileWord(strategy) + ".png")).string());
+    const engine::DiscoveryBox& chosen = d.Chosen();
+    char figures[80];
+    std::snprintf(figures, sizeof figures, "chosen: coverage %.2f, density %.2f", chosen.coverage,
+                  chosen.density);
+    c.title =
+        set.Text("Where " + strategy + " ranks first: coverage against density of the " +
+                 std::to_string(d.trajectory.size()) + " boxes of the discovery (" + figures + ")");
+    c.xAxisTitle = "coverage (first places in the box / all first places)";
+    c.axisTitle = "density (first places in the box / samples in it)";
+    std::vector<double> values;
+    std::vector<unsigned char> marked;
+    for (std::size_t k = 0; k < d.trajectory.size(); ++k) {
+        values.push_back(d.trajectory[k].coverage);
+        values.push_back(d.trajectory[k].density);
+        marked.push_back(k == d.chosen ? 1 : 0);
+    }
+    c.count = static_cast<int>(marked.size());
+    c.values = set.Numbers(std::move(values));
+    c.marked = set.Marks(std::move(marked));
+    c.plainName = "boxes on the way (peeled, then pasted)";
+    c.markedName = "chosen box (discovery.csv)";
+    c.joined = 1;
+    c.xRange[1] = c.yRange[1] = 1.1;
+    c.ticks = 12;
+    set.charts.push_back(c);
+}
+
+// How narrow the box is along a variable: its share of the samples' range (of the
+// levels, for a level variable).
+double KeptShare(const engine::ExplorationPart& run, const engine::DiscoveryBox& box,
+                 const engine::DiscoveryBox& whole, std::size_t v) {
+    const engine::VariableRange& r = run.space.ranges[v];
+    if (r.levels) {
+        const auto kept = std::count_if(r.levelValues.begin(), r.levelValues.end(), [&](double x) {
+            return x >= box.low[v] && x <= box.high[v];
+        });
+        return static_cast<double>(kept) / static_cast<double>(r.levelValues.size());
+    }
+    const double span = whole.high[v] - whole.low[v];
+    return span > 0 ? (box.high[v] - box.low[v]) / span : 1.0;
+}
+
+// The samples on the chosen box's two most restricted variables, its first places marked,
+// and the box. Level variables spread their samples a little around each level.
+void AddBoxChart(ChartSet& set, const engine::ExplorationPart& run, const DiscoveredBoxes& boxes,
+                 const fs::path& dir, std::size_t j) {
+    const engine::Discovery& d = boxes.strategies[j];
+    const engine::DiscoveryBox& box = d.Chosen();
+    const engine::DiscoveryBox& whole = d.trajectory.front();
+    std::array<std::size_t, engine::kSpaceVariables> order{};
+    for (std::size_t v = 0; v < order.size(); ++v)
+        order[v] = v;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return KeptShare(run, box, whole, a) < KeptShare(run, box, whole, b);
+    });
+    const std::size_t xv = std::min(order[0], order[1]);
+    const std::size_t yv = std::max(order[0], order[1]);
+    // The spread around a level: a tenth of the variable's range.
+    const auto spread = [&](std::size_t v) {
+        return run.space.ranges[v].levels ? 0.1 * (whole.high[v] - whole.low[v]) : 0.0;
+    };
+    const auto jitter = [&](std::size_t i, std::size_t v) {
+        std::uint64_t h = (static_cast<std::uint64_t>(i) * 2 + v) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+        return spread(v) * (static_cast<double>(h % 2001) / 1000.0 - 1.0);
+    };
+    ExploreChart c;
+    c.kind = kPointChart;
+    const std::string& strategy = run.strategies[j];
+    c.file = set.Text((dir / ("box-" + FileWord(strategy) + ".png")).string());
+    const std::size_t every =
+        (boxes.points.size() + kMostScatteredSamples - 1) / kMostScatteredSamples;
+    c.title = set.Text("The box of " + strategy + " (discovery.csv) over " +
+                       (every > 1 ? "every " + std::to_string(every) + "th of the " : "the ") +
+                       std::to_string(boxes.points.size()) + " sampled futures");
+    c.xAxisTitle = engine::kSpaceVariableNames[xv].data();
+    c.axisTitle = engine::kSpaceVariableNames[yv].data();
+    std::vector<double> values;
+    std::vector<unsigned char> marked;
+    for (std::size_t i = 0; i < boxes.points.size(); i += every) {
+        values.push_back(boxes.points[i][xv] + jitter(i, xv));
+        values.push_back(boxes.points[i][yv] + jitter(i, yv));
+        marked.push_back(RanksFirst(run, i, j) ? 1 : 0);
+    }
+    c.count = static_cast<int>(marked.size());
+    c.values = set.Numbers(std::move(values));
+    c.marked = set.Marks(std::move(marked));
+    c.plainName = "other samples";
+    c.markedName = set.Text("samples where " + strategy + " ranks first");
+    for (const auto& [v, range] : {std::pair{xv, c.xRange}, std::pair{yv, c.yRange}}) {
+        const double margin = spread(v) + 0.05 * (whole.high[v] - whole.low[v]);
+        range[0] = whole.low[v] - margin;
+        range[1] = whole.high[v] + margin;
+    }
+    c.rectangleName = "box";
+    c.rectangle[0] = box.low[xv] - spread(xv);
+    c.rectangle[1] = box.high[xv] + spread(xv);
+    c.rectangle[2] = box.low[yv] - spread(yv);
+    c.rectangle[3] = box.high[yv] + spread(yv);
+    set.charts.push_back(c);
+}
+
+}  // namespace
+
+int DrawExploreCharts(const engine::ExplorationPart& run, const DiscoveredBoxes& boxes,
+                      const fs::path& dir, const std::vector<std::size_t>& results, bool asked) {
+    ChartSet set;
+    std::vector<const char*> names;
+    for (const std::string& n : run.strategies)
+        names.push_back(n.c_str());
+    const int count = static_cast<int>(names.size());
     for (std::size_t index : results) {
-        files.push_back((dir / ("r" + std::to_string(index) + ".png")).string());
-        titles.push_back(ResultTitle(index) + " over " + std::to_string(run.samples) +
-                         " sampled futures (whiskers: minimum and maximum; box: 5th to 95th "
-                         "percentile; line: median)");
-        axes.push_back(ResultTitle(index));
+        ExploreChart c;
+        c.file = set.Text((dir / ("r" + std::to_string(index) + ".png")).string());
+        c.title = set.Text(ResultTitle(index) + " over " + std::to_string(run.samples) +
+                           " sampled futures (whiskers: minimum and maximum; box: 5th to 95th "
+                           "percentile; line: median)");
+        c.axisTitle = set.Text(ResultTitle(index));
         std::vector<double> v;
         for (std::size_t j = 0; j < run.strategies.size(); ++j) {
             const engine::QuantileSketch& q = run.tally.Result(j, index).sketch;
             for (double p : {0.0, 0.05, 0.5, 0.95, 1.0})
                 v.push_back(q.Quantile(p));
         }
-        values.push_back(std::move(v));
+        c.kind = kBoxPlotChart;
+        c.count = count;
+        c.names = names.data();
+        c.values = set.Numbers(std::move(v));
+        set.charts.push_back(c);
     }
-    const bool ranked = !run.ranking.empty();
-    if (ranked) {
-        files.push_back((dir / "ranks_first.png").string());
-        titles.push_back("Share of " + std::to_string(run.samples) +
-                         " sampled futures in which each strategy ranks first (" + run.ranking +
-                         ")");
-        axes.push_back("share of samples ranked first");
+    if (!run.ranking.empty()) {
+        ExploreChart c;
+        c.file = set.Text((dir / "ranks_first.png").string());
+        c.title =
+            set.Text("Share of " + std::to_string(run.samples) +
+                     " sampled futures in which each strategy ranks first (" + run.ranking + ")");
+        c.axisTitle = "share of samples ranked first";
         std::vector<double> v;
         for (std::size_t j = 0; j < run.strategies.size(); ++j)
             v.push_back(run.tally.FirstShare(j));
-        values.push_back(std::move(v));
+        c.kind = kBarChart;
+        c.count = count;
+        c.names = names.data();
+        c.values = set.Numbers(std::move(v));
+        set.charts.push_back(c);
     }
-    if (files.empty())
+    for (std::size_t j = 0; j < boxes.strategies.size(); ++j) {
+        if (boxes.strategies[j].Chosen().hits == 0)
+            continue;
+        AddTradeOff(set, dir, run.strategies[j], boxes.strategies[j]);
+        AddBoxChart(set, run, boxes, dir, j);
+    }
+    if (set.charts.empty())
         return cli::kExitOk;
-    std::vector<const char*> names;
-    for (const std::string& n : run.strategies)
-        names.push_back(n.c_str());
-    std::vector<ExploreChart> charts(files.size());
-    for (std::size_t c = 0; c < files.size(); ++c) {
-        charts[c].file = files[c].c_str();
-        charts[c].title = titles[c].c_str();
-        charts[c].axisTitle = axes[c].c_str();
-        charts[c].boxes = ranked && c + 1 == files.size() ? 0 : 1;
-        charts[c].count = static_cast<int>(names.size());
-        charts[c].names = names.data();
-        charts[c].values = values[c].data();
-    }
     const cli::ModuleEntry entry =
         cli::LoadModuleEntryBesideProgram(kChartsModuleFile, kDrawChartsSymbol);
     if (!entry) {
@@ -71,8 +218,8 @@ int DrawExploreCharts(const engine::ExplorationPart& run, const fs::path& dir,
     if (ec)
         return ReportOutputFailed(dir, ec.message());
     char error[512] = {};
-    if (entry.As<DrawChartsFunction>()(charts.data(), static_cast<int>(charts.size()), error,
-                                       sizeof error) != 0) {
+    if (entry.As<DrawChartsFunction>()(set.charts.data(), static_cast<int>(set.charts.size()),
+                                       error, sizeof error) != 0) {
         return ReportOutputFailed(dir, error);
     }
     return cli::kExitOk;

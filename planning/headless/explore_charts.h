@@ -7,14 +7,33 @@
 
 namespace workbench {
 
+inline constexpr int kBarChart = 0;
+inline constexpr int kBoxPlotChart = 1;
+inline constexpr int kPointChart = 2;
+
 struct ExploreChart {
     const char* file = nullptr;  // the PNG to write (written whole or not at all)
     const char* title = nullptr;
-    const char* axisTitle = nullptr;
-    int boxes = 1;  // 1: box plots, 5 values per item; 0: bars, 1 value per item
-    int count = 0;  // items (strategies)
+    const char* axisTitle = nullptr;  // the value axis; of a point chart the vertical one
+    int kind = kBoxPlotChart;
+    // Box plots and bars: `count` items (strategies), `names` and `values`, for a box plot
+    // 5 per item (minimum, 5th, 50th, 95th percentile, maximum), for bars 1.
+    // Points: `count` points at (values[2i], values[2i + 1]); `marked[i]` puts point i in
+    // the second series.
+    int count = 0;
     const char* const* names = nullptr;
-    const double* values = nullptr;  // box: minimum, 5th, 50th, 95th percentile, maximum
+    const double* values = nullptr;
+    const char* xAxisTitle = nullptr;
+    const unsigned char* marked = nullptr;
+    const char* plainName = nullptr;  // the legend's names of the two series
+    const char* markedName = nullptr;
+    int joined = 0;  // 1: the plain points are joined in their order (a trajectory)
+    double xRange[2] = {0.0, 1.0};
+    double yRange[2] = {0.0, 1.0};
+    int ticks = 0;  // on both axes over the ranges as given; 0: rounded ranges and ticks
+    // A rectangle drawn over the points (rectangle[0..3]: left, right, bottom, top).
+    const char* rectangleName = nullptr;  // none when null
+    double rectangle[4] = {};
 };
 
 // The module's entry: draws every chart; 0 when all were written, otherwise non-zero with

@@ -144,7 +144,7 @@ bool NoCharts(const ExploreOptions& o) {
     return o.charts && o.charts->empty();
 }
 
-// summary.csv, discovery.csv and the charts of a whole run.
+// summary.csv, discovery.csv, discovery-trajectory.csv and the charts of a whole run.
 int WriteWholeRun(const engine::ExplorationPart& run, const ExploreOptions& o, unsigned jobs) {
     const fs::path dir(o.out);
     if (const core::IoStatus status =
@@ -152,15 +152,16 @@ int WriteWholeRun(const engine::ExplorationPart& run, const ExploreOptions& o, u
         !status) {
         return ReportOutputFailed(dir / "summary.csv", status);
     }
-    const std::vector<engine::DiscoveryBox> boxes = DiscoverBoxes(run, jobs);
-    if (const core::IoStatus status =
-            core::WriteFileAtomically(dir / "discovery.csv", DiscoveryCsv(run, boxes));
-        !status) {
-        return ReportOutputFailed(dir / "discovery.csv", status);
+    const DiscoveredBoxes boxes = DiscoverBoxes(run, jobs, o.minCoverage);
+    for (const auto& [name, text] :
+         {std::pair{"discovery.csv", DiscoveryCsv(run, boxes)},
+          std::pair{"discovery-trajectory.csv", TrajectoryCsv(run, boxes)}}) {
+        if (const core::IoStatus status = core::WriteFileAtomically(dir / name, text); !status)
+            return ReportOutputFailed(dir / name, status);
     }
     if (NoCharts(o))
         return kExitOk;
-    return DrawExploreCharts(run, dir / "charts", ChartedResults(o), o.charts.has_value());
+    return DrawExploreCharts(run, boxes, dir / "charts", ChartedResults(o), o.charts.has_value());
 }
 
 std::string PartFileName(unsigned shard, unsigned shards) {
@@ -292,6 +293,27 @@ int RunExplore(const ExploreOptions& o) {
     return status;
 }
 
+// A part's bytes, read no further than its first lines announce (a damaged or foreign
+// file of any size is refused after its first bytes).
+std::optional<std::vector<std::uint8_t>> ReadPartFile(const fs::path& file, std::string& why) {
+    why.clear();
+    const std::vector<std::uint8_t> start = core::ReadFilePrefix(file, engine::kPartHeadBytes, why);
+    if (!why.empty())
+        return std::nullopt;
+    std::error_code ec;
+    const std::uintmax_t fileSize = fs::file_size(file, ec);
+    if (ec) {
+        why = ec.message();
+        return std::nullopt;
+    }
+    const std::string_view head(reinterpret_cast<const char*>(start.data()), start.size());
+    const auto size = engine::AnnouncedPartSize(head, fileSize, why);
+    if (!size)
+        return std::nullopt;
+    return core::ReadFileBytes(
+        file, static_cast<std::size_t>(std::min<std::uint64_t>(*size, kMaxPartBytes)), why);
+}
+
 int RunMerge(const ExploreOptions& o) {
     std::vector<engine::ExplorationPart> parts;
     for (const std::string& d : o.mergeDirs) {
@@ -314,7 +336,7 @@ int RunMerge(const ExploreOptions& o) {
         std::sort(files.begin(), files.end());
         for (const fs::path& f : files) {
             std::string why;
-            const auto bytes = core::ReadFileBytes(f, kMaxPartBytes, why);
+            const auto bytes = ReadPartFile(f, why);
             std::optional<engine::ExplorationPart> part;
             if (bytes) {
                 part = engine::ParsePart(

@@ -125,6 +125,11 @@ ParsedExplore ParseExploreCommandLine(const std::vector<std::string>& args) {
                 return Refuse("--shard needs K/M with 1 <= K <= M");
             }
             exploreOnly = true;
+        } else if (cli::OptionMatches(arg, "--min-coverage")) {
+            if (!take("--min-coverage") || !RealNumber(value, o.minCoverage) ||
+                !(o.minCoverage > 0.0 && o.minCoverage <= 1.0)) {
+                return Refuse("--min-coverage needs a share above 0 and at most 1");
+            }
         } else if (cli::OptionMatches(arg, "--charts")) {
             if (!take("--charts"))
                 return Refuse("--charts needs rN,... or none");
@@ -163,7 +168,8 @@ ParsedExplore ParseExploreCommandLine(const std::vector<std::string>& args) {
     }
     if (o.merge) {
         if (exploreOnly)
-            return Refuse("--merge takes only the folders, --out, --charts and --jobs");
+            return Refuse(
+                "--merge takes only the folders, --out, --min-coverage, --charts and --jobs");
         if (o.mergeDirs.empty() || !outGiven)
             return Refuse("--merge needs the folders of the parts and --out DIR");
     } else if (!samplesGiven) {
@@ -177,28 +183,39 @@ ParsedExplore ParseExploreCommandLine(const std::vector<std::string>& args) {
 std::string ExploreHelpText() {
     return "  kavratrv --explore [FILE.TRV] --samples N [--seed S] [--range VAR=LO:HI ...]\n"
            "           [--strategies NAME,...] [--rank-by rN[:min|max]] [--samples-out]\n"
-           "           [--shard K/M] [--charts rN,...|none] [--jobs N] [--out DIR]\n"
+           "           [--shard K/M] [--min-coverage C] [--charts rN,...|none] [--jobs N]\n"
+           "           [--out DIR]\n"
            "      Evaluate the strategies of the file (or those named) in N futures drawn\n"
            "      by Latin hypercube sampling (seed S, default 1) and write to DIR (default\n"
            "      explore/): summary.csv (per strategy and result: minimum, 5th, 50th and\n"
            "      95th percentile, maximum, mean; the share of samples in which it ranks\n"
-           "      first and its largest regret), discovery.csv (the box of scenario\n"
-           "      variables in which it ranks first most densely), charts/ and, with\n"
+           "      first and its largest regret), discovery.csv (per strategy the densest\n"
+           "      box of scenario variables in which it ranks first),\n"
+           "      discovery-trajectory.csv (every box on the way), charts/ and, with\n"
            "      --samples-out, samples.csv (one row per case).\n"
            "      PopulationGrowth, ShrimpPriceIncrease and ClimateChange are sampled over\n"
            "      an interval: by default the span of the file's scenarios, climate change\n"
-           "      widened to 0..1 (its values between 0 and 1 interpolate; below 0 is no\n"
-           "      change). Rainfall (-1 dry, 0 average, 1 wet), TectonicLift and\n"
+           "      widened to take in 0..1 (its values between 0 and 1 interpolate; below 0\n"
+           "      is no change). Rainfall (-1 dry, 0 average, 1 wet), TectonicLift and\n"
            "      SandTransport (0, 0.5, 1) act only through their levels and are sampled\n"
            "      over them, each level drawn equally often; --range VAR=LO:HI keeps the\n"
            "      levels inside LO..HI. Samples are ranked by the MCA total score, each\n"
            "      criterion classified by its class borders, or with --rank-by by one\n"
            "      result, highest first (min: lowest first); ties share a first place.\n"
+           "      The boxes come from patient rule induction: each step peels 5 % of the\n"
+           "      box's samples off one end of an interval variable, or one end level of a\n"
+           "      level variable, taking of the peels that keep coverage C (default 0.5) of\n"
+           "      the first places and 5 % of the samples the one that gains the most\n"
+           "      density per sample removed; the densest box is then pasted (widened 1 %\n"
+           "      or one level at a time while that does not lower its density).\n"
            "      --shard K/M evaluates the K-th of M parts of the same samples and writes\n"
            "      DIR/explore-part-K-of-M.txt (and DIR/samples-K-of-M.csv), so that the\n"
            "      shards may share DIR.\n"
-           "  kavratrv --merge DIR... --out DIR [--charts rN,...|none] [--jobs N]\n"
-           "      Combine the parts in the folders into the outputs of the whole run.\n";
+           "  kavratrv --merge DIR... --out DIR [--min-coverage C] [--charts rN,...|none]\n"
+           "           [--jobs N]\n"
+           "      Combine the parts in the folders into the outputs of the whole run. A\n"
+           "      part whose checksum does not match or whose figures contradict each\n"
+           "      other is refused.\n";
 }
 
 }  // namespace workbench

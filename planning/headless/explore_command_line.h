@@ -1,8 +1,8 @@
 // The command line of kavratrv --explore and --merge, and their help text:
 //   kavratrv --explore [FILE.TRV] --samples N [--seed S] [--range VAR=LO:HI ...]
 //            [--strategies NAME,...] [--rank-by rN[:min|max]] [--samples-out]
-//            [--shard K/M] [--charts rN,...|none] [--jobs N] [--out DIR]
-//   kavratrv --merge DIR... --out DIR [--charts rN,...|none] [--jobs N]
+//            [--shard K/M] [--min-coverage C] [--charts rN,...|none] [--jobs N] [--out DIR]
+//   kavratrv --merge DIR... --out DIR [--min-coverage C] [--charts rN,...|none] [--jobs N]
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,7 @@ struct ExploreOptions {
     bool samplesOut = false;
     unsigned shard = 1;
     unsigned shards = 1;
+    double minCoverage = 0.5;                        // of the discovery boxes
     std::optional<std::vector<std::size_t>> charts;  // empty: none; unset: the default
     std::optional<unsigned> jobs;
     std::string out = "explore";

@@ -22,6 +22,28 @@ void Stats(std::string& out, const engine::ValueTally& t) {
     Number(out, t.Mean());
 }
 
+void BoundColumns(std::string& out) {
+    for (const std::string_view name : engine::kSpaceVariableNames) {
+        out += ',';
+        out += name;
+        out += "_low,";
+        out += name;
+        out += "_high";
+    }
+}
+
+// The bounds of the restricted variables, the others empty.
+void Bounds(std::string& out, const engine::DiscoveryBox& b) {
+    for (std::size_t v = 0; v < engine::kSpaceVariables; ++v) {
+        if (b.hits != 0 && b.restricted[v]) {
+            Number(out, b.low[v]);
+            Number(out, b.high[v]);
+        } else {
+            out += ",,";
+        }
+    }
+}
+
 }  // namespace
 
 std::string SummaryCsv(const engine::ExplorationPart& run) {
@@ -56,59 +78,82 @@ std::string SummaryCsv(const engine::ExplorationPart& run) {
     return out;
 }
 
-std::vector<engine::DiscoveryBox> DiscoverBoxes(const engine::ExplorationPart& run, unsigned jobs) {
-    std::vector<engine::DiscoveryBox> boxes(run.strategies.size());
+bool RanksFirst(const engine::ExplorationPart& run, std::size_t i, std::size_t j) {
+    const std::size_t words = engine::WinnerWords(run.strategies.size());
+    return ((run.winners[i * words + j / 64] >> (j % 64)) & 1) != 0;
+}
+
+DiscoveredBoxes DiscoverBoxes(const engine::ExplorationPart& run, unsigned jobs,
+                              double minCoverage) {
+    DiscoveredBoxes d;
     if (run.ranking.empty() || run.winners.empty())
-        return {};
+        return d;
     const engine::LatinHypercube cube(run.seed, run.samples);
-    std::vector<engine::SpacePoint> points(static_cast<std::size_t>(run.samples));
+    d.points.resize(static_cast<std::size_t>(run.samples));
     core::SweepRunOptions options;
     options.jobs = jobs;
     options.chunk = 4096;
     (void)core::RunSweep(
-        points.size(), [&](std::size_t i) { points[i] = engine::PointOf(run.space, cube, i); },
+        d.points.size(), [&](std::size_t i) { d.points[i] = engine::PointOf(run.space, cube, i); },
         options);
-    const std::size_t words = engine::WinnerWords(run.strategies.size());
+    const engine::DiscoverySamples samples(d.points, run.space, jobs);
+    engine::DiscoveryOptions discovery;
+    discovery.minCoverage = minCoverage;
+    d.strategies.resize(run.strategies.size());
     options.chunk = 1;
     (void)core::RunSweep(
-        boxes.size(),
+        d.strategies.size(),
         [&](std::size_t j) {
-            std::vector<std::uint8_t> hit(points.size());
-            for (std::size_t i = 0; i < points.size(); ++i)
-                hit[i] = (run.winners[i * words + j / 64] >> (j % 64)) & 1;
-            boxes[j] = engine::FindDiscoveryBox(points, hit, run.space);
+            std::vector<std::uint8_t> hit(d.points.size());
+            for (std::size_t i = 0; i < d.points.size(); ++i)
+                hit[i] = RanksFirst(run, i, j);
+            d.strategies[j] = engine::Discover(samples, hit, discovery);
         },
         options);
-    return boxes;
+    return d;
 }
 
-std::string DiscoveryCsv(const engine::ExplorationPart& run,
-                         std::span<const engine::DiscoveryBox> boxes) {
+std::string DiscoveryCsv(const engine::ExplorationPart& run, const DiscoveredBoxes& boxes) {
     std::string out = "strategy,ranks_first_samples,coverage,density,box_samples";
-    for (const std::string_view name : engine::kSpaceVariableNames) {
-        out += ',';
-        out += name;
-        out += "_low,";
-        out += name;
-        out += "_high";
-    }
+    BoundColumns(out);
     out += '\n';
-    for (std::size_t j = 0; j < boxes.size() && j < run.strategies.size(); ++j) {
-        const engine::DiscoveryBox& b = boxes[j];
+    for (std::size_t j = 0; j < boxes.strategies.size() && j < run.strategies.size(); ++j) {
+        const engine::DiscoveryBox& b = boxes.strategies[j].Chosen();
         cli::AppendCsvField(out, run.strategies[j]);
         out += ',' + std::to_string(b.hits);
         Number(out, b.coverage);
         Number(out, b.density);
         out += ',' + std::to_string(b.hits == 0 ? 0 : b.samples);
-        for (std::size_t v = 0; v < engine::kSpaceVariables; ++v) {
-            if (b.hits != 0 && b.restricted[v]) {
-                Number(out, b.low[v]);
-                Number(out, b.high[v]);
-            } else {
-                out += ",,";
-            }
-        }
+        Bounds(out, b);
         out += '\n';
+    }
+    return out;
+}
+
+std::string TrajectoryCsv(const engine::ExplorationPart& run, const DiscoveredBoxes& boxes) {
+    std::string out = "strategy,step,move,bound,coverage,density,mass,box_samples,restricted";
+    BoundColumns(out);
+    out += ",chosen\n";
+    for (std::size_t j = 0; j < boxes.strategies.size() && j < run.strategies.size(); ++j) {
+        const engine::Discovery& d = boxes.strategies[j];
+        for (std::size_t k = 0; k < d.trajectory.size(); ++k) {
+            const engine::DiscoveryBox& b = d.trajectory[k];
+            cli::AppendCsvField(out, run.strategies[j]);
+            out += ',' + std::to_string(k) + ',';
+            if (b.move == engine::DiscoveryMove::kStart) {
+                out += "start,";
+            } else {
+                out += b.move == engine::DiscoveryMove::kPeel ? "peel," : "paste,";
+                out += engine::kSpaceVariableNames[b.variable];
+                out += b.lowBound ? "_low" : "_high";
+            }
+            Number(out, b.coverage);
+            Number(out, b.density);
+            Number(out, b.mass);
+            out += ',' + std::to_string(b.samples) + ',' + std::to_string(b.RestrictedCount());
+            Bounds(out, b);
+            out += b.hits != 0 && k == d.chosen ? ",1\n" : ",0\n";
+        }
     }
     return out;
 }

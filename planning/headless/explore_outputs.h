@@ -1,8 +1,9 @@
 // The files an exploration writes, as text: summary.csv (per strategy and result value
 // the minimum, the 5th, 50th and 95th percentile, the maximum and the mean; per strategy
 // its score under the ranking, its share of first places and its largest regret),
-// discovery.csv (per strategy the box where it ranks first most densely) and the rows of
-// samples.csv (one per case).
+// discovery.csv (per strategy the box where it ranks first most densely),
+// discovery-trajectory.csv (the boxes on the way to it) and the rows of samples.csv (one
+// per case).
 #pragma once
 
 #include <cstdint>
@@ -26,15 +27,33 @@ using engine::ResultTitle;
 // the largest regret; without a ranking its label says why and its numbers are empty.
 [[nodiscard]] std::string SummaryCsv(const engine::ExplorationPart& run);
 
-// The discovery box of every strategy of a ranked run, on `jobs` threads.
-[[nodiscard]] std::vector<engine::DiscoveryBox> DiscoverBoxes(const engine::ExplorationPart& run,
-                                                              unsigned jobs);
+// The discovery of every strategy of a ranked run (none without a ranking), over the
+// run's sample points.
+struct DiscoveredBoxes {
+    std::vector<engine::SpacePoint> points;
+    std::vector<engine::Discovery> strategies;
+};
+
+// On `jobs` threads, each strategy's boxes of coverage at least `minCoverage`.
+[[nodiscard]] DiscoveredBoxes DiscoverBoxes(const engine::ExplorationPart& run, unsigned jobs,
+                                            double minCoverage);
+
+// Whether strategy `j` ranks first in sample `i`.
+[[nodiscard]] bool RanksFirst(const engine::ExplorationPart& run, std::size_t i, std::size_t j);
 
 // Columns: strategy,ranks_first_samples,coverage,density,box_samples, then for each scenario
-// variable VAR_low,VAR_high (empty where the box does not restrict it). Without a ranking
-// only the header.
+// variable VAR_low,VAR_high (empty where the box does not restrict it): each strategy's
+// chosen box. Without a ranking only the header.
 [[nodiscard]] std::string DiscoveryCsv(const engine::ExplorationPart& run,
-                                       std::span<const engine::DiscoveryBox> boxes);
+                                       const DiscoveredBoxes& boxes);
+
+// discovery-trajectory.csv, columns: strategy,step,move,bound,coverage,density,mass,
+// box_samples,restricted, VAR_low,VAR_high for each scenario variable (as in
+// discovery.csv), chosen. One row per box on the way: step 0 the whole space (move
+// "start"), then each "peel" and "paste" with the bound it moved ("Rainfall_low"); chosen
+// is 1 on the row of discovery.csv.
+[[nodiscard]] std::string TrajectoryCsv(const engine::ExplorationPart& run,
+                                        const DiscoveredBoxes& boxes);
 
 // samples.csv: sample,<the six variables>,strategy,r0,...,r41,score,rank.
 [[nodiscard]] std::string SamplesCsvHeader();

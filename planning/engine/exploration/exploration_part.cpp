@@ -1,15 +1,20 @@
 #include "planning/engine/exploration/exploration_part.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
+#include "common/core/crc32c.h"
 #include "planning/engine/exploration/exploration_run.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kMagic = "kavratrv exploration part 1";
+constexpr std::string_view kMagic = "kavratrv exploration part 2";
+constexpr std::string_view kEarlierMagic = "kavratrv exploration part 1\n";
 constexpr std::size_t kMaxStrategies = 1u << 16;
 
 void AppendHex(std::string& out, double x) {
@@ -99,6 +104,77 @@ class Reader {
     bool ok_ = true;
 };
 
+// The first two lines: the magic and "body BYTES CRC".
+struct PartHead {
+    std::size_t headBytes = 0;
+    std::uint64_t bodyBytes = 0;
+    std::uint32_t crc = 0;
+};
+
+std::optional<PartHead> ParseHead(std::string_view text, std::string& error) {
+    if (text.starts_with(kEarlierMagic)) {
+        error = "it was written by an earlier version of kavratrv; run its shard again";
+        return std::nullopt;
+    }
+    error = "its header is damaged";
+    const std::string_view bodyTag = "\nbody ";
+    if (!text.starts_with(kMagic) || text.substr(kMagic.size(), bodyTag.size()) != bodyTag)
+        return std::nullopt;
+    PartHead head;
+    const char* at = text.data() + kMagic.size() + bodyTag.size();
+    const char* end = text.data() + text.size();
+    const auto bytes = std::from_chars(at, end, head.bodyBytes);
+    if (bytes.ec != std::errc() || end - bytes.ptr < 10 || bytes.ptr[0] != ' ' ||
+        bytes.ptr[9] != '\n') {
+        return std::nullopt;
+    }
+    const auto crc = std::from_chars(bytes.ptr + 1, bytes.ptr + 9, head.crc, 16);
+    if (crc.ec != std::errc() || crc.ptr != bytes.ptr + 9 ||
+        head.bodyBytes > std::numeric_limits<std::uint64_t>::max() / 2) {
+        return std::nullopt;
+    }
+    head.headBytes = static_cast<std::size_t>(bytes.ptr + 10 - text.data());
+    error.clear();
+    return head;
+}
+
+std::string StrategyName(const ExplorationPart& p, std::size_t s) {
+    return "strategy \"" + p.strategies[s] + "\"";
+}
+
+// Why the values a tally kept do not fit the samples (empty when they do).
+std::string CheckValues(const ValueTally& v, std::uint64_t samples) {
+    const QuantileSketch& q = v.sketch;
+    if (q.Count() + q.NanCount() != samples) {
+        return "holds " + std::to_string(q.Count() + q.NanCount()) + " values for " +
+               std::to_string(samples) + " samples";
+    }
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double sum = v.sum.Value();
+    const double low = q.Min();
+    const double high = q.Max();
+    const bool nan = q.NanCount() > 0 || (q.Count() > 0 && low == -kInfinity && high == kInfinity);
+    bool fits = std::isnan(sum) == nan;
+    if (fits && !nan) {
+        if (q.Count() == 0) {
+            fits = sum == 0.0;
+        } else if (high == kInfinity || low == -kInfinity) {
+            fits = sum == (high == kInfinity ? kInfinity : -kInfinity);
+        } else if (std::isinf(sum)) {
+            // Only a sum beyond the largest double rounds to infinity.
+            fits = static_cast<double>(q.Count()) * std::max(-low, high) >=
+                   std::numeric_limits<double>::max();
+        } else {
+            // The exact sum, rounded once and divided: within a few units in the last place.
+            const double mean = sum / static_cast<double>(q.Count());
+            const double slack = 4 * std::numeric_limits<double>::epsilon() *
+                                 std::max(std::fabs(low), std::fabs(high));
+            fits = mean >= low - slack && mean <= high + slack;
+        }
+    }
+    return fits ? std::string() : "has a sum that does not fit its values";
+}
+
 bool SameSpace(const ScenarioSpace& a, const ScenarioSpace& b) {
     for (std::size_t v = 0; v < kSpaceVariables; ++v) {
         const VariableRange& x = a.ranges[v];
@@ -119,8 +195,8 @@ SampleRange ShardRange(std::uint64_t samples, unsigned shard, unsigned shards) {
 }
 
 std::string PartText(const ExplorationPart& p) {
-    std::string out(kMagic);
-    out += "\nseed " + std::to_string(p.seed) + "\nsamples " + std::to_string(p.samples) +
+    std::string out;
+    out += "seed " + std::to_string(p.seed) + "\nsamples " + std::to_string(p.samples) +
            "\nshard " + std::to_string(p.shard) + ' ' + std::to_string(p.shards) + "\nfirst " +
            std::to_string(p.first) + "\nlast " + std::to_string(p.last) + '\n';
     for (std::size_t v = 0; v < kSpaceVariables; ++v) {
@@ -149,7 +225,8 @@ std::string PartText(const ExplorationPart& p) {
     out += "tally " + std::to_string(tally.size()) + '\n';
     out += tally;
     const std::size_t words = WinnerWords(p.strategies.size());
-    out += "winners " + std::to_string(p.winners.empty() ? 0 : words) + '\n';
+    // A ranked part has its words per sample even when its shard holds no sample.
+    out += "winners " + std::to_string(p.ranking.empty() ? 0 : words) + '\n';
     char hex[20];
     for (std::size_t i = 0; i < p.winners.size(); ++i) {
         const auto r = std::to_chars(hex, hex + sizeof hex, p.winners[i], 16);
@@ -157,13 +234,45 @@ std::string PartText(const ExplorationPart& p) {
         out += (i + 1) % words == 0 ? '\n' : ' ';
     }
     out += "end\n";
+    return PartFromBody(out);
+}
+
+std::string PartFromBody(std::string_view body) {
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(core::Crc32c(body)));
+    std::string out(kMagic);
+    out += "\nbody " + std::to_string(body.size()) + ' ' + crc + '\n';
+    out += body;
     return out;
 }
 
-std::optional<ExplorationPart> ParsePart(std::string_view text, std::string& error) {
+std::optional<std::uint64_t> AnnouncedPartSize(std::string_view head, std::uint64_t size,
+                                               std::string& error) {
+    const auto h = ParseHead(head, error);
+    if (!h)
+        return std::nullopt;
+    const std::uint64_t announced = h->headBytes + h->bodyBytes;
+    if (size != announced) {
+        error = "it holds " + std::to_string(size) + " bytes where its header announces " +
+                std::to_string(announced) + " (cut short or added to)";
+        return std::nullopt;
+    }
+    return announced;
+}
+
+std::optional<ExplorationPart> ParsePart(std::string_view whole, std::string& error) {
+    const auto head = ParseHead(whole, error);
+    if (!head || !AnnouncedPartSize(whole, whole.size(), error))
+        return std::nullopt;
+    const std::string_view text = whole.substr(head->headBytes);
+    if (core::Crc32c(text) != head->crc) {
+        error =
+            "its checksum does not match its contents: it was changed or damaged after it "
+            "was written";
+        return std::nullopt;
+    }
     ExplorationPart p;
     Reader r(text);
-    r.Word(kMagic);
     r.Word("seed");
     p.seed = r.Number<std::uint64_t>();
     r.Word("samples");
@@ -261,7 +370,89 @@ std::optional<ExplorationPart> ParsePart(std::string_view text, std::string& err
         error = "its first places are damaged";
         return std::nullopt;
     }
+    if (std::string why = CheckPart(p); !why.empty()) {
+        error = std::move(why);
+        return std::nullopt;
+    }
     return p;
+}
+
+std::string CheckPart(const ExplorationPart& p) {
+    const std::uint64_t samples = p.last - p.first;
+    const bool ranked = !p.ranking.empty();
+    const ExplorationTally& t = p.tally;
+    const std::size_t strategies = p.strategies.size();
+    const std::size_t words = WinnerWords(strategies);
+    if (t.Strategies() != strategies)
+        return "its tally is not of its strategies";
+    for (std::size_t s = 0; s < strategies; ++s) {
+        for (std::size_t i = 0; i < planning::kCaseResultCount; ++i) {
+            if (const std::string why = CheckValues(t.Result(s, i), samples); !why.empty())
+                return "its tally of r" + std::to_string(i) + " for " + StrategyName(p, s) + ' ' +
+                       why;
+        }
+        if (const std::string why = CheckValues(t.Score(s), ranked ? samples : 0); !why.empty())
+            return "its tally of scores for " + StrategyName(p, s) + ' ' + why;
+    }
+    if (t.RankedSamples() != (ranked ? samples : 0))
+        return "its ranked samples are not the samples of its shard";
+    if (p.winners.size() != (ranked ? samples * words : 0))
+        return "its first places are not one set per sample";
+
+    // The first places per tie, counted again from the winners of each sample.
+    std::vector<std::vector<std::uint64_t>> firsts(strategies);
+    std::uint64_t withWinner = 0;
+    const std::size_t spare = words * 64 - strategies;
+    for (std::uint64_t k = 0; ranked && k < samples; ++k) {
+        const std::uint64_t* bits = p.winners.data() + k * words;
+        if (spare != 0 && (bits[words - 1] >> (64 - spare)) != 0)
+            return "a first place of its sample " + std::to_string(p.first + k) +
+                   " names no strategy";
+        std::size_t tie = 0;
+        for (std::size_t w = 0; w < words; ++w)
+            tie += static_cast<std::size_t>(std::popcount(bits[w]));
+        withWinner += tie > 0;
+        for (std::size_t w = 0; w < words; ++w) {
+            for (std::uint64_t b = bits[w]; b != 0; b &= b - 1) {
+                std::vector<std::uint64_t>& f = firsts[w * 64 + std::countr_zero(b)];
+                if (f.size() < tie)
+                    f.resize(tie, 0);
+                ++f[tie - 1];
+            }
+        }
+    }
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (std::size_t s = 0; s < strategies; ++s) {
+        if (!std::ranges::equal(firsts[s], t.Firsts(s)))
+            return "its first places of " + StrategyName(p, s) +
+                   " are not those of its samples' winners";
+        if (t.Score(s).sketch.Count() > 0) {
+            low = std::min(low, t.Score(s).sketch.Min());
+            high = std::max(high, t.Score(s).sketch.Max());
+        }
+    }
+    // A regret is the largest gap between the best score and the strategy's own: 0 exactly
+    // where it ranks first in every sample, never wider than all the scores.
+    for (std::size_t s = 0; s < strategies; ++s) {
+        const double regret = t.Regret(s);
+        bool fits = std::isnan(regret);
+        if (withWinner > 0) {
+            fits = regret >= 0 && (regret == 0) == (t.FirstCount(s) == withWinner) &&
+                   (std::isinf(regret) ? t.Score(s).sketch.NanCount() > 0 : !(regret > high - low));
+        }
+        if (!fits)
+            return "its regret of " + StrategyName(p, s) + " does not fit its scores";
+    }
+    if (withWinner > 0) {
+        double shares = 0.0;
+        for (std::size_t s = 0; s < strategies; ++s)
+            shares += t.FirstShare(s);
+        const double expected = static_cast<double>(withWinner) / static_cast<double>(samples);
+        if (!(std::fabs(shares - expected) <= 1e-9))
+            return "its shares of first places do not add up";
+    }
+    return {};
 }
 
 std::optional<ExplorationPart> MergeParts(std::vector<ExplorationPart> parts, std::string& error) {

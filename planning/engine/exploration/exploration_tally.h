@@ -67,6 +67,11 @@ class ExplorationTally {
     [[nodiscard]] double FirstShare(std::size_t strategy) const;
     // Samples in which it ranks first, alone or tied.
     [[nodiscard]] std::uint64_t FirstCount(std::size_t strategy) const;
+    // Element k - 1: the samples in which it ranks first among k tied strategies (as long
+    // as the largest such tie).
+    [[nodiscard]] std::span<const std::uint64_t> Firsts(std::size_t strategy) const {
+        return firsts_[strategy];
+    }
     // The largest gap, over the samples, between the best score and its own (0 or more;
     // NaN before any ranked sample, infinite when its score was NaN where another's was not).
     [[nodiscard]] double Regret(std::size_t strategy) const;

@@ -1,5 +1,6 @@
 // The charts of an exploration, drawn offscreen with Qt Charts into PNG files: a box
-// plot per result (one box per strategy) and a bar chart of the first places.
+// plot per result (one box per strategy), a bar chart of the first places, and point
+// charts (a discovery's trade-off, a box over the samples).
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLineSeries>
 #include <QPainter>
+#include <QPen>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -26,7 +30,80 @@ namespace {
 constexpr int kWidth = 1200;
 constexpr int kHeight = 720;
 
+QValueAxis* ValueAxis(const char* title, const double* range, int ticks) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(QString::fromUtf8(title));
+    axis->setRange(range[0], range[1]);
+    if (ticks > 1)
+        axis->setTickCount(ticks);
+    else
+        axis->applyNiceNumbers();
+    return axis;
+}
+
+QScatterSeries* Scatter(const char* name, QColor colour, double size) {
+    auto* s = new QScatterSeries;
+    s->setName(QString::fromUtf8(name));
+    s->setColor(colour);
+    s->setBorderColor(colour);
+    s->setMarkerSize(size);
+    return s;
+}
+
+// Two series of points, plain (joined when asked) and marked, and the rectangle.
+QChart* BuildPointChart(const workbench::ExploreChart& c) {
+    auto* chart = new QChart;
+    chart->setTitle(QString::fromUtf8(c.title));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const bool joined = c.joined != 0;
+    QXYSeries* plain = nullptr;
+    if (joined) {
+        auto* line = new QLineSeries;
+        line->setName(QString::fromUtf8(c.plainName));
+        line->setPointsVisible(true);
+        line->setColor(QColor(40, 90, 160));
+        plain = line;
+    } else {
+        plain = Scatter(c.plainName, QColor(170, 170, 170), 5.0);
+    }
+    QScatterSeries* marked = joined ? Scatter(c.markedName, QColor(200, 30, 30), 14.0)
+                                    : Scatter(c.markedName, QColor(40, 90, 160), 5.0);
+    for (int i = 0; i < c.count; ++i) {
+        const QPointF p(c.values[2 * i], c.values[2 * i + 1]);
+        // A trajectory goes through every point; the marked ones are drawn over it.
+        if (joined || c.marked[i] == 0)
+            plain->append(p);
+        if (c.marked[i] != 0)
+            marked->append(p);
+    }
+    chart->addSeries(plain);
+    chart->addSeries(marked);
+    if (c.rectangleName != nullptr) {
+        auto* box = new QLineSeries;
+        box->setName(QString::fromUtf8(c.rectangleName));
+        const double* r = c.rectangle;
+        box->append({QPointF(r[0], r[2]), QPointF(r[1], r[2]), QPointF(r[1], r[3]),
+                     QPointF(r[0], r[3]), QPointF(r[0], r[2])});
+        QPen pen(QColor(200, 30, 30));
+        pen.setWidthF(2.5);
+        box->setPen(pen);
+        chart->addSeries(box);
+    }
+    QValueAxis* x = ValueAxis(c.xAxisTitle, c.xRange, c.ticks);
+    QValueAxis* y = ValueAxis(c.axisTitle, c.yRange, c.ticks);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    return chart;
+}
+
 QChart* BuildChart(const workbench::ExploreChart& c) {
+    if (c.kind == workbench::kPointChart)
+        return BuildPointChart(c);
     auto* chart = new QChart;
     chart->setTitle(QString::fromUtf8(c.title));
     chart->legend()->hide();
@@ -36,7 +113,7 @@ QChart* BuildChart(const workbench::ExploreChart& c) {
         names << QString::fromUtf8(c.names[i]);
     double low = 0.0;
     double high = 0.0;
-    if (c.boxes != 0) {
+    if (c.kind == workbench::kBoxPlotChart) {
         auto* series = new QBoxPlotSeries;
         for (int i = 0; i < c.count; ++i) {
             const double* v = c.values + 5 * i;
@@ -63,7 +140,7 @@ QChart* BuildChart(const workbench::ExploreChart& c) {
     chart->addAxis(categories, Qt::AlignBottom);
     auto* values = new QValueAxis;
     values->setTitleText(QString::fromUtf8(c.axisTitle));
-    if (c.boxes != 0) {
+    if (c.kind == workbench::kBoxPlotChart) {
         const double margin =
             high > low ? 0.05 * (high - low) : std::max(1.0, std::abs(high) * 0.05);
         values->setRange(low - margin, high + margin);

@@ -6,9 +6,11 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -101,7 +103,8 @@ TEST_F(ExploreCommand, SameBytesWhateverTheJobs) {
     std::vector<std::string> four = run;
     four.insert(four.end(), {"--jobs", "4"});
     ASSERT_EQ(Explore(four, "four").status, 0);
-    for (const char* file : {"summary.csv", "discovery.csv", "samples.csv"}) {
+    for (const char* file :
+         {"summary.csv", "discovery.csv", "discovery-trajectory.csv", "samples.csv"}) {
         SCOPED_TRACE(file);
         const std::string a = ReadText(dir_ / "one" / file);
         EXPECT_FALSE(a.empty());
@@ -185,7 +188,7 @@ TEST_F(ExploreCommand, MergedShardsEqualTheSingleRun) {
     const ProgramRun merged =
         RunProgram({"--merge", "odd", "even", "--out", "merged", "--charts", "none"}, dir_);
     ASSERT_EQ(merged.status, 0) << merged.err;
-    for (const char* file : {"summary.csv", "discovery.csv"}) {
+    for (const char* file : {"summary.csv", "discovery.csv", "discovery-trajectory.csv"}) {
         SCOPED_TRACE(file);
         EXPECT_TRUE(ReadText(dir_ / "single" / file) == ReadText(dir_ / "merged" / file));
     }
@@ -194,6 +197,184 @@ TEST_F(ExploreCommand, MergedShardsEqualTheSingleRun) {
     const ProgramRun partial = RunProgram({"--merge", "odd", "even", "--out", "no"}, dir_);
     EXPECT_EQ(partial.status, 2);
     EXPECT_NE(partial.err.find("shards 1 to 4"), std::string::npos) << partial.err;
+}
+
+// A shard that gets no sample (2 samples in 3 shards) still writes a part that merges.
+TEST_F(ExploreCommand, ShardsWithoutSamplesMerge) {
+    const std::vector<std::string> run = {"--samples", "2", "--rank-by", "r0", "--charts", "none"};
+    ASSERT_EQ(Explore(run, "tiny-single").status, 0);
+    for (int k = 1; k <= 3; ++k) {
+        std::vector<std::string> shard = run;
+        shard.insert(shard.end(), {"--shard", std::to_string(k) + "/3"});
+        const ProgramRun part = Explore(shard, "tiny-parts");
+        ASSERT_EQ(part.status, 0) << part.err;
+    }
+    const ProgramRun merged =
+        RunProgram({"--merge", "tiny-parts", "--out", "tiny-merged", "--charts", "none"}, dir_);
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    for (const char* file : {"summary.csv", "discovery.csv", "discovery-trajectory.csv"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(ReadText(dir_ / "tiny-single" / file) == ReadText(dir_ / "tiny-merged" / file));
+    }
+}
+
+// The lines of a file and the file again from them.
+std::vector<std::string> FileLines(const fs::path& file) {
+    return Lines(ReadText(file));
+}
+
+void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines)
+        out << line << '\n';
+}
+
+// The index of the first line that starts with `tag` and is not `other`.
+std::size_t LineWith(const std::vector<std::string>& lines, const std::string& tag,
+                     const std::string& other = "") {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].starts_with(tag) && lines[k] != other)
+            return k;
+    }
+    ADD_FAILURE() << "no line " << tag;
+    return 0;
+}
+
+// The last digit of the blank-separated word `index`, changed (the length stays).
+void ChangeDigit(std::string& line, std::size_t index) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < index; ++k)
+        at = line.find(' ', at) + 1;
+    std::size_t end = at;
+    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])) != 0)
+        ++end;
+    ASSERT_GT(end, at) << line;
+    char& digit = line[end - 1];
+    digit = digit == '9' ? '8' : static_cast<char>(digit + 1);
+}
+
+// One number edited in a part that still parses: --merge refuses it with status 2 and
+// one line naming the part, and writes nothing.
+TEST_F(ExploreCommand, MergeRefusesAPartWithAnEditedNumber) {
+    const std::vector<std::string> run = {"--samples", "30", "--rank-by", "r4", "--charts", "none"};
+    for (int k = 1; k <= 3; ++k) {
+        std::vector<std::string> shard = run;
+        shard.insert(shard.end(), {"--shard", std::to_string(k) + "/3"});
+        ASSERT_EQ(Explore(shard, "sound").status, 0);
+    }
+    const fs::path part = dir_ / "edited" / "explore-part-2-of-3.txt";
+    const std::vector<std::string> lines = FileLines(dir_ / "sound" / "explore-part-2-of-3.txt");
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> edit;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a bucket count", [](auto& l) { ChangeDigit(l[LineWith(l, "value ")], 4); }},
+             {"a firsts", [](auto& l) { ChangeDigit(l[LineWith(l, "firsts ", "firsts ")], 1); }},
+             {"a winner word",
+              [](auto& l) {
+                  char& w = l[LineWith(l, "winners ") + 1].back();
+                  w = w == '1' ? '2' : '1';
+              }},
+             {"a regret's exponent, by two",
+              [](auto& l) {
+                  std::string& r = l[LineWith(l, "regret ", "regret 0p+0")];
+                  const std::size_t p = r.find('p');
+                  const int exponent = std::stoi(r.substr(p + 1)) + 2;
+                  r = r.substr(0, p + 1) + (exponent >= 0 ? "+" : "") + std::to_string(exponent);
+              }},
+             {"a value's count of NaN", [](auto& l) { ChangeDigit(l[LineWith(l, "value ")], 1); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "edited");
+        fs::copy(dir_ / "sound", dir_ / "edited");
+        std::vector<std::string> edited = lines;
+        c.edit(edited);
+        ASSERT_NE(edited, lines);
+        WriteLines(part, edited);
+        const ProgramRun merged = RunProgram({"--merge", "edited", "--out", "no-merge"}, dir_);
+        EXPECT_EQ(merged.status, 2);
+        EXPECT_EQ(merged.err, "kavratrv: \"" + part.lexically_relative(dir_).string() +
+                                  "\" cannot be merged: its checksum does not match its contents: "
+                                  "it was changed or damaged after it was written\n");
+        EXPECT_FALSE(fs::exists(dir_ / "no-merge"));
+    }
+    // Unedited, the parts merge.
+    EXPECT_EQ(
+        RunProgram({"--merge", "sound", "--out", "merged-sound", "--charts", "none"}, dir_).status,
+        0);
+}
+
+// A part is read no further than its first lines announce: a large file that is no part
+// is refused at once, and a part with bytes added is told as such.
+TEST_F(ExploreCommand, MergeReadsNoMoreThanAnnounced) {
+    fs::create_directories(dir_ / "huge");
+    const fs::path huge = dir_ / "huge" / "explore-part-1-of-1.txt";
+    { std::ofstream(huge) << "not a part\n"; }
+    fs::resize_file(huge, std::uintmax_t{3} << 30);  // sparse: takes no room
+    const ProgramRun big = RunProgram({"--merge", "huge", "--out", "no-merge"}, dir_);
+    EXPECT_EQ(big.status, 2);
+    EXPECT_NE(big.err.find("cannot be merged: its header is damaged"), std::string::npos)
+        << big.err;
+
+    for (const char* shard : {"1/2", "2/2"}) {
+        ASSERT_EQ(Explore({"--samples", "5", "--rank-by", "r4", "--shard", shard}, "longer").status,
+                  0);
+    }
+    { std::ofstream(dir_ / "longer" / "explore-part-2-of-2.txt", std::ios::app) << "more\n"; }
+    const ProgramRun longer = RunProgram({"--merge", "longer", "--out", "no-merge"}, dir_);
+    EXPECT_EQ(longer.status, 2);
+    EXPECT_NE(longer.err.find(" bytes where its header announces "), std::string::npos)
+        << longer.err;
+    EXPECT_FALSE(fs::exists(dir_ / "no-merge"));
+}
+
+// discovery-trajectory.csv starts at the whole space (coverage 1, density the share of
+// samples ranked first) and holds discovery.csv's box, chosen with --min-coverage.
+TEST_F(ExploreCommand, TrajectoryHoldsTheChosenBox) {
+    ASSERT_EQ(Explore({"--samples", "300", "--rank-by", "r4", "--min-coverage", "0.8", "--charts",
+                       "none"},
+                      "trajectory")
+                  .status,
+              0);
+    const Table summary = ReadTable(dir_ / "trajectory" / "summary.csv");
+    const auto discovery = Lines(ReadText(dir_ / "trajectory" / "discovery.csv"));
+    const auto trajectory = Lines(ReadText(dir_ / "trajectory" / "discovery-trajectory.csv"));
+    ASSERT_EQ(CsvFields(trajectory[0]).size(), 9u + 12u + 1u);
+    std::map<std::string, std::vector<std::string>> chosen;
+    std::map<std::string, int> starts;
+    for (std::size_t k = 1; k < trajectory.size(); ++k) {
+        const auto f = CsvFields(trajectory[k]);
+        const double firsts = std::stod(summary.at({f[0], "score"})[kFirstSamples]);
+        if (f[1] == "0") {
+            ++starts[f[0]];
+            EXPECT_EQ(f[2], "start");
+            EXPECT_EQ(f[4], firsts > 0 ? "1" : "0");
+            EXPECT_EQ(f[7], "300");
+            EXPECT_EQ(std::stod(f[5]), firsts / 300) << f[0];
+        }
+        if (firsts > 0) {
+            EXPECT_GE(std::stod(f[4]), 0.8) << trajectory[k];
+        }
+        if (f.back() == "1")
+            chosen[f[0]] = f;
+    }
+    std::size_t boxes = 0;
+    for (std::size_t k = 1; k < discovery.size(); ++k) {
+        const auto d = CsvFields(discovery[k]);
+        SCOPED_TRACE(d[0]);
+        EXPECT_EQ(starts[d[0]], 1);
+        if (d[1] == "0")
+            continue;
+        ++boxes;
+        const auto& t = chosen.at(d[0]);
+        EXPECT_EQ(d[2], t[4]);  // coverage
+        EXPECT_EQ(d[3], t[5]);  // density
+        EXPECT_EQ(d[4], t[7]);  // samples
+        EXPECT_TRUE(std::equal(d.begin() + 5, d.end(), t.begin() + 9));
+    }
+    EXPECT_GT(boxes, 0u);
+    EXPECT_EQ(boxes, chosen.size());
 }
 
 // Without class borders the MCA figures are left out and summary.csv says why; with
@@ -268,6 +449,9 @@ TEST_F(ExploreCommand, RefusedArgumentsAndInputs) {
               2,
               "no strategy named \"NONE\""},
              {{"--explore", "--samples", "5", "--strategies", "AUTONOM,autonom"}, 2, "named twice"},
+             {{"--explore", "--samples", "5", "--min-coverage", "0"}, 2, "--min-coverage needs"},
+             {{"--explore", "--samples", "5", "--min-coverage", "1.5"}, 2, "--min-coverage needs"},
+             {{"--merge", "odd", "--out", "x", "--min-coverage", "x"}, 2, "--min-coverage needs"},
              {{"--merge", "--out", "x"}, 2, "--merge needs the folders"},
              {{"--merge", "odd", "--samples", "3", "--out", "x"}, 2, "--merge takes only"},
              {{"--explore", "DAMAGED.TRV", "--samples", "5"}, 2, ""},
@@ -291,7 +475,17 @@ TEST_F(ExploreCommand, ChartsArePictures) {
         Explore({"--samples", "30", "--rank-by", "r4", "--charts", "r4,r21"}, "charts");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    for (const char* name : {"r4.png", "r21.png", "ranks_first.png"}) {
+    const auto discovery = Lines(ReadText(dir_ / "charts" / "discovery.csv"));
+    std::vector<std::string> names = {"r4.png", "r21.png", "ranks_first.png"};
+    for (std::size_t k = 1; k < discovery.size(); ++k) {
+        const auto d = CsvFields(discovery[k]);
+        if (d[1] != "0") {
+            names.push_back("tradeoff-" + d[0] + ".png");
+            names.push_back("box-" + d[0] + ".png");
+        }
+    }
+    EXPECT_GT(names.size(), 3u);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::string png = ReadText(dir_ / "charts" / "charts" / name);
         ASSERT_GT(png.size(), 1000u);
