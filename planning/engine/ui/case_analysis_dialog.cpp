@@ -58,9 +58,9 @@ CaseAnalysisDialog::CaseAnalysisDialog(planning::PlanningObjects& objects,
     }
     if (current)
         ShowValues(base);
-    SetCaption(QString("%1Scenario: %2, Strategy: %3.")
-                   .arg("Criteria. ", QString::fromStdString(scenarioName),
-                        QString::fromStdString(strategyName)));
+    SetCaption(
+        Text(kTextAnalysisCaption)
+            .arg(QString::fromStdString(scenarioName), QString::fromStdString(strategyName)));
     ShowCurrentTitle();
     EnableControl(kPrint, false);
     EnableControl(kPrintText, false);

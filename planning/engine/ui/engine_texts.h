@@ -28,6 +28,7 @@ enum TextId : int {
     kTextSaveCaseFirst = 53,
     kTextNewCase = 54,
     kTextBaseCase = 55,
+    kTextAnalysisCaption = 56,  // %1: the scenario, %2: the strategy
 };
 
 // The text of a number; empty when the table has none.
