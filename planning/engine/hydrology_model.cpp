@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "planning/engine/hydrology_lanes.h"
+#include "planning/engine/hydrology_year.h"
+
 namespace engine {
+
+using namespace hydrology;
+
 namespace {
 
-constexpr double kBasinArea = 15.0;            // km2
-constexpr double kHighestLevel = 0.3;          // m
-constexpr double kLowestLevel = -0.3;          // m
-constexpr double kDomesticDemand = 0.06;       // 200 x 300000 x 1e-09, 10^6 m3 per day
-constexpr double kDailyLoss = 0.06;            // 10^6 m3 per day
-constexpr double kInitialSalt = 3.0;           // salt content M
-constexpr double kSalinityVolume = 75.0;       // water body volume for salinity
-constexpr double kZoneSalinityDivisor = 25.0;  // 75 / 3
-constexpr std::array<double, 3> kZoneShare = {4.0 / 7.0, 2.0 / 7.0, 1.0 / 7.0};
-constexpr double kIntakeSalinity = 25.0;
-constexpr double kFreshSalinity = 0.04;
-constexpr double kDrinkingSalinityLimit = 0.4;
-constexpr double kReservoirBase = 250.0;  // 10^6 m3
 constexpr double kYieldWet = 350000.0;    // per km2
 constexpr double kYieldDry = 400000.0;
 constexpr double kYieldRainFed = 180000.0;
@@ -32,11 +25,6 @@ constexpr int kTableShortageDays[3][3] = {{125, 225, 250}, {75, 125, 150}, {0, 5
 constexpr double kTableYieldChange[3][3] = {{-30, -35, -40}, {-15, -20, -25}, {0, -5, -10}};
 constexpr double kTableShrimpLoss[3] = {0.0, 10.0, 30.0};
 
-// The wet season: months 1 and 9-12 (days 1-31 and 245-366).
-constexpr bool IsWetDay(int d) {
-    return d <= 31 || d >= 245;
-}
-
 double ShrimpAreaLoss(double climateChange) {
     if (climateChange == 0.0)
         return 10.0;
@@ -47,11 +35,11 @@ double ShrimpAreaLoss(double climateChange) {
 
 // Kept internal so that the daily loop inlines it (also in position-independent code).
 inline double IrrigationFactor(double z) {
-    if (z < 2.5)
+    if (z < kIrrigationFull)
         return 1.0;
-    if (z > 4.0)
+    if (z > kIrrigationNone)
         return 0.0;
-    return (4.0 - z) / 1.5;
+    return (kIrrigationNone - z) / kIrrigationSpan;
 }
 
 }  // namespace
@@ -68,23 +56,50 @@ YearWeights YearWeightsFor(double rainfall) {
     return {5, 5};
 }
 
+YearResults hydrology::FinishYear(const HydrologyInputs& in, const DailyDrivers& drivers,
+                                  const YearTotals& t) {
+    const double A = in.agricultureArea;
+    const double fw = in.irrigatedWet;
+    const double fd = in.irrigatedDry;
+    // A season without irrigated area has no shortage (and no division by zero).
+    const double sw =
+        A * fw != 0.0 ? (t.wetRequirement - t.wetActual) / (fw * A) * 1000.0 : 0.0;
+    const double sd =
+        A * fd != 0.0 ? (t.dryRequirement - t.dryActual) / (fd * A) * 1000.0 : 0.0;
+    const double lw = std::min(100.0, 0.08 * sw);
+    const double ld = std::min(100.0, 0.08 * sd);
+    const double lr = std::min(100.0, 0.04 * drivers.rainFedDeficit);
+    const double Yw = (1.0 - lw / 100.0) * kYieldWet;
+    const double Yd = (1.0 - ld / 100.0) * kYieldDry;
+    const double Yr = (1.0 - (lr - 14.418) / 100.0) * kYieldRainFed;
+
+    YearResults r;
+    r.agriculturalProduction =
+        (A * fw * Yw + (1.0 - fw) * A * Yr + A * fd * Yd) * kCropPrice / 1000000.0;
+    r.swampDeficit = t.swampDeficit;
+    r.swampCondition = 0.5 * 100.0 * std::sqrt(t.swampDeficit / kDaysPerYear);
+    r.shrimpProduction = (in.shrimpArea - 13.0 - ShrimpAreaLoss(in.climateChange)) *
+                         kShrimpYield * kShrimpBasePrice / 1000000.0;
+    r.shortageDays = t.shortageDays;
+    return r;
+}
+
 namespace {
 
-// One simulated year, advanced a day at a time; two years of a case can be advanced side
-// by side (their arithmetic is independent, so the processor overlaps them).
+// One simulated year, advanced a day at a time, with its day-by-day record.
 class YearRun {
   public:
     YearRun(const HydrologyYearFile& year, const HydrologyInputs& in, DailyTrace* trace)
         : in_(in),
           dd_(year.Drivers(ClimateVariantOf(in.climateChange))),
           trace_(trace),
-          storage_((kReservoirBase + (in.reservoir ? in.reservoirVolume : 0.0)) * 1.2 * 0.5),
+          storage_(InitialStorage(in)),
           wetZoneArea_(in.agricultureArea * in.irrigatedWet / 3.0),
           dryZoneArea_(in.agricultureArea * in.irrigatedDry / 3.0),
           wetIrrigated_(in.agricultureArea * in.irrigatedWet),
           dryIrrigated_(in.agricultureArea * in.irrigatedDry) {
         for (int i = 0; i < 3; ++i)
-            z_[i] = kZoneShare[i] * M_ / (kSalinityVolume / 3.0);
+            z_[i] = kZoneShare[i] * M_ / kZoneSalinityDivisor;
     }
 
     // Day k + 1.
@@ -95,9 +110,9 @@ class YearRun {
         const double rainVolume = dd_.rainVolume[k];
 
         if (wet)
-            wetRequirement_ += q * wetIrrigated_;
+            t_.wetRequirement += q * wetIrrigated_;
         else
-            dryRequirement_ += q * dryIrrigated_;
+            t_.dryRequirement += q * dryIrrigated_;
 
         // Withdrawal by zone, with the zone salinities of the previous day.
         const double zoneArea = wet ? wetZoneArea_ : dryZoneArea_;
@@ -137,9 +152,9 @@ class YearRun {
         }
 
         if (wet)
-            wetActual_ += W;
+            t_.wetActual += W;
         else
-            dryActual_ += W;
+            t_.dryActual += W;
 
         M_ += kIntakeSalinity * saltIntake + kFreshSalinity * (Q + released + rainVolume) -
               (spill + W + kDomesticDemand + kDailyLoss) * M_ / kSalinityVolume;
@@ -147,9 +162,9 @@ class YearRun {
             z_[i] = kZoneShare[i] * M_ / kZoneSalinityDivisor;
 
         if (z_[0] > kDrinkingSalinityLimit)
-            ++shortageDays_;
+            ++t_.shortageDays;
         if (h_ < 0.0)
-            swampDeficit_ += -h_;
+            t_.swampDeficit += -h_;
 
         if (trace_) {
             trace_->level[k] = h_;
@@ -163,32 +178,7 @@ class YearRun {
         }
     }
 
-    [[nodiscard]] YearResults Finish() const {
-        const double A = in_.agricultureArea;
-        const double fw = in_.irrigatedWet;
-        const double fd = in_.irrigatedDry;
-        // A season without irrigated area has no shortage (and no division by zero).
-        const double sw =
-            wetIrrigated_ != 0.0 ? (wetRequirement_ - wetActual_) / (fw * A) * 1000.0 : 0.0;
-        const double sd =
-            dryIrrigated_ != 0.0 ? (dryRequirement_ - dryActual_) / (fd * A) * 1000.0 : 0.0;
-        const double lw = std::min(100.0, 0.08 * sw);
-        const double ld = std::min(100.0, 0.08 * sd);
-        const double lr = std::min(100.0, 0.04 * dd_.rainFedDeficit);
-        const double Yw = (1.0 - lw / 100.0) * kYieldWet;
-        const double Yd = (1.0 - ld / 100.0) * kYieldDry;
-        const double Yr = (1.0 - (lr - 14.418) / 100.0) * kYieldRainFed;
-
-        YearResults r;
-        r.agriculturalProduction =
-            (A * fw * Yw + (1.0 - fw) * A * Yr + A * fd * Yd) * kCropPrice / 1000000.0;
-        r.swampDeficit = swampDeficit_;
-        r.swampCondition = 0.5 * 100.0 * std::sqrt(swampDeficit_ / kDaysPerYear);
-        r.shrimpProduction = (in_.shrimpArea - 13.0 - ShrimpAreaLoss(in_.climateChange)) *
-                             kShrimpYield * kShrimpBasePrice / 1000000.0;
-        r.shortageDays = shortageDays_;
-        return r;
-    }
+    [[nodiscard]] YearResults Finish() const { return FinishYear(in_, dd_, t_); }
 
   private:
     const HydrologyInputs& in_;
@@ -202,12 +192,7 @@ class YearRun {
     double h_ = kHighestLevel;
     double M_ = kInitialSalt;
     std::array<double, 3> z_{};
-    double wetRequirement_ = 0.0;
-    double dryRequirement_ = 0.0;
-    double wetActual_ = 0.0;
-    double dryActual_ = 0.0;
-    double swampDeficit_ = 0.0;
-    int shortageDays_ = 0;
+    YearTotals t_;
 };
 
 }  // namespace
@@ -221,56 +206,117 @@ YearResults SimulateYear(const HydrologyYearFile& year, const HydrologyInputs& i
 }
 
 void HydrologyModel::Run(const HydrologyInputs& in) {
-    if (in.regulator)
-        (void)RunDaily(in);
-    else
-        RunTables(in);
+    HydrologyModel* self = this;
+    RunBatch({&self, 1}, {&in, 1});
 }
 
 bool HydrologyModel::RunDaily(const HydrologyInputs& in) {
-    const YearWeights w = YearWeightsFor(in.rainfall);
-    const HydrologyYearFile* dry =
-        yearFiles_ ? yearFiles_->File(HydrologyYearFiles::kDryYear) : nullptr;
-    const HydrologyYearFile* wet =
-        yearFiles_ ? yearFiles_->File(HydrologyYearFiles::kWetYear) : nullptr;
-    if ((w.dry != 0 && !dry) || (w.wet != 0 && !wet)) {
-        RunTables(in);
-        fellBack_ = true;
-        return false;
-    }
+    HydrologyInputs daily = in;
+    daily.regulator = true;
+    Run(daily);
+    return !fellBack_;
+}
 
-    double agriculture = 0.0;
-    double shrimp = 0.0;
-    double swamp = 0.0;
-    int days = 0;
-    const auto add = [&](const YearResults& y, int weight) {
-        agriculture += weight * y.agriculturalProduction;
-        shrimp += weight * y.shrimpProduction;
-        swamp += weight * y.swampCondition;
-        days += weight * y.shortageDays;
+namespace {
+
+// The cases of a batch waiting for their years, and the lanes of those years.
+class DailyBatch {
+  public:
+    // Lanes of one pass (hydrology_lanes.cpp advances 24 at once).
+    static constexpr std::size_t kLanes = 24;
+
+    struct Waiting {
+        HydrologyResults* results;
+        const HydrologyInputs* inputs;
+        YearWeights weights;
+        const DailyDrivers* drivers[2];
+        std::size_t lane[2];
     };
-    if (w.dry != 0 && w.wet != 0) {
-        YearRun a(*dry, in, nullptr);
-        YearRun b(*wet, in, nullptr);
-        for (int k = 0; k < kDaysPerYear; ++k) {
-            a.Day(k);
-            b.Day(k);
+
+    // Adds a case with its year files (those with a non-zero weight are there).
+    void Add(HydrologyResults& results, const HydrologyInputs& in, YearWeights w,
+             const HydrologyYearFile* dry, const HydrologyYearFile* wet) {
+        const std::size_t need = (w.dry != 0 ? 1 : 0) + (w.wet != 0 ? 1 : 0);
+        if (laneCount_ + need > kLanes)
+            Finish();
+        Waiting& c = waiting_[caseCount_++];
+        c.results = &results;
+        c.inputs = &in;
+        c.weights = w;
+        const HydrologyYearFile* years[2] = {w.dry != 0 ? dry : nullptr, w.wet != 0 ? wet : nullptr};
+        for (int y = 0; y < 2; ++y) {
+            c.drivers[y] = nullptr;
+            if (years[y] == nullptr)
+                continue;
+            c.drivers[y] = &years[y]->Drivers(ClimateVariantOf(in.climateChange));
+            c.lane[y] = laneCount_;
+            lanes_[laneCount_++] = {years[y], &in};
         }
-        add(a.Finish(), w.dry);
-        add(b.Finish(), w.wet);
-    } else if (w.dry != 0) {
-        add(SimulateYear(*dry, in), w.dry);
-    } else {
-        add(SimulateYear(*wet, in), w.wet);
     }
 
-    results_.agriculturalProduction = agriculture / 10.0;
-    results_.shrimpProduction = shrimp / 10.0;
-    results_.swampCondition = swamp / 10.0;
-    results_.shortageDays = days / 10;
-    results_.daily = true;
-    fellBack_ = false;
-    return true;
+    // Simulates the waiting years and gives each case its results.
+    void Finish() {
+        SimulateYears({lanes_.data(), laneCount_}, {totals_.data(), laneCount_});
+        for (std::size_t i = 0; i < caseCount_; ++i) {
+            const Waiting& c = waiting_[i];
+            double agriculture = 0.0;
+            double shrimp = 0.0;
+            double swamp = 0.0;
+            int days = 0;
+            const int weights[2] = {c.weights.dry, c.weights.wet};
+            for (int y = 0; y < 2; ++y) {
+                if (c.drivers[y] == nullptr)
+                    continue;
+                const YearResults r = FinishYear(*c.inputs, *c.drivers[y], totals_[c.lane[y]]);
+                agriculture += weights[y] * r.agriculturalProduction;
+                shrimp += weights[y] * r.shrimpProduction;
+                swamp += weights[y] * r.swampCondition;
+                days += weights[y] * r.shortageDays;
+            }
+            HydrologyResults& out = *c.results;
+            out.agriculturalProduction = agriculture / 10.0;
+            out.shrimpProduction = shrimp / 10.0;
+            out.swampCondition = swamp / 10.0;
+            out.shortageDays = days / 10;
+            out.daily = true;
+        }
+        caseCount_ = 0;
+        laneCount_ = 0;
+    }
+
+  private:
+    std::array<YearLane, kLanes> lanes_;
+    std::array<YearTotals, kLanes> totals_;
+    std::array<Waiting, kLanes> waiting_;  // a case takes at least one lane
+    std::size_t laneCount_ = 0;
+    std::size_t caseCount_ = 0;
+};
+
+}  // namespace
+
+void HydrologyModel::RunBatch(std::span<HydrologyModel* const> models,
+                              std::span<const HydrologyInputs> inputs) {
+    DailyBatch batch;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        HydrologyModel& model = *models[i];
+        const HydrologyInputs& in = inputs[i];
+        if (!in.regulator) {
+            model.RunTables(in);
+            continue;
+        }
+        const YearWeights w = YearWeightsFor(in.rainfall);
+        const HydrologyYearFiles* files = model.yearFiles_;
+        const HydrologyYearFile* dry = files ? files->File(HydrologyYearFiles::kDryYear) : nullptr;
+        const HydrologyYearFile* wet = files ? files->File(HydrologyYearFiles::kWetYear) : nullptr;
+        if ((w.dry != 0 && !dry) || (w.wet != 0 && !wet)) {
+            model.RunTables(in);
+            model.fellBack_ = true;
+            continue;
+        }
+        model.fellBack_ = false;
+        batch.Add(model.results_, in, w, dry, wet);
+    }
+    batch.Finish();
 }
 
 void HydrologyModel::RunTables(const HydrologyInputs& in) {

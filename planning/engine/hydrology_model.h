@@ -8,7 +8,13 @@
 // and climate class. When a year file the case needs is missing or malformed, the case is
 // evaluated with the tables (the problem itself is reported once, by whoever loaded the
 // files). Everything is recomputed on every run; the daily loop allocates nothing.
+//
+// Many cases run at once (RunBatch) advance their years side by side in SIMD lanes
+// (hydrology_lanes.h); a single run is a batch of one, so every case gets the same
+// results, bit for bit, alone or in any batch.
 #pragma once
+
+#include <span>
 
 #include "planning/engine/year_file.h"
 
@@ -68,7 +74,8 @@ struct YearWeights {
 };
 YearWeights YearWeightsFor(double rainfall);
 
-// One year of the daily model with one year file.
+// One year of the daily model with one year file, a day at a time (with its record when
+// asked); Run gives the same years, bit for bit.
 YearResults SimulateYear(const HydrologyYearFile& year, const HydrologyInputs& in,
                          DailyTrace* trace = nullptr);
 
@@ -84,6 +91,10 @@ class HydrologyModel {
     // with a non-zero weight is not available.
     bool RunDaily(const HydrologyInputs& in);
     void RunTables(const HydrologyInputs& in);
+    // Runs models[i] with inputs[i] as Run does, the daily years of all of them advanced
+    // side by side; the spans have the same size.
+    static void RunBatch(std::span<HydrologyModel* const> models,
+                         std::span<const HydrologyInputs> inputs);
 
     [[nodiscard]] const HydrologyResults& Results() const { return results_; }
     [[nodiscard]] double AgriculturalProduction() const { return results_.agriculturalProduction; }
