@@ -19,9 +19,9 @@ const engine::HydrologyYearFiles& YearFiles() {
 // Time per case, as a counter beside the time per iteration.
 void CountCases(benchmark::State& state, std::int64_t cases) {
     state.SetItemsProcessed(state.iterations() * cases);
-    state.counters["per_case"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * cases),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_case"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * cases),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Average rainfall: both year files are simulated (two 366-day years per case). Arg:

@@ -6,6 +6,11 @@
 
 namespace planning {
 
+void CaseCalculator::CalculateCases(std::span<Case* const> cases) {
+    for (Case* c : cases)
+        (void)c->GetResults();
+}
+
 Case::Case(std::string_view name, std::string_view description, Scenario& scenario,
            Strategy& strategy)
     : core::NamedObject(name, description) {

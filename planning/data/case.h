@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class CaseCalculator {
     // Fills c's results (c.SetResults), may create or keep c.Evaluation(); returns the
     // value stored in the Calculated flag.
     virtual bool Calculate(Case& c) = 0;
+    // Calculates every case of `cases` that is not calculated, as reading its results
+    // would (one at a time unless the calculator does better).
+    virtual void CalculateCases(std::span<Case* const> cases);
 };
 
 class Case : public core::NamedObject {
@@ -85,6 +89,12 @@ class Case : public core::NamedObject {
     [[nodiscard]] CaseCalculator* Calculator() const { return calculator_; }
     std::unique_ptr<CaseEvaluation>& Evaluation() { return evaluation_; }
     void SetResults(const CaseResults& results) { results_ = results; }
+    // Results its calculator computed for this case among others (CalculateCases), kept
+    // as Calculate's would be.
+    void SetCalculatedResults(const CaseResults& results) {
+        results_ = results;
+        calculated_ = true;
+    }
     // Results are recomputed on the next read; the evaluator is kept.
     void ClearCalculated() { calculated_ = false; }
     // After the model values changed: discards the evaluator, so that every stage sees

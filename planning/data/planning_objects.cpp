@@ -1,6 +1,7 @@
 #include "planning/data/planning_objects.h"
 
 #include <string>
+#include <vector>
 
 #include "common/core/case_removal.h"
 
@@ -214,6 +215,17 @@ void PlanningObjects::SetScenarioParameters(const ScenarioParameters& p) {
 void PlanningObjects::SetCalibrationParameters(const CalibrationParameters& p) {
     calibrationParameters_ = p;
     ClearAllCalculated();
+}
+
+void PlanningObjects::CalculateAllCases() {
+    if (calculator_ == nullptr)
+        return;
+    std::vector<Case*> waiting;
+    for (Case& c : cases_.Items()) {
+        if (!c.Calculated())
+            waiting.push_back(&c);
+    }
+    calculator_->CalculateCases(waiting);
 }
 
 void PlanningObjects::ClearAllCalculated() {

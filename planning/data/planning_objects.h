@@ -82,6 +82,9 @@ class PlanningObjects {
     // Non-owning; given to every case held now or added later.
     void SetCalculator(CaseCalculator* calculator);
     [[nodiscard]] CaseCalculator* Calculator() const { return calculator_; }
+    // Calculates every case not calculated, through the installed calculator, all at once
+    // (the engine evaluates them side by side); without a calculator nothing changes.
+    void CalculateAllCases();
 
     // Lookup by name, case-insensitively; null for an absent or unknown name.
     [[nodiscard]] Scenario* FindScenario(std::string_view name) const;

@@ -1,8 +1,13 @@
 #include "planning/engine/calculator.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "planning/data/scenario.h"
 #include "planning/data/strategy.h"
 #include "planning/data/water_quality_measures.h"
+#include "planning/engine/hydrology_inputs.h"
 
 namespace engine {
 
@@ -16,6 +21,9 @@ struct Calculator::StandIns {
 };
 
 namespace {
+
+// The largest group of cases whose hydrology one call runs side by side.
+constexpr std::size_t kMostSideBySide = 32;
 
 // The state's well-known object, or the built-in copy when the state has none.
 template <typename T>
@@ -105,15 +113,87 @@ planning::CaseResults Calculator::Evaluate(const planning::Scenario* scenario,
     return results;
 }
 
+void Calculator::EvaluateBatch(std::span<const CaseRequest> requests,
+                               std::span<planning::CaseResults> results) const {
+    for (std::size_t first = 0; first < requests.size(); first += kMostSideBySide) {
+        const std::size_t n = std::min(kMostSideBySide, requests.size() - first);
+        std::array<CaseRequest, kMostSideBySide> pairs;
+        std::array<HydrologyInputs, kMostSideBySide> inputs;
+        std::array<HydrologyModel, kMostSideBySide> hydrology;
+        std::array<HydrologyModel*, kMostSideBySide> models;
+        hydrology.fill(HydrologyModel(context_.yearFiles));
+        for (std::size_t i = 0; i < n; ++i) {
+            const CaseRequest& r = requests[first + i];
+            pairs[i] = {ScenarioOrBase(r.scenario), StrategyOrBase(r.strategy),
+                        MeasuresOrBase(r.measures)};
+            inputs[i] = MakeHydrologyInputs(*pairs[i].scenario, *pairs[i].strategy);
+            models[i] = &hydrology[i];
+        }
+        HydrologyModel::RunBatch({models.data(), n}, {inputs.data(), n});
+        for (std::size_t i = 0; i < n; ++i) {
+            CaseEvaluator evaluator(context_, pairs[i].scenario, pairs[i].strategy,
+                                    pairs[i].measures);
+            evaluator.RunAll(&hydrology[i]);
+            planning::CaseResults& out = results[first + i];
+            out = {};
+            evaluator.FillResults(out);
+        }
+    }
+}
+
+void Calculator::CalculateCases(std::span<planning::Case* const> cases) {
+    std::array<planning::Case*, kMostSideBySide> waiting;
+    std::array<HydrologyInputs, kMostSideBySide> inputs;
+    std::array<HydrologyModel, kMostSideBySide> hydrology;
+    std::array<HydrologyModel*, kMostSideBySide> models;
+    std::size_t n = 0;
+    const auto calculate = [&] {
+        hydrology.fill(HydrologyModel(context_.yearFiles));
+        for (std::size_t i = 0; i < n; ++i) {
+            const CaseEvaluator& evaluator = EvaluatorOf(*waiting[i]);
+            inputs[i] = MakeHydrologyInputs(evaluator.ScenarioOf(), evaluator.StrategyOf());
+            models[i] = &hydrology[i];
+        }
+        HydrologyModel::RunBatch({models.data(), n}, {inputs.data(), n});
+        for (std::size_t i = 0; i < n; ++i) {
+            CaseEvaluator& evaluator = EvaluatorOf(*waiting[i]);
+            evaluator.RunAll(&hydrology[i]);
+            planning::CaseResults results{};
+            evaluator.FillResults(results);
+            waiting[i]->SetCalculatedResults(results);
+        }
+        n = 0;
+    };
+    for (planning::Case* c : cases) {
+        if (c->Calculated())
+            continue;
+        // A case given to another calculator is left to it.
+        if (c->Calculator() != this) {
+            (void)c->GetResults();
+            continue;
+        }
+        waiting[n++] = c;
+        if (n == kMostSideBySide)
+            calculate();
+    }
+    if (n > 0)
+        calculate();
+}
+
 void Calculator::ModelValuesChanged(planning::PlanningObjects& objects) {
     leontief_ = LeontiefInverse::Of(values_.TechnicalSet(0).a);
     waveSines_ = WaveSines::For(objects_.ScenarioParams());
+    // Every case loses its evaluator; those that were calculated are calculated again,
+    // together.
+    std::vector<planning::Case*> again;
     for (planning::Case& c : objects.Cases().Items()) {
         const bool wasCalculated = c.Calculated();
-        c.Refresh();
+        c.Evaluation().reset();
+        c.ClearCalculated();
         if (wasCalculated)
-            (void)c.GetResults();
+            again.push_back(&c);
     }
+    CalculateCases(again);
 }
 
 }  // namespace engine

@@ -10,9 +10,15 @@
 // or measure set is missing (also when the state lacks those objects). Evaluations read
 // all of this and change nothing outside their evaluator, so several may run at once as
 // long as nobody edits the model values or the planning objects meanwhile.
+//
+// Many cases are best evaluated together (EvaluateBatch, CalculateCases): their daily
+// hydrology runs side by side (HydrologyModel::RunBatch), and each case gets the results
+// it gets alone, bit for bit.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 
 #include "planning/data/case.h"
 #include "planning/data/planning_objects.h"
@@ -21,6 +27,17 @@
 #include "planning/engine/year_file.h"
 
 namespace engine {
+
+// A pair to evaluate; null members take the stand-ins, as in Calculator::Evaluate.
+struct CaseRequest {
+    const planning::Scenario* scenario = nullptr;
+    const planning::Strategy* strategy = nullptr;
+    const planning::WaterQualityMeasures* measures = nullptr;
+};
+
+// The cases a caller gives a batch when it can choose: enough years side by side to keep
+// the processor busy, few enough that a batch is soon done.
+inline constexpr std::size_t kBatchCases = 8;
 
 class Calculator : public planning::CaseCalculator {
   public:
@@ -45,6 +62,14 @@ class Calculator : public planning::CaseCalculator {
     [[nodiscard]] planning::CaseResults Evaluate(
         const planning::Scenario* scenario, const planning::Strategy* strategy,
         const planning::WaterQualityMeasures* measures) const;
+
+    // results[i] receives what Evaluate gives requests[i], bit for bit; the spans have the
+    // same size.
+    void EvaluateBatch(std::span<const CaseRequest> requests,
+                       std::span<planning::CaseResults> results) const;
+
+    // Calculate for every case of `cases` that is not calculated, side by side.
+    void CalculateCases(std::span<planning::Case* const> cases) override;
 
     // After the model values changed: every case loses its evaluator, and every case that
     // was calculated is calculated again at once, from scratch.

@@ -7,25 +7,10 @@
 #include "planning/engine/erosion_inputs.h"
 #include "planning/engine/floods.h"
 #include "planning/engine/hazard_inputs.h"
+#include "planning/engine/hydrology_inputs.h"
 
 namespace engine {
 namespace {
-
-HydrologyInputs MakeHydrologyInputs(const planning::Scenario& scenario,
-                                    const planning::Strategy& strategy) {
-    HydrologyInputs in;
-    in.agricultureArea = strategy.AreaAfter(planning::kLandAgriculture);
-    in.shrimpArea = strategy.AreaAfter(planning::kLandShrimp);
-    in.irrigatedWet = strategy.IrrigatedWet() / 100.0;
-    in.irrigatedDry = strategy.IrrigatedDry() / 100.0;
-    in.rainfall = scenario.Rainfall();
-    in.climateChange = scenario.ClimateChange();
-    in.saltIntake = strategy.MeasureActive(planning::kMeasureSaltIntake);
-    in.reservoir = strategy.MeasureActive(planning::kMeasureReservoir);
-    in.reservoirVolume = strategy.MeasureValue(planning::kMeasureReservoir);
-    in.regulator = strategy.MeasureActive(planning::kMeasureRegulator);
-    return in;
-}
 
 FinalDemandInputs MakeFinalDemandInputs(const DevelopmentModel& development,
                                         const HydrologyModel& hydrology) {
@@ -73,8 +58,13 @@ void CaseEvaluator::RunHydrology() {
     ++hydrologyRuns_;
 }
 
-void CaseEvaluator::RunAll() {
-    RunHydrology();
+void CaseEvaluator::RunAll(const HydrologyModel* hydrology) {
+    if (hydrology != nullptr) {
+        hydrology_ = *hydrology;
+        ++hydrologyRuns_;
+    } else {
+        RunHydrology();
+    }
     EnsureStage1();
     EnsureStage2();
     EnsureStage3();

@@ -73,8 +73,10 @@ class CaseEvaluator : public planning::CaseEvaluation {
     CaseEvaluator(const CaseEvaluator&) = delete;
     CaseEvaluator& operator=(const CaseEvaluator&) = delete;
 
-    // Hydrology, then stages 1 to 3 (those not yet done).
-    void RunAll();
+    // Hydrology, then stages 1 to 3 (those not yet done). `hydrology`, when given, is this
+    // case's hydrology already run on its inputs (a batch of cases, HydrologyModel::
+    // RunBatch) and is taken instead of running it again.
+    void RunAll(const HydrologyModel* hydrology = nullptr);
     void EnsureStage1();
     void EnsureStage2();
     void EnsureStage3();

@@ -115,14 +115,13 @@ struct Years {
 template <int N>
 void Load(Years<N>& y, std::span<const YearLane> lanes) {
     for (int j = 0; j < N; ++j) {
-        double wetIrrigated[kLanes], dryIrrigated[kLanes], wetZoneArea[kLanes],
-            dryZoneArea[kLanes], storage[kLanes];
+        double wetIrrigated[kLanes], dryIrrigated[kLanes], wetZoneArea[kLanes], dryZoneArea[kLanes],
+            storage[kLanes];
         std::int64_t salt[kLanes];
         for (int l = 0; l < kLanes; ++l) {
             // A vector not filled takes copies of the last lane, whose totals are dropped.
-            const YearLane& lane =
-                lanes[std::min<std::size_t>(static_cast<std::size_t>(j * kLanes + l),
-                                            lanes.size() - 1)];
+            const YearLane& lane = lanes[std::min<std::size_t>(
+                static_cast<std::size_t>(j * kLanes + l), lanes.size() - 1)];
             const HydrologyInputs& in = *lane.inputs;
             const DailyDrivers& dd = lane.year->Drivers(ClimateVariantOf(in.climateChange));
             y.requiredDepth[j][l] = dd.requiredDepth.data();
@@ -139,7 +138,7 @@ void Load(Years<N>& y, std::span<const YearLane> lanes) {
             storage[l] = InitialStorage(in);
             salt[l] = in.saltIntake ? -1 : 0;
         }
-        const auto vec = [](const double (&a)[kLanes]) { return Vec{a[0], a[1], a[2], a[3]}; };
+        const auto vec = [](const double(&a)[kLanes]) { return Vec{a[0], a[1], a[2], a[3]}; };
         y.wetIrrigated[j] = vec(wetIrrigated);
         y.dryIrrigated[j] = vec(dryIrrigated);
         y.wetZoneArea[j] = vec(wetZoneArea);
@@ -191,8 +190,8 @@ KAVRA_LANE_INLINE void ZoneWithdrawals(const Vec (&M)[N], const Vec (&q)[N],
     if (Any(anyBetween)) {
         EACH(j) {
             const Vec z = Splat(kZoneShare[0]) * M[j] / Splat(kZoneSalinityDivisor);
-            const Vec zone = Select(between[j][0], z,
-                                    Select(between[j][1], z * Splat(0.5), z * Splat(0.25)));
+            const Vec zone =
+                Select(between[j][0], z, Select(between[j][1], z * Splat(0.5), z * Splat(0.25)));
             const Vec f = (Splat(kIrrigationNone) - zone) / Splat(kIrrigationSpan);
             inBetween[j] = f * q[j] * zoneArea[j];
         }
@@ -202,7 +201,8 @@ KAVRA_LANE_INLINE void ZoneWithdrawals(const Vec (&M)[N], const Vec (&q)[N],
     EACH(j) {
         const Vec fully = q[j] * zoneArea[j];
         const Vec stopped = Splat(0.0) * q[j] * zoneArea[j];
-        EACH_ZONE(i) zw[j][i] = Select(full[j][i], fully, Select(none[j][i], stopped, inBetween[j]));
+        EACH_ZONE(i)
+        zw[j][i] = Select(full[j][i], fully, Select(none[j][i], stopped, inBetween[j]));
     }
 }
 
@@ -317,12 +317,24 @@ KAVRA_LANE_INLINE void RunVectors(std::span<const YearLane> lanes, std::span<Yea
 KAVRA_LANE_INLINE void RunPass(std::span<const YearLane> lanes, std::span<YearTotals> totals,
                                const Thresholds& t) {
     switch ((lanes.size() + kLanes - 1) / kLanes) {
-        case 1: RunVectors<1>(lanes, totals, t); break;
-        case 2: RunVectors<2>(lanes, totals, t); break;
-        case 3: RunVectors<3>(lanes, totals, t); break;
-        case 4: RunVectors<4>(lanes, totals, t); break;
-        case 5: RunVectors<5>(lanes, totals, t); break;
-        default: RunVectors<6>(lanes, totals, t); break;
+        case 1:
+            RunVectors<1>(lanes, totals, t);
+            break;
+        case 2:
+            RunVectors<2>(lanes, totals, t);
+            break;
+        case 3:
+            RunVectors<3>(lanes, totals, t);
+            break;
+        case 4:
+            RunVectors<4>(lanes, totals, t);
+            break;
+        case 5:
+            RunVectors<5>(lanes, totals, t);
+            break;
+        default:
+            RunVectors<6>(lanes, totals, t);
+            break;
     }
 }
 
@@ -359,7 +371,7 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) void RunAllAvx512(
 }
 
 __attribute__((target("avx2"))) void RunAllAvx2(std::span<const YearLane> lanes,
-                                                  std::span<YearTotals> totals) {
+                                                std::span<YearTotals> totals) {
     RunAll(lanes, totals);
 }
 
@@ -370,8 +382,8 @@ void RunAllBaseline(std::span<const YearLane> lanes, std::span<YearTotals> total
 }  // namespace
 
 void SimulateYears(std::span<const YearLane> lanes, std::span<YearTotals> totals) {
-    static const bool avx512 = __builtin_cpu_supports("avx512vl") &&
-                               __builtin_cpu_supports("avx512dq");
+    static const bool avx512 =
+        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx512)
         RunAllAvx512(lanes, totals);

@@ -12,7 +12,7 @@ using namespace hydrology;
 
 namespace {
 
-constexpr double kYieldWet = 350000.0;    // per km2
+constexpr double kYieldWet = 350000.0;  // per km2
 constexpr double kYieldDry = 400000.0;
 constexpr double kYieldRainFed = 180000.0;
 constexpr double kCropPrice = 4.62;
@@ -62,10 +62,8 @@ YearResults hydrology::FinishYear(const HydrologyInputs& in, const DailyDrivers&
     const double fw = in.irrigatedWet;
     const double fd = in.irrigatedDry;
     // A season without irrigated area has no shortage (and no division by zero).
-    const double sw =
-        A * fw != 0.0 ? (t.wetRequirement - t.wetActual) / (fw * A) * 1000.0 : 0.0;
-    const double sd =
-        A * fd != 0.0 ? (t.dryRequirement - t.dryActual) / (fd * A) * 1000.0 : 0.0;
+    const double sw = A * fw != 0.0 ? (t.wetRequirement - t.wetActual) / (fw * A) * 1000.0 : 0.0;
+    const double sd = A * fd != 0.0 ? (t.dryRequirement - t.dryActual) / (fd * A) * 1000.0 : 0.0;
     const double lw = std::min(100.0, 0.08 * sw);
     const double ld = std::min(100.0, 0.08 * sd);
     const double lr = std::min(100.0, 0.04 * drivers.rainFedDeficit);
@@ -78,8 +76,8 @@ YearResults hydrology::FinishYear(const HydrologyInputs& in, const DailyDrivers&
         (A * fw * Yw + (1.0 - fw) * A * Yr + A * fd * Yd) * kCropPrice / 1000000.0;
     r.swampDeficit = t.swampDeficit;
     r.swampCondition = 0.5 * 100.0 * std::sqrt(t.swampDeficit / kDaysPerYear);
-    r.shrimpProduction = (in.shrimpArea - 13.0 - ShrimpAreaLoss(in.climateChange)) *
-                         kShrimpYield * kShrimpBasePrice / 1000000.0;
+    r.shrimpProduction = (in.shrimpArea - 13.0 - ShrimpAreaLoss(in.climateChange)) * kShrimpYield *
+                         kShrimpBasePrice / 1000000.0;
     r.shortageDays = t.shortageDays;
     return r;
 }
@@ -243,7 +241,8 @@ class DailyBatch {
         c.results = &results;
         c.inputs = &in;
         c.weights = w;
-        const HydrologyYearFile* years[2] = {w.dry != 0 ? dry : nullptr, w.wet != 0 ? wet : nullptr};
+        const HydrologyYearFile* years[2] = {w.dry != 0 ? dry : nullptr,
+                                             w.wet != 0 ? wet : nullptr};
         for (int y = 0; y < 2; ++y) {
             c.drivers[y] = nullptr;
             if (years[y] == nullptr)

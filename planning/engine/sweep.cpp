@@ -1,5 +1,7 @@
 #include "planning/engine/sweep.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,18 +79,35 @@ SweepOutcome SweepAllPairs(const planning::PlanningObjects& objects, const Calcu
     run.jobs = options.jobs;
     run.stop = options.stop;
     run.tickInterval = options.tickInterval;
+    // A worker takes kBatchCases pairs at a time and evaluates them side by side.
+    const std::size_t batches = (rows.size() + kBatchCases - 1) / kBatchCases;
+    run.chunk = 1;
     if (options.tick) {
-        run.tick = [&](std::size_t done) { options.tick(done, rows.size()); };
+        run.tick = [&](std::size_t done) {
+            options.tick(std::min(rows.size(), done * kBatchCases), rows.size());
+        };
     }
-    const std::size_t done = core::RunSweep(
-        rows.size(),
-        [&](std::size_t i) {
-            SweepRow& row = rows[i];
-            row.results = calculator.Evaluate(row.scenario, row.strategy, row.measures);
-            if (options.rowDone)
-                options.rowDone(i, row);
+    const std::size_t batchesDone = core::RunSweep(
+        batches,
+        [&](std::size_t b) {
+            const std::size_t first = b * kBatchCases;
+            const std::size_t n = std::min(kBatchCases, rows.size() - first);
+            std::array<CaseRequest, kBatchCases> requests;
+            std::array<planning::CaseResults, kBatchCases> results;
+            for (std::size_t i = 0; i < n; ++i) {
+                const SweepRow& row = rows[first + i];
+                requests[i] = {row.scenario, row.strategy, row.measures};
+            }
+            calculator.EvaluateBatch({requests.data(), n}, {results.data(), n});
+            for (std::size_t i = 0; i < n; ++i) {
+                SweepRow& row = rows[first + i];
+                row.results = results[i];
+                if (options.rowDone)
+                    options.rowDone(first + i, row);
+            }
         },
         run);
+    const std::size_t done = std::min(rows.size(), batchesDone * kBatchCases);
     outcome.complete = done == rows.size();
     return outcome;
 }

@@ -39,6 +39,7 @@ std::vector<Mark> MarkColumn(const std::vector<double>& values, bool higherIsBet
 }
 
 CaseOverview::CaseOverview(planning::PlanningObjects& objects) {
+    objects.CalculateAllCases();
     std::size_t index = 0;
     for (planning::Case& c : objects.Cases().Items()) {
         OverviewRow row;

@@ -1,10 +1,12 @@
 #include "planning/headless/headless.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -69,15 +71,23 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
         return kExitBadInput;
     }
 
-    // The rows go out as they come; a save, when asked for, follows the last of them.
+    // The rows go out as they come; a save, when asked for, follows the last of them. A
+    // block's cases are calculated together at its first row (the rows of a block are
+    // made in order on one worker).
+    const std::size_t block = engine::kBatchCases;
+    engine::Calculator& calculator = *s.calculator;
     const cli::OrderedRowsOutcome rows = cli::WriteRowsInOrder(
         cases.size(), CsvHeader(),
-        [&cases](std::size_t i, std::string& out) {
+        [&cases, &calculator, block](std::size_t i, std::string& out) {
+            if (i % block == 0) {
+                calculator.CalculateCases(
+                    std::span(cases).subspan(i, std::min(block, cases.size() - i)));
+            }
             planning::Case& c = *cases[i];
             AppendCsvRow(out, c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
             c.Evaluation().reset();
         },
-        o.jobs.value_or(0), watch);
+        o.jobs.value_or(0), watch, block);
     if (!rows.output)
         return OutputFailed(std::nullopt, rows.output);
     if (!rows.complete) {

@@ -1,6 +1,9 @@
 #include "planning/engine/exploration/exploration_run.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "common/core/sweep_runner.h"
 
@@ -27,10 +30,22 @@ ExplorationOutcome RunExploration(const planning::PlanningObjects& objects,
     if (setup.ranking)
         outcome.winners.assign(count * words, 0);
 
+    // A worker takes kSamplesTogether samples at a time and evaluates all their cases as
+    // one batch.
+    constexpr std::size_t kSamplesTogether = 4;
+    const std::size_t groups =
+        static_cast<std::size_t>((count + kSamplesTogether - 1) / kSamplesTogether);
+
     // What each worker keeps for itself: its tally and its buffers.
     struct Worker {
-        explicit Worker(std::size_t n) : tally(n), results(n), scores(n), shown(n) {}
+        explicit Worker(std::size_t n)
+            : tally(n),
+              requests(n * kSamplesTogether),
+              results(n * kSamplesTogether),
+              scores(n),
+              shown(n) {}
         ExplorationTally tally;
+        std::vector<CaseRequest> requests;
         std::vector<planning::CaseResults> results;
         std::vector<double> scores;
         std::vector<double> shown;
@@ -43,49 +58,68 @@ ExplorationOutcome RunExploration(const planning::PlanningObjects& objects,
     run.jobs = jobs;
     run.stop = options.stop;
     run.tickInterval = options.tickInterval;
-    run.chunk = 4;
-    if (options.tick)
-        run.tick = [&](std::size_t done) { options.tick(done); };
-    const std::size_t done = core::RunSweepOnWorkers(
-        static_cast<std::size_t>(count),
-        [&](std::size_t k, unsigned w) {
+    run.chunk = 1;
+    if (options.tick) {
+        run.tick = [&](std::size_t done) {
+            options.tick(std::min<std::uint64_t>(count, done * kSamplesTogether));
+        };
+    }
+    const std::size_t groupsDone = core::RunSweepOnWorkers(
+        groups,
+        [&](std::size_t g, unsigned w) {
             Worker& worker = *workers[w];
-            const std::uint64_t sample = setup.first + k;
-            const SpacePoint point = PointOf(setup.space, cube, sample);
-            planning::Scenario scenario("", "");
-            ApplyPoint(scenario, point, objects.ScenarioParams());
-            for (std::size_t j = 0; j < strategies; ++j) {
-                const planning::Strategy* strategy = setup.strategies[j];
-                worker.results[j] =
-                    calculator.Evaluate(&scenario, strategy, strategy->WaterQuality());
-                worker.tally.AddCase(j, worker.results[j]);
-            }
-            SampleCases cases;
-            cases.sample = sample;
-            cases.point = &point;
-            cases.results = worker.results;
-            SampleRanking ranking;
-            if (setup.ranking) {
+            const std::uint64_t firstK = static_cast<std::uint64_t>(g) * kSamplesTogether;
+            const std::size_t samples =
+                static_cast<std::size_t>(std::min<std::uint64_t>(kSamplesTogether, count - firstK));
+            std::array<SpacePoint, kSamplesTogether> points;
+            std::array<std::optional<planning::Scenario>, kSamplesTogether> scenarios;
+            for (std::size_t s = 0; s < samples; ++s) {
+                points[s] = PointOf(setup.space, cube, setup.first + firstK + s);
+                planning::Scenario& scenario = scenarios[s].emplace("", "");
+                ApplyPoint(scenario, points[s], objects.ScenarioParams());
                 for (std::size_t j = 0; j < strategies; ++j) {
-                    const double v = setup.ranking->score(worker.results[j]);
-                    worker.shown[j] = v;
-                    worker.scores[j] = setup.ranking->lowerIsBetter ? -v : v;
+                    const planning::Strategy* strategy = setup.strategies[j];
+                    worker.requests[s * strategies + j] = {&scenario, strategy,
+                                                           strategy->WaterQuality()};
                 }
-                ranking = RankScores(worker.scores);
-                worker.tally.AddRanking(worker.scores, worker.shown, ranking);
-                std::uint64_t* bits = outcome.winners.data() + k * words;
-                for (std::size_t j = 0; j < strategies; ++j) {
-                    if (ranking.firsts > 0 && ranking.rank[j] == 1)
-                        bits[j / 64] |= std::uint64_t{1} << (j % 64);
-                }
-                cases.scores = worker.shown;
-                cases.ranks = ranking.rank;
             }
-            if (options.sampleDone)
-                options.sampleDone(cases);
+            const std::size_t cases = samples * strategies;
+            calculator.EvaluateBatch({worker.requests.data(), cases},
+                                     {worker.results.data(), cases});
+            for (std::size_t s = 0; s < samples; ++s) {
+                const std::uint64_t k = firstK + s;
+                const std::span<const planning::CaseResults> results(
+                    worker.results.data() + s * strategies, strategies);
+                for (std::size_t j = 0; j < strategies; ++j)
+                    worker.tally.AddCase(j, results[j]);
+                SampleCases sampleCases;
+                sampleCases.sample = setup.first + k;
+                sampleCases.point = &points[s];
+                sampleCases.results = results;
+                SampleRanking ranking;
+                if (setup.ranking) {
+                    for (std::size_t j = 0; j < strategies; ++j) {
+                        const double v = setup.ranking->score(results[j]);
+                        worker.shown[j] = v;
+                        worker.scores[j] = setup.ranking->lowerIsBetter ? -v : v;
+                    }
+                    ranking = RankScores(worker.scores);
+                    worker.tally.AddRanking(worker.scores, worker.shown, ranking);
+                    std::uint64_t* bits = outcome.winners.data() + k * words;
+                    for (std::size_t j = 0; j < strategies; ++j) {
+                        if (ranking.firsts > 0 && ranking.rank[j] == 1)
+                            bits[j / 64] |= std::uint64_t{1} << (j % 64);
+                    }
+                    sampleCases.scores = worker.shown;
+                    sampleCases.ranks = ranking.rank;
+                }
+                if (options.sampleDone)
+                    options.sampleDone(sampleCases);
+            }
         },
         run);
-    outcome.complete = done == count;
+    const bool done = groupsDone == groups;
+    outcome.complete = done;
     // Into the first worker's tally, so that no further copy of the sketches is made.
     outcome.tally = std::move(workers.front()->tally);
     for (std::size_t w = 1; w < workers.size(); ++w) {
