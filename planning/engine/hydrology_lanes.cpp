@@ -381,16 +381,37 @@ void RunAllBaseline(std::span<const YearLane> lanes, std::span<YearTotals> total
 
 }  // namespace
 
+bool Supported(LaneCode code) {
+    switch (code) {
+        case LaneCode::kBaseline:
+            return true;
+        case LaneCode::kAvx2:
+            return __builtin_cpu_supports("avx2");
+        case LaneCode::kAvx512:
+            return __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
+    }
+    return false;
+}
+
+void SimulateYears(std::span<const YearLane> lanes, std::span<YearTotals> totals, LaneCode code) {
+    switch (code) {
+        case LaneCode::kAvx512:
+            RunAllAvx512(lanes, totals);
+            return;
+        case LaneCode::kAvx2:
+            RunAllAvx2(lanes, totals);
+            return;
+        case LaneCode::kBaseline:
+            RunAllBaseline(lanes, totals);
+            return;
+    }
+}
+
 void SimulateYears(std::span<const YearLane> lanes, std::span<YearTotals> totals) {
-    static const bool avx512 =
-        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx512)
-        RunAllAvx512(lanes, totals);
-    else if (avx2)
-        RunAllAvx2(lanes, totals);
-    else
-        RunAllBaseline(lanes, totals);
+    static const LaneCode best = Supported(LaneCode::kAvx512) ? LaneCode::kAvx512
+                                 : Supported(LaneCode::kAvx2) ? LaneCode::kAvx2
+                                                              : LaneCode::kBaseline;
+    SimulateYears(lanes, totals, best);
 }
 
 }  // namespace engine::hydrology

@@ -6,8 +6,8 @@
 // vectors in flight overlap their chains. Every lane performs the operations of
 // SimulateYear in the same order (IEEE arithmetic gives the same bits in any lane; no
 // operation is fused or reassociated), so each year's totals are those of the year
-// simulated alone, bit for bit. Built for the x86-64 baseline and, where the processor
-// has it, for AVX2 (chosen once at run time).
+// simulated alone, bit for bit. Built for the x86-64 baseline, AVX2 and AVX-512 (the
+// best the processor has is chosen once, at the first call).
 #pragma once
 
 #include <span>
@@ -24,5 +24,10 @@ struct YearLane {
 
 // totals[i] receives the totals of lanes[i]; the spans have the same size.
 void SimulateYears(std::span<const YearLane> lanes, std::span<YearTotals> totals);
+
+// The same with the code for one instruction set (tests compare them all).
+enum class LaneCode { kBaseline, kAvx2, kAvx512 };
+[[nodiscard]] bool Supported(LaneCode code);
+void SimulateYears(std::span<const YearLane> lanes, std::span<YearTotals> totals, LaneCode code);
 
 }  // namespace engine::hydrology

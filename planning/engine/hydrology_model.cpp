@@ -176,7 +176,7 @@ class YearRun {
         }
     }
 
-    [[nodiscard]] YearResults Finish() const { return FinishYear(in_, dd_, t_); }
+    [[nodiscard]] const YearTotals& Totals() const { return t_; }
 
   private:
     const HydrologyInputs& in_;
@@ -195,12 +195,18 @@ class YearRun {
 
 }  // namespace
 
-YearResults SimulateYear(const HydrologyYearFile& year, const HydrologyInputs& in,
-                         DailyTrace* trace) {
+YearTotals hydrology::SimulateDays(const HydrologyYearFile& year, const HydrologyInputs& in,
+                                   DailyTrace* trace) {
     YearRun run(year, in, trace);
     for (int k = 0; k < kDaysPerYear; ++k)
         run.Day(k);
-    return run.Finish();
+    return run.Totals();
+}
+
+YearResults SimulateYear(const HydrologyYearFile& year, const HydrologyInputs& in,
+                         DailyTrace* trace) {
+    return FinishYear(in, year.Drivers(ClimateVariantOf(in.climateChange)),
+                      SimulateDays(year, in, trace));
 }
 
 void HydrologyModel::Run(const HydrologyInputs& in) {

@@ -49,6 +49,10 @@ struct YearTotals {
     int shortageDays = 0;
 };
 
+// The days of one year, one at a time, with their record when asked (SimulateYear).
+YearTotals SimulateDays(const HydrologyYearFile& year, const HydrologyInputs& in,
+                        DailyTrace* trace = nullptr);
+
 // The year's results from its totals.
 YearResults FinishYear(const HydrologyInputs& in, const DailyDrivers& drivers,
                        const YearTotals& totals);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "planning/data/planning_objects.h"
 #include "planning/data/user_selections_file.h"
@@ -338,6 +342,114 @@ TEST_F(CalculatorTest, EmptyRegionGivesFiniteResults) {
         EXPECT_EQ(r[18], 0.0);
     }
 }
+
+// Every kind of case of the golden files (the predefined cases, with and without the
+// regulator), beside every rainfall and climate class, salt intake and the reservoir,
+// missing objects taking the stand-ins, and years that fall back to the tables: each
+// evaluated in batches of the given size, with a calculator holding both year files and
+// with one holding the dry year only, and compared with the case evaluated alone.
+class CalculatorBatchTest : public testing::TestWithParam<std::size_t> {
+  protected:
+    CalculatorBatchTest() {
+        objects.BuildPredefined();
+        const planning::ScenarioParameters& params = objects.ScenarioParams();
+        int n = 0;
+        for (const double rainfall : {-1.0, 0.0, 1.0}) {
+            for (const double climate : {-1.0, 0.0, 0.5, 1.0}) {
+                auto s = std::make_unique<planning::Scenario>("R" + std::to_string(n++), "");
+                (void)s->SetPopulationGrowth(0.5 + 0.1 * n);
+                s->SetClimateChange(climate, {}, params);
+                s->SetRainfall(rainfall);
+                (void)objects.AddScenario(s);
+            }
+        }
+        for (int j = 0; j < 6; ++j) {
+            auto t = std::make_unique<planning::Strategy>("M" + std::to_string(j), "",
+                                                          objects.HighMeasures());
+            t->ApplyDefaultTrend();
+            t->SetMeasure(planning::kMeasureRegulator, j != 5, 1.0);
+            t->SetMeasure(planning::kMeasureSaltIntake, j % 2 == 0, 1.0);
+            t->SetMeasure(planning::kMeasureReservoir, j % 3 == 1, 40.0 * j);
+            t->SetShift(planning::kLandAgriculture, planning::kLandShrimp, 15.0 * j);
+            (void)objects.AddStrategy(t);
+        }
+        for (const planning::Scenario& s : objects.Scenarios().Items()) {
+            for (const planning::Strategy& t : objects.Strategies().Items())
+                requests.push_back({&s, &t, t.WaterQuality()});
+        }
+        for (const planning::Case& c : objects.Cases().Items())
+            requests.push_back({c.ScenarioRef(), c.StrategyRef(), c.Measures()});
+        const planning::Scenario* wet = objects.FindScenario("R8");
+        const planning::Strategy* regulated = objects.FindStrategy("EXAMPLE1");
+        requests.push_back({nullptr, nullptr, nullptr});
+        requests.push_back({wet, nullptr, nullptr});
+        requests.push_back({nullptr, regulated, nullptr});
+        requests.push_back({wet, regulated, nullptr});
+    }
+
+    static HydrologyYearFiles DryYearOnly() {
+        HydrologyYearFiles files;
+        files.LoadFile(HydrologyYearFiles::kDryYear,
+                       std::filesystem::path(KAVRA_SOURCE_DIR) / "data/hyd1989.txt");
+        return files;
+    }
+
+    ModelValues values;
+    planning::PlanningObjects objects;
+    std::vector<CaseRequest> requests;
+};
+
+// Equal to the last bit (a sign of zero or a NaN's payload included).
+void ExpectSameBits(const planning::CaseResults& batch, const planning::CaseResults& alone) {
+    for (int i = 0; i < planning::kCaseResultCount; ++i) {
+        EXPECT_EQ(std::memcmp(&batch[i], &alone[i], sizeof(double)), 0)
+            << "r" << i << ": " << batch[i] << " in the batch, " << alone[i] << " alone";
+    }
+}
+
+TEST_P(CalculatorBatchTest, EveryCaseOfABatchAsAlone) {
+    const std::size_t size = GetParam();
+    for (const bool bothYears : {true, false}) {
+        SCOPED_TRACE(bothYears ? "both year files" : "the dry year only");
+        Calculator calculator(values, objects, bothYears ? ShippedYearFiles() : DryYearOnly());
+        std::vector<planning::CaseResults> batch(requests.size());
+        for (std::size_t first = 0; first < requests.size(); first += size) {
+            const std::size_t n = std::min(size, requests.size() - first);
+            calculator.EvaluateBatch(std::span(requests).subspan(first, n),
+                                     std::span(batch).subspan(first, n));
+        }
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const CaseRequest& r = requests[i];
+            SCOPED_TRACE(testing::Message() << "pair " << i);
+            ExpectSameBits(batch[i], calculator.Evaluate(r.scenario, r.strategy, r.measures));
+        }
+
+        // The cases of the state, calculated together, as each read alone.
+        objects.SetCalculator(&calculator);
+        objects.ClearAllCalculated();
+        std::vector<planning::Case*> cases;
+        for (planning::Case& c : objects.Cases().Items())
+            cases.push_back(&c);
+        for (std::size_t first = 0; first < cases.size(); first += size)
+            calculator.CalculateCases(
+                std::span(cases).subspan(first, std::min(size, cases.size() - first)));
+        for (planning::Case* c : cases) {
+            SCOPED_TRACE(c->Name());
+            EXPECT_TRUE(c->Calculated());
+            ExpectSameBits(c->StoredResults(),
+                           calculator.Evaluate(c->ScenarioRef(), c->StrategyRef(), c->Measures()));
+        }
+        // The evaluators read this calculator: they go with it.
+        for (planning::Case* c : cases)
+            c->Evaluation().reset();
+        objects.SetCalculator(nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchSizes, CalculatorBatchTest, testing::Values(1, 3, 8),
+                         [](const testing::TestParamInfo<std::size_t>& param) {
+                             return "Batch" + std::to_string(param.param);
+                         });
 
 }  // namespace
 }  // namespace engine
