@@ -84,7 +84,7 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         mca_ui::McaMenuDialog dialog({*state_.mcaModel, state_.objects}, this);
         dialog.Run();
     });
-    OnClick(kSave, [this] { SaveUserSelections(); });
+    OnClick(kSave, [this] { (void)SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });
     OnClick(kExit, [this] { CloseConfirmed(ui::kResultOk); });
     // The keyboard's way to the save, load and exit buttons.
@@ -93,6 +93,7 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
                                    std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), kExit}}) {
         new QShortcut(keys, this, [this, button = id] { OnClicked(button); });
     }
+    state_.changes.MarkSaved(state_.objects, state_.mca);  // what the program started with
 }
 
 MainStepMenu::~MainStepMenu() {
@@ -104,25 +105,50 @@ void MainStepMenu::StepNotAvailable() {
                     ui::Icon::Information);
 }
 
-void MainStepMenu::SaveUserSelections() {
+bool MainStepMenu::SaveUserSelections() {
     const auto name = ui::AskSaveFileName(this, kSaveRequest);
-    if (!name)
-        return;
+    return name && SaveTo(name->toStdString());
+}
+
+bool MainStepMenu::SaveTo(const std::filesystem::path& path) {
     core::IoStatus status;
     {
         ui::WaitCursor wait;
-        status = planning::SaveUserSelections(name->toStdString(), state_.objects, state_.mca,
+        status = planning::SaveUserSelections(path, state_.objects, state_.mca,
                                               state_.settings.modelDefinition);
     }
     if (!status) {
         ui::ShowMessage(this, Text(kTextSaveFailed).arg(QString::fromStdString(status.message)),
                         Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
-        return;
+        return false;
     }
-    state_.file = name->toStdString();
+    state_.file = path;
+    state_.changes.MarkSaved(state_.objects, state_.mca);
+    return true;
+}
+
+bool MainStepMenu::SaveChangesFirst() {
+    if (!state_.changes.Changed(state_.objects, state_.mca))
+        return true;
+    const bool haveFile = !state_.file.empty();
+    const QString question =
+        haveFile
+            ? Text(kTextSaveChangesTo).arg(QString::fromStdString(state_.file.filename().string()))
+            : Text(kTextSaveChangesToFile);
+    switch (ui::ShowMessage(this, question, Text(kCaptionExit), ui::Buttons::YesNoCancel,
+                            ui::Icon::Question)) {
+        case ui::Answer::Yes:
+            return haveFile ? SaveTo(state_.file) : SaveUserSelections();
+        case ui::Answer::No:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void MainStepMenu::LoadUserSelections() {
+    if (!SaveChangesFirst())
+        return;
     const auto name = ui::AskOpenFileName(this, kLoadRequest);
     if (!name)
         return;
@@ -137,6 +163,7 @@ void MainStepMenu::LoadUserSelections() {
         return;
     }
     state_.file = name->toStdString();
+    state_.changes.MarkSaved(state_.objects, state_.mca);
 }
 
 int MainStepMenu::HelpContext() const {
@@ -144,6 +171,8 @@ int MainStepMenu::HelpContext() const {
 }
 
 bool MainStepMenu::CanClose() {
+    if (state_.changes.Changed(state_.objects, state_.mca))
+        return SaveChangesFirst();
     return ui::ShowMessage(this, Text(kTextExitQuestion), Text(kCaptionExit), ui::Buttons::YesNo,
                            ui::Icon::Question) == ui::Answer::Yes;
 }

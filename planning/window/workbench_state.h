@@ -1,6 +1,7 @@
 // What the window program's dialogs work on: the planning objects, the MCA section of
 // the user-selections file, the settings, the model values and the calculator that
-// evaluates the cases with them, and the user-selections file they came from.
+// evaluates the cases with them, and the user-selections file they came from with
+// what was last loaded or saved.
 // Non-owning; the program owns them.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include "planning/data/mca_section.h"
 #include "planning/data/planning_objects.h"
+#include "planning/data/unsaved_changes.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/model_values.h"
 #include "planning/headless/program_settings.h"
@@ -27,6 +29,8 @@ struct WorkbenchState {
     mca::McaModel* mcaModel = nullptr;  // the model the MCA section reads into; none: no MCA steps
     // The user-selections file last read or saved; empty: the predefined objects.
     std::filesystem::path file = {};
+    // What the last load or save left on file; the main window marks it when it opens.
+    planning::UnsavedChanges changes = {};
 };
 
 }  // namespace workbench

@@ -18,6 +18,8 @@ enum TextId : int {
     kTextLoadFailed = 62,  // %1: the reason
     kTextExitQuestion = 70,
     kCaptionExit = 71,
+    kTextSaveChangesTo = 72,  // %1: the file's name
+    kTextSaveChangesToFile = 73,
     kCaptionIllegalNumber = 80,
     kTextNourishmentRange = 81,
     kTextGroundwaterRange = 82,

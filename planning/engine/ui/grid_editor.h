@@ -61,7 +61,7 @@ class GridEditor : public ui::AdaptiveDialog {
 
     // Shows a failed check with the stop icon; returns false for Check().
     bool RefuseCheck(const QString& text, const QString& caption);
-    // "Column %s doesn''t count up to 1" for the column labelled `label`.
+    // "Column %s doesn't count up to 1" for the column labelled `label`.
     [[nodiscard]] static QString ColumnSumText(std::string_view label);
 
     void OnOk() override;

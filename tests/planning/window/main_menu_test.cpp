@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <functional>
+#include <memory>
+
 #include <unistd.h>
 
 #include "common/core/file_io.h"
@@ -46,6 +49,70 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// Answers the next message box, then arms `next` for the window that follows it.
+void AnswerThen(ui::Answer answer, SeenMessage& seen, std::function<void()> next) {
+    OnNextModal(
+        [answer, &seen, next](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box)
+                return FailUnexpectedWindow(w, "message box");
+            seen.text = box->text();
+            seen.caption = box->windowTitle();
+            seen.shown = true;
+            for (QAbstractButton* b : box->buttons())
+                seen.buttons << b->text().remove('&');
+            box->button(answer == ui::Answer::Yes  ? QMessageBox::Yes
+                        : answer == ui::Answer::No ? QMessageBox::No
+                                                   : QMessageBox::Cancel)
+                ->click();
+            if (next)
+                next();
+        },
+        "message box");
+}
+
+// Accepts the next file dialog with `name`, then arms `next`.
+void ChooseFileThen(const QString& name, std::function<void()> next) {
+    OnNextModal(
+        [name, next](QWidget* w) {
+            AcceptFileDialog(w, name);
+            if (next)
+                next();
+        },
+        "file dialog");
+}
+
+// Whether the user-selections file at `path` holds a scenario of that name.
+bool FileHasScenario(const QString& path, const char* name) {
+    planning::PlanningObjects objects;
+    workbench::testing::EmptyMcaSection mca;
+    return planning::LoadUserSelections(path.toStdString(), objects, mca, false) &&
+           objects.FindScenario(name);
+}
+
+// A state whose file `mine.TRV` holds what it holds now, a file `other.TRV` with a
+// scenario OTHER, and a menu opened on that state.
+struct SavedStateFixture {
+    SavedStateFixture() {
+        mine = dir.filePath("mine.TRV");
+        other = dir.filePath("other.TRV");
+        auto scenario = std::make_unique<planning::Scenario>("OTHER", "");
+        QVERIFY(f.objects.AddScenario(scenario));
+        QVERIFY(planning::SaveUserSelections(other.toStdString(), f.objects, f.mca, false));
+        QVERIFY(f.objects.RemoveScenario("OTHER"));
+        QVERIFY(planning::SaveUserSelections(mine.toStdString(), f.objects, f.mca, false));
+    }
+    // A change the planner made after the menu opened.
+    void Change() {
+        auto scenario = std::make_unique<planning::Scenario>("MINE", "");
+        QVERIFY(f.objects.AddScenario(scenario));
+    }
+    Fixture f;
+    QTemporaryDir dir;
+    QString mine;
+    QString other;
+};
 
 }  // namespace
 
@@ -280,11 +347,113 @@ class MainMenuTest : public ui::testing::WindowTest {
         QVERIFY(QFile(path).size() > 516);
 
         QVERIFY(f.objects.RemoveScenario("MINE"));
-        ChooseFile(path);
+        SeenMessage seen;  // the removal is a change: load offers to save it first
+        AnswerThen(ui::Answer::No, seen, [&] { ChooseFile(path); });
         Click(menu, 109);
         QVERIFY(f.objects.FindScenario("MINE"));
         for (const planning::Case& c : f.objects.Cases().Items())
             QVERIFY(!c.Calculated());
+    }
+
+    // Load offers to save first only when something changed since the last load or save.
+    void loadAsksToSaveChangesFirst_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("haveFile");  // the state came from mine.TRV
+        QTest::addColumn<int>("answer");     // -1: no question
+        QTest::addColumn<bool>("saved");     // the change is on file afterwards
+        QTest::addColumn<bool>("loaded");    // other.TRV replaced the state
+        const int yes = int(ui::Answer::Yes);
+        QTest::newRow("nothing changed") << false << true << -1 << false << true;
+        QTest::newRow("Yes saves to the file") << true << true << yes << true << true;
+        QTest::newRow("Yes without a file asks for one") << true << false << yes << true << true;
+        QTest::newRow("No forgets the change")
+            << true << true << int(ui::Answer::No) << false << true;
+        QTest::newRow("Cancel stops the load")
+            << true << true << int(ui::Answer::Cancel) << false << false;
+    }
+    void loadAsksToSaveChangesFirst() {
+        QFETCH(bool, changed);
+        QFETCH(bool, haveFile);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, loaded);
+        SavedStateFixture s;
+        if (haveFile)
+            s.f.state.file = s.mine.toStdString();
+        const QString chosen = s.dir.filePath("chosen.TRV");
+        workbench::MainStepMenu menu(s.f.state);
+        ShowAndWait(menu);
+        if (changed)
+            s.Change();
+        SeenMessage seen;
+        const auto load = [&] { ChooseFile(s.other); };
+        if (answer < 0)
+            load();
+        else if (answer == int(ui::Answer::Cancel))
+            AnswerThen(ui::Answer::Cancel, seen, {});
+        else if (answer == int(ui::Answer::Yes) && !haveFile)
+            AnswerThen(ui::Answer::Yes, seen, [&] { ChooseFileThen(chosen, load); });
+        else
+            AnswerThen(ui::Answer(answer), seen, load);
+        Click(menu, 109);
+
+        QCOMPARE(seen.shown, answer >= 0);
+        if (seen.shown) {
+            QCOMPARE(seen.text, haveFile ? QString("Save the changes to mine.TRV first?")
+                                         : QString("Save the changes to a file first?"));
+            QCOMPARE(seen.buttons.size(), 3);
+            QVERIFY(seen.buttons.contains("Yes") && seen.buttons.contains("No") &&
+                    seen.buttons.contains("Cancel"));
+        }
+        QCOMPARE(FileHasScenario(haveFile ? s.mine : chosen, "MINE"), saved);
+        QCOMPARE(s.f.objects.FindScenario("OTHER") != nullptr, loaded);
+        QCOMPARE(s.f.objects.FindScenario("MINE") != nullptr, changed && !loaded);
+        if (loaded)
+            QCOMPARE(QString::fromStdString(s.f.state.file.string()), s.other);
+        // What was loaded is what is on file: exit asks its own question.
+        QCOMPARE(s.f.state.changes.Changed(s.f.objects, s.f.mca), changed && !loaded);
+    }
+
+    // Exit: with nothing changed its own question; with changes the offer to save.
+    void exitAsksToSaveChangesFirst_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("haveFile");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("closed");
+        const int yes = int(ui::Answer::Yes);
+        const int no = int(ui::Answer::No);
+        QTest::newRow("nothing changed, Yes") << false << true << yes << false << true;
+        QTest::newRow("nothing changed, No") << false << true << no << false << false;
+        QTest::newRow("Yes saves, then exits") << true << true << yes << true << true;
+        QTest::newRow("Yes without a file, cancelled") << true << false << yes << false << false;
+        QTest::newRow("No exits without saving") << true << true << no << false << true;
+        QTest::newRow("Cancel stays") << true << true << int(ui::Answer::Cancel) << false << false;
+    }
+    void exitAsksToSaveChangesFirst() {
+        QFETCH(bool, changed);
+        QFETCH(bool, haveFile);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, closed);
+        SavedStateFixture s;
+        if (haveFile)
+            s.f.state.file = s.mine.toStdString();
+        workbench::MainStepMenu menu(s.f.state);
+        ShowAndWait(menu);
+        if (changed)
+            s.Change();
+        SeenMessage seen;
+        AnswerThen(ui::Answer(answer), seen,
+                   changed && !haveFile ? std::function<void()>([] { ChooseFile({}); })
+                                        : std::function<void()>());
+        Click(menu, 110);
+        QCOMPARE(seen.text, changed ? QString(haveFile ? "Save the changes to mine.TRV first?"
+                                                       : "Save the changes to a file first?")
+                                    : QString("Do you really want to exit TERVIK?"));
+        QCOMPARE(seen.buttons.size(), changed ? 3 : 2);
+        QCOMPARE(FileHasScenario(s.mine, "MINE"), saved);
+        QCOMPARE(menu.isVisible(), !closed);
     }
 
     void failedSaveReportsItAndKeepsTheEarlierFile() {
