@@ -1,5 +1,6 @@
 #include "common/export/provenance_items.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 
@@ -49,6 +50,12 @@ std::time_t ExportTime() {
             return static_cast<std::time_t>(seconds);
     }
     return std::time(nullptr);
+}
+
+std::string ShortestText(double value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string();
 }
 
 std::string Sha256Of(std::span<const std::uint8_t> bytes) {

@@ -27,6 +27,9 @@ void AddFileDigest(Provenance& p, std::string label, const std::filesystem::path
 // set, so that an export can be made again byte for byte.
 [[nodiscard]] std::time_t ExportTime();
 
+// The shortest text that reads back as `value` ("0.1", "80").
+[[nodiscard]] std::string ShortestText(double value);
+
 [[nodiscard]] std::string Sha256Of(std::span<const std::uint8_t> bytes);
 
 }  // namespace exporting

@@ -4,7 +4,7 @@
 //   kavrabio --help
 //   kavrabio --version
 //   kavrabio --picture-info FILE  (picture_info.h)
-//   kavrabio --evaluate [FILE.KAV] [--save OUT.KAV]
+//   kavrabio --evaluate [FILE.KAV] [--save OUT.KAV] [--xlsx BOOK.xlsx]
 //   kavrabio --evaluate [FILE.KAV] --all-pairs [--jobs N] [--out FILE.csv]
 #pragma once
 

@@ -15,6 +15,8 @@
 #include "common/core/file_io.h"
 #include "common/core/program_folders.h"
 #include "common/core/sweep_runner.h"
+#include "common/export/export_files.h"
+#include "common/export/provenance_items.h"
 #include "ecology/headless/command_line.h"
 #include "ecology/headless/criteria_csv.h"
 #include "ecology/headless/headless_setup.h"
@@ -24,6 +26,7 @@
 #include "ecology/headless/report_module.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/model/user_definitions_file.h"
+#include "ecology/results/evaluation_workbook.h"
 
 namespace biobench {
 namespace {
@@ -51,6 +54,8 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
     for (ecology::EcoCase& c : definitions.Cases().Items())
         cases.push_back(&c);
     std::vector<char> computed(cases.size(), 0);
+    // With --xlsx the table of the evaluation: each case's criteria, kept as its row goes.
+    std::vector<ecoresults::ReportCase> evaluated(options.xlsx ? cases.size() : 0);
     cli::InterruptWatch watch({SIGINT, SIGTERM});  // before the workers start
     // A Ctrl-C up to the moment the saved file would be put in place leaves the earlier one.
     const core::CommitGate gate([&watch] { return !watch.Interrupted(); });
@@ -61,6 +66,12 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
             ecology::EcoCase& c = *cases[i];
             definitions.EnsureComputed(c);
             computed[i] = c.IsComputed() ? 1 : 0;
+            if (options.xlsx) {
+                evaluated[i] = {c.Name(), std::string(c.ScenarioName()),
+                                std::string(c.StrategyName()), std::nullopt};
+                if (c.IsComputed())
+                    evaluated[i].criteria = c.Criteria();
+            }
             AppendCsvRow(out, c.Name(), c.ScenarioName(), c.StrategyName(),
                          c.IsComputed() ? &c.Criteria() : nullptr);
             if (!options.save) {
@@ -94,6 +105,21 @@ int Evaluate(ecology::EcoDefinitions& definitions, const ProgramSetup& setup,
         }
         if (!status) {
             Report("the user definitions could not be saved in \"" + *options.save +
+                   "\": " + status.message);
+            return kExitOutputFailed;
+        }
+    }
+    if (options.xlsx) {
+        // The workbook of the window's "Export..." of the evaluation of cases.
+        const ecoresults::EcologySource source{
+            definitions, setup.model, setup.ram,
+            options.input ? std::filesystem::path(*options.input) : std::filesystem::path(),
+            core::ProgramDirectory()};
+        const core::IoStatus status = exporting::WriteXlsx(
+            *options.xlsx,
+            ecoresults::EvaluationWorkbook(evaluated, source, exporting::ExportTime()));
+        if (!status) {
+            Report("the workbook could not be written to \"" + *options.xlsx +
                    "\": " + status.message);
             return kExitOutputFailed;
         }

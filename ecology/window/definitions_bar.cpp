@@ -32,6 +32,7 @@ DefinitionsBar::DefinitionsBar(WindowState& state, QWidget* parent)
 }
 
 void DefinitionsBar::ShowFileName(const QString& path) {
+    state_.file = path.toStdString();
     SetControlText(kFileName, QFileInfo(path).fileName());
     if (QWidget* w = Control(kFileName))
         w->setToolTip(path);

@@ -3,11 +3,14 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "common/export/provenance_items.h"
 #include "common/ui/data_table.h"
+#include "common/ui/export_request.h"
 #include "common/ui/message_box.h"
 #include "common/ui/wait_cursor.h"
 #include "ecology/results/criterion_properties.h"
 #include "ecology/results/evaluation_report.h"
+#include "ecology/results/evaluation_workbook.h"
 #include "ecology/results/format_real.h"
 #include "ecology/results/print_options_dialog.h"
 #include "ecology/window/window_texts.h"
@@ -31,7 +34,7 @@ std::vector<std::optional<ecology::EcoCriteria>> CriteriaOf(
 
 EvaluationDialog::EvaluationDialog(WindowState& state, ecoresults::PrintSettings& print,
                                    QWidget* parent)
-    : ui::AdaptiveDialog(kDialogId, parent), print_(print) {
+    : ui::AdaptiveDialog(kDialogId, parent), state_(state), print_(print) {
     {
         const ui::WaitCursor wait;
         cases_ = ecoresults::EvaluationCases(state.definitions);
@@ -39,6 +42,15 @@ EvaluationDialog::EvaluationDialog(WindowState& state, ecoresults::PrintSettings
     marks_ = ecoresults::MarkBestAndWorst(CriteriaOf(cases_));
     BuildGrid();
     OnClick(kPrint, [this] { PrintReport(); });
+    OnClick(kExport, [this] {
+        (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
+    });
+}
+
+exporting::Workbook EvaluationDialog::Workbook(std::time_t exported) const {
+    const ecoresults::EcologySource source{state_.definitions, state_.setup.model, state_.setup.ram,
+                                           state_.file, state_.programDirectory};
+    return ecoresults::EvaluationWorkbook(cases_, source, exported);
 }
 
 void EvaluationDialog::showEvent(QShowEvent* event) {

@@ -2,13 +2,16 @@
 // strategy, then its thirteen criteria as the tables write them), the best value of
 // each criterion green and the worst red. Cases not yet computed are computed on
 // opening, under the wait cursor. Print asks the print options (3500) and, on OK,
-// prints the evaluation report.
+// prints the evaluation report. "Export..." writes the table with its provenance to a
+// workbook or a CSV file.
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/export/workbook.h"
 #include "common/ui/adaptive_dialog.h"
 #include "ecology/results/evaluation_marks.h"
 #include "ecology/results/print_settings.h"
@@ -27,7 +30,7 @@ class EvaluationDialog : public ui::AdaptiveDialog {
 
   public:
     static constexpr int kDialogId = 1400;
-    enum ControlId : int { kGrid = 101, kHelp = 102, kPrint = 103 };
+    enum ControlId : int { kGrid = 101, kHelp = 102, kPrint = 103, kExport = 104 };
     // Rows of the table: the two name rows, then criterion i in row kFirstCriterionRow + i.
     static constexpr int kScenarioRow = 0;
     static constexpr int kStrategyRow = 1;
@@ -39,6 +42,8 @@ class EvaluationDialog : public ui::AdaptiveDialog {
     // The cases as the table and the report show them, in collection order.
     [[nodiscard]] const std::vector<ecoresults::ReportCase>& Cases() const { return cases_; }
     [[nodiscard]] const std::vector<ecoresults::CaseMarks>& Marks() const { return marks_; }
+    // What "Export..." writes, dated `exported`.
+    [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
     // The report's clock; the local time unless a test sets one.
     void SetClock(ecoresults::ReportClock clock) { clock_ = clock; }
 
@@ -51,6 +56,7 @@ class EvaluationDialog : public ui::AdaptiveDialog {
     void ReportUncomputedCases();
     void PrintReport();
 
+    WindowState& state_;
     ecoresults::PrintSettings& print_;
     std::vector<ecoresults::ReportCase> cases_;
     std::vector<ecoresults::CaseMarks> marks_;

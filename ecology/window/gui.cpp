@@ -21,6 +21,7 @@ WindowProgram::WindowProgram(const std::filesystem::path& programDirectory,
                              const std::optional<std::string>& file)
     : state_{definitions_, setup_,
              core::SettingsFolder(programDirectory, ui::UserFolders()) / kSettingsFile} {
+    state_.programDirectory = programDirectory;
     LoadProgramSetup(programDirectory, setup_, state_.settingsPath.parent_path());
     if (!setup_.library.IsBound()) {
         ui::ShowMessage(nullptr, Text(kTextRamLibraryMissing), Text(kCaptionSystemError),

@@ -1,5 +1,6 @@
 // What the window program's dialogs work on: the definitions, what start-up read
-// (constants, RAM library, settings, printer font) and the settings file's path.
+// (constants, RAM library, settings, printer font), the settings file's path and the
+// file the definitions came from.
 // Non-owning; RunGui owns them.
 #pragma once
 
@@ -17,6 +18,10 @@ struct WindowState {
     ecology::EcoDefinitions& definitions;
     ProgramSetup& setup;
     std::filesystem::path settingsPath;  // where the printer font is written at exit
+    // The user-definitions file last read or saved; empty: the predefined set.
+    std::filesystem::path file = {};
+    // Where start-up read the default constants files.
+    std::filesystem::path programDirectory = {};
 };
 
 }  // namespace biobench

@@ -1,7 +1,6 @@
 #include "planning/export/planning_provenance.h"
 
 #include <array>
-#include <charconv>
 #include <set>
 #include <string_view>
 
@@ -17,12 +16,6 @@ using exporting::Number;
 constexpr std::array<std::string_view, planning::kMeasureSlotCount> kMeasureNames = {
     "Mangrove sanctuary", "Collector drain", "Salt intake",          "Reservoir",
     "Regulator",          "Diversion canal", "New residential area", "Flood protection"};
-
-std::string Shortest(double v) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-    return error == std::errc() ? std::string(text, end) : std::string();
-}
 
 Number Value(double v) {
     return {v, -1};
@@ -47,7 +40,7 @@ void AddStrategy(exporting::Provenance& p, const planning::Strategy& s) {
             measures += "; ";
         measures += kMeasureNames[static_cast<std::size_t>(slot)];
         if (m.Value != 0)
-            measures += " " + Shortest(m.Value);
+            measures += " " + exporting::ShortestText(m.Value);
     }
     // The digest of the stored record covers every setting, also those not listed.
     core::StreamWriter record;

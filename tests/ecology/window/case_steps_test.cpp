@@ -11,6 +11,7 @@
 #include "common/ui/data_table.h"
 #include "ecology/results/case_analysis_dialog.h"
 #include "ecology/results/criterion_properties.h"
+#include "ecology/results/evaluation_workbook.h"
 #include "ecology/results/format_real.h"
 #include "ecology/results/print_options_dialog.h"
 #include "ecology/results/save_case_dialog.h"
@@ -19,6 +20,7 @@
 #include "ecology/window/main_menu.h"
 #include "tests/ecology/window/window_test_support.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/xlsx_reader.h"
 
 using namespace ui::testing;
 using namespace biobench::testing;
@@ -335,12 +337,68 @@ class CaseStepsTest : public ui::testing::WindowTest {
             QCOMPARE(grid.EffectiveColours(EvaluationDialog::kFirstCriterionRow + i, 1).background,
                      QColor(Qt::white));
         }
+        // The export leaves those cells empty too.
+        const exporting::Workbook book = d.Workbook(0);
+        for (int i = 0; i < ecology::kCriteriaCount; ++i) {
+            const auto& row = book.table.rows[static_cast<std::size_t>(2 + i)];
+            QVERIFY(std::holds_alternative<std::monostate>(row.at(1)));
+        }
         // Named once: showing the dialog again asks nothing (a message would be a window
         // nothing answers, which the watchdog fails).
         d.hide();
         ShowAndWait(d);
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // "Export..." writes the table as shown with its provenance: the same workbook as
+    // `kavrabio --evaluate --xlsx` of the same definitions (both dated SOURCE_DATE_EPOCH).
+    void theEvaluationExportIsTheHeadlessWorkbook() {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        qputenv("SOURCE_DATE_EPOCH", "1767225600");
+        const test_support::ScratchFolder folder("evaluation-export");
+        EvaluationDialog d(f.state, print);
+        ShowAndWait(d);
+        Screenshot(d, "1400-evaluation.png");
+        const QString window = QString::fromStdString((folder / "window.xlsx").string());
+        OnNextModal([window](QWidget* w) { AcceptFileDialog(w, window); });
+        Click(d, EvaluationDialog::kExport);
+
+        QProcess headless;
+        headless.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
+        headless.start(QString::fromStdString((test_support::BuildOutput() / "kavrabio").string()),
+                       {"--evaluate", "--xlsx", "headless.xlsx"});
+        QVERIFY(headless.waitForFinished(60000));
+        QCOMPARE(headless.exitCode(), 0);
+        qunsetenv("SOURCE_DATE_EPOCH");
+
+        const auto a = test_support::ReadXlsx(folder / "window.xlsx");
+        const auto b = test_support::ReadXlsx(folder / "headless.xlsx");
+        QVERIFY(a && b);
+        QVERIFY(a->parts == b->parts);
+        const test_support::XlsxSheet* table = a->Sheet(ecoresults::kEvaluationSheet);
+        QVERIFY(table);
+        QCOMPARE(table->Text(0, 0), std::string("Case"));
+        QCOMPARE(table->Text(0, 1), std::string("BASEBASE"));
+        QCOMPARE(table->Text(1, 0), std::string("SCENARIO"));
+        QCOMPARE(table->Text(2, 9), d.Cases()[8].strategy);
+        for (int i = 0; i < ecology::kCriteriaCount; ++i) {
+            QCOMPARE(table->Text(3 + i, 0), std::string(ecology::CriterionLabel(i)));
+            for (std::size_t j = 0; j < d.Cases().size(); ++j) {
+                const test_support::XlsxCell* cell =
+                    table->At(test_support::CellReference(3 + i, 1 + static_cast<int>(j)));
+                QVERIFY(cell && cell->type == test_support::XlsxCell::Type::kNumber);
+                const double value = (*d.Cases()[j].criteria)[static_cast<std::size_t>(i)];
+                QVERIFY(std::abs(cell->number - value) <= std::abs(value) * 1e-15);
+            }
+        }
+        const test_support::XlsxSheet* provenance = a->Sheet("Provenance");
+        QVERIFY(provenance);
+        QCOMPARE(provenance->Text(0, 1), std::string("kavrabio"));
+        QCOMPARE(provenance->Text(2, 0), std::string("Model constants"));
+        QCOMPARE(provenance->Text(3, 0), std::string("RAM constants"));
+        QCOMPARE(provenance->Text(4, 0), std::string("Scenario"));
     }
 
     // Print: a font chosen in 3500, then Cancel: nothing printed, the font kept.

@@ -1,0 +1,134 @@
+#include "ecology/results/evaluation_workbook.h"
+
+#include <set>
+#include <string>
+
+#include "common/core/object_stream.h"
+#include "common/export/provenance_items.h"
+#include "ecology/model/default_constants.h"
+#include "ecology/model/eco_criteria.h"
+#include "ecology/model/eco_strategy.h"
+#include "ecology/results/criterion_properties.h"
+
+namespace ecoresults {
+namespace {
+
+using exporting::Cell;
+using exporting::Number;
+
+Number Value(double v) {
+    return {v, -1};
+}
+
+std::string Digest(const core::StreamWriter& w) {
+    return exporting::Sha256Of(w.Bytes());
+}
+
+// The constants in force: the default file when it was there, and the digest of the
+// values as that file stores them (so equal values give equal digests, whatever file
+// they came from).
+template <class Constants>
+void AddConstants(exporting::Provenance& p, const char* label, const std::filesystem::path& file,
+                  std::size_t count, const Constants& constants,
+                  const double* (*slot)(const Constants&, std::size_t)) {
+    core::StreamWriter values;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double* v = slot(constants, i);
+        values.PutReal(v ? *v : 0.0);
+    }
+    std::error_code ec;
+    p.Add(label, {std::filesystem::exists(file, ec) ? file.string() : std::string("built in"),
+                  std::string("SHA-256 of the values in force"), Digest(values)});
+}
+
+const double* ModelSlot(const ecology::EcoModelConstants& c, std::size_t i) {
+    return c.Slot(i);
+}
+
+const double* RamSlot(const ecology::RamConstants& c, std::size_t i) {
+    return core::RamConstantSlot(c, i);
+}
+
+void AddScenario(exporting::Provenance& p, const ecology::EcoScenario& s) {
+    core::StreamWriter record;
+    s.Store(record);
+    p.Add("Scenario",
+          {s.Name(), s.Description(), std::string("economy"), Value(s.Economy()),
+           std::string("species trend"), Value(s.TrendFactor()), std::string("pollution"),
+           Value(s.Pollution()), std::string("sea level rise"), Value(s.SeaLevelRise()),
+           std::string("SHA-256 of the definition"), Digest(record)});
+}
+
+void AddStrategy(exporting::Provenance& p, const ecology::EcoStrategy& s) {
+    std::string measures;
+    for (int i = 0; i < ecology::kMeasureCount; ++i) {
+        const ecology::EcoMeasure m = s.GetMeasure(i);
+        if (!m.active)
+            continue;
+        if (!measures.empty())
+            measures += "; ";
+        measures += std::string(ecology::MeasureLabel(i));
+        if (m.value != 0)
+            measures += " " + exporting::ShortestText(m.value);
+    }
+    core::StreamWriter record;
+    s.Store(record);
+    p.Add("Strategy", {s.Name(), s.Description(), std::string("measures"),
+                       measures.empty() ? std::string("none") : measures,
+                       std::string("SHA-256 of the definition"), Digest(record)});
+}
+
+}  // namespace
+
+exporting::Workbook EvaluationWorkbook(const std::vector<ReportCase>& cases,
+                                       const EcologySource& source, std::time_t exported) {
+    exporting::Workbook w;
+    w.exported = exported;
+    w.table.name = kEvaluationSheet;
+    w.table.titles.push_back("Case");
+    w.table.rows.resize(2 + static_cast<std::size_t>(ecology::kCriteriaCount));
+    w.table.rows[0].emplace_back(std::string("SCENARIO"));
+    w.table.rows[1].emplace_back(std::string("STRATEGY"));
+    for (int i = 0; i < ecology::kCriteriaCount; ++i)
+        w.table.rows[2 + static_cast<std::size_t>(i)].emplace_back(
+            std::string(ecology::CriterionLabel(i)));
+    for (const ReportCase& c : cases) {
+        w.table.titles.push_back(c.name);
+        w.table.rows[0].emplace_back(c.scenario);
+        w.table.rows[1].emplace_back(c.strategy);
+        for (int i = 0; i < ecology::kCriteriaCount; ++i) {
+            std::vector<Cell>& row = w.table.rows[2 + static_cast<std::size_t>(i)];
+            if (c.criteria) {
+                row.emplace_back(
+                    Number{(*c.criteria)[static_cast<std::size_t>(i)], CriterionDecimals(i)});
+            } else {
+                row.emplace_back();  // not computable: an empty cell, as in the window
+            }
+        }
+    }
+
+    exporting::Provenance& p = w.provenance;
+    exporting::AddProgram(p, "kavrabio");
+    exporting::AddSavedFile(p, "File", source.file, "none: the predefined definitions");
+    AddConstants(p, "Model constants", source.constantsFolder / ecology::kDefaultModelConstantsFile,
+                 ecology::EcoModelConstants::kValueCount, source.model, &ModelSlot);
+    AddConstants(p, "RAM constants", source.constantsFolder / ecology::kDefaultRamConstantsFile,
+                 ecology::RamConstants::kValueCount, source.ram, &RamSlot);
+    std::set<const ecology::EcoScenario*> seenScenarios;
+    std::set<const ecology::EcoStrategy*> seenStrategies;
+    for (const ReportCase& c : cases) {
+        if (const ecology::EcoScenario* s = source.definitions.FindScenario(c.scenario);
+            s && seenScenarios.insert(s).second)
+            AddScenario(p, *s);
+    }
+    for (const ReportCase& c : cases) {
+        if (const ecology::EcoStrategy* s = source.definitions.FindStrategy(c.strategy);
+            s && seenStrategies.insert(s).second)
+            AddStrategy(p, *s);
+    }
+    for (const ReportCase& c : cases)
+        p.Add("Case", {c.name, c.scenario, c.strategy});
+    return w;
+}
+
+}  // namespace ecoresults
