@@ -25,6 +25,11 @@ for program in kavratrv kavrabio; do
     fail "$program --evaluate failed"
   (cd "$work" && "$build/bin/$program" --evaluate) | cmp -s - "$program.csv" ||
     fail "the packaged $program --evaluate gives other rows than the build tree's"
+  # The workbook export, through the packaged writer library: a table and a provenance sheet.
+  env -i PATH=/usr/bin:/bin HOME="$work" "/usr/bin/$program" --evaluate --xlsx "$program.xlsx" \
+    >/dev/null || fail "$program --evaluate --xlsx failed"
+  unzip -l "$program.xlsx" | grep -q 'xl/worksheets/sheet2.xml' ||
+    fail "$program --xlsx wrote no workbook with two sheets"
 done
 
 # Every file of the package is in a place that is its own, or named after it.

@@ -59,15 +59,26 @@ void AddScenario(exporting::Provenance& p, const ecology::EcoScenario& s) {
            std::string("SHA-256 of the definition"), Digest(record)});
 }
 
+// A measure's name without the codes of its list label ("M_NPi/ CNP/ Marine park").
+std::string MeasureName(int i) {
+    std::string_view label = ecology::MeasureLabel(i);
+    if (const std::size_t slash = label.rfind('/'); slash != std::string_view::npos)
+        label.remove_prefix(slash + 1);
+    while (!label.empty() && label.front() == ' ')
+        label.remove_prefix(1);
+    return std::string(label);
+}
+
 void AddStrategy(exporting::Provenance& p, const ecology::EcoStrategy& s) {
     std::string measures;
     for (int i = 0; i < ecology::kMeasureCount; ++i) {
         const ecology::EcoMeasure m = s.GetMeasure(i);
-        if (!m.active)
+        const std::string name = MeasureName(i);
+        if (!m.active || name == "Not used")
             continue;
         if (!measures.empty())
             measures += "; ";
-        measures += std::string(ecology::MeasureLabel(i));
+        measures += name;
         if (m.value != 0)
             measures += " " + exporting::ShortestText(m.value);
     }
