@@ -1,13 +1,14 @@
 // Whole-case evaluation of the planning engine: one case with and without the
-// regulator (the daily hydrology simulation), and every pair of 100 scenarios and 100
-// strategies, on one or more jobs. Targets: 100,000 cases per second without the
-// regulator and 20,000 with it on one core; the 10,000 pairs in under 0.3 s of wall time
-// on two jobs, at least 1.8 times faster than on one.
+// regulator (the daily hydrology simulation), alone and in batches, and every pair of 100 scenarios
+// and 100 strategies, on one or more jobs. Targets: 100,000 cases per second without the regulator
+// and 20,000 with it on one core; the 10,000 pairs in under 0.3 s of wall time on two jobs, at
+// least 1.8 times faster than on one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
@@ -86,6 +87,33 @@ void BM_CaseWithRegulator(benchmark::State& state) {
     OneCase(state, "EXAMPLE1");
 }
 BENCHMARK(BM_CaseWithRegulator);
+
+// A batch of cases of the base scenario with one strategy, evaluated side by side; the
+// time per case is the counter per_case. Args: regulator (0: AUTONOM, 1: EXAMPLE1), cases
+// in the batch.
+void BM_CaseBatch(benchmark::State& state) {
+    const Fixture f(false);
+    const planning::Scenario* scenario = f.objects.FindScenario("BAUCC0");
+    const planning::Strategy* strategy =
+        f.objects.FindStrategy(state.range(0) != 0 ? "EXAMPLE1" : "AUTONOM");
+    const auto cases = static_cast<std::size_t>(state.range(1));
+    const std::vector<engine::CaseRequest> requests(cases, {scenario, strategy, nullptr});
+    std::vector<planning::CaseResults> results(cases);
+    for (auto _ : state) {
+        f.calculator->EvaluateBatch(requests, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    const auto done = static_cast<double>(state.iterations()) * static_cast<double>(cases);
+    state.SetItemsProcessed(static_cast<std::int64_t>(done));
+    state.counters["per_case"] =
+        benchmark::Counter(done, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CaseBatch)
+    ->ArgNames({"regulator", "batch"})
+    ->Args({0, 1})
+    ->Args({0, 8})
+    ->Args({1, 1})
+    ->Args({1, 8});
 
 // Args: regulator (0/1), jobs.
 void BM_AllPairs100x100(benchmark::State& state) {

@@ -231,13 +231,20 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
     CellValues sines = currentSines_;
     double sinesDirection = kCurrentWaveDirection;
 
+    // The cross-shore rates depend on each decade's population only: all of them first,
+    // so that their divisions overlap rather than wait on each other.
     for (int i = 1; i <= kErosionDecades; ++i) {
-        const double t = 10.0 * i;
-
         for (int c : kSandyCells) {
             const double g = SedimentBudget(c, in.populationIncrease[i] * 1000.0, in);
             s_.budgetVolume[c][i] = meanRate_ * activeHeight - g;
             s_.crossShoreRate[c][i] = s_.budgetVolume[c][i] / activeHeight;
+        }
+    }
+
+    for (int i = 1; i <= kErosionDecades; ++i) {
+        const double t = 10.0 * i;
+
+        for (int c : kSandyCells) {
             const double grain = GrainSizeOf(in, i, c);
             grainCoefficient_[c] =
                 grain == 1.0 ? transportCoefficient_ : transportCoefficient_ / grain;

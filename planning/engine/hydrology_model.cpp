@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "planning/engine/hydrology_lanes.h"
 #include "planning/engine/hydrology_year.h"
@@ -261,7 +262,21 @@ class DailyBatch {
 
     // Simulates the waiting years and gives each case its results.
     void Finish() {
-        SimulateYears({lanes_.data(), laneCount_}, {totals_.data(), laneCount_});
+        if (laneCount_ <= 2) {
+            // One case alone: its years a day at a time, side by side, finish sooner than
+            // in the lanes of one vector (the same totals, bit for bit).
+            std::array<std::optional<YearRun>, 2> runs;
+            for (std::size_t l = 0; l < laneCount_; ++l)
+                runs[l].emplace(*lanes_[l].year, *lanes_[l].inputs, nullptr);
+            for (int k = 0; k < kDaysPerYear; ++k) {
+                for (std::size_t l = 0; l < laneCount_; ++l)
+                    runs[l]->Day(k);
+            }
+            for (std::size_t l = 0; l < laneCount_; ++l)
+                totals_[l] = runs[l]->Totals();
+        } else {
+            SimulateYears({lanes_.data(), laneCount_}, {totals_.data(), laneCount_});
+        }
         for (std::size_t i = 0; i < caseCount_; ++i) {
             const Waiting& c = waiting_[i];
             double agriculture = 0.0;

@@ -53,6 +53,38 @@ constexpr DilutionTable kRegulatorDilution = {{
 
 constexpr int kAreaA = 0;
 
+constexpr int kLinkCount = static_cast<int>(std::size(kLinks));
+// Per pollutant: the decay over the residence time, then over each link.
+using DecayFactors = std::array<std::array<double, kLinkCount + 1>, kPollutants>;
+
+// The decay factors depend on constants only: computed once (with the same operations
+// every case made before), then read by every case. Pollutants that decay alike share
+// the factors.
+const DecayFactors& Decay() {
+    static const DecayFactors table = [] {
+        DecayFactors factors{};
+        for (int p = 0; p < kPollutants; ++p) {
+            int same = 0;
+            while (same < p && kDecayRate[same] != kDecayRate[p])
+                ++same;
+            if (same < p) {
+                factors[p] = factors[same];
+                continue;
+            }
+            const double loss = kExchangeRate + kDecayRate[p];
+            factors[p][0] = std::exp(-loss * kResidenceTime);
+            for (int l = 0; l < kLinkCount; ++l) {
+                const Link& link = kLinks[l];
+                factors[p][l + 1] =
+                    std::exp(-loss * (kDistanceFactor[link.a] + kDistanceFactor[link.b]) *
+                             kResidenceTime / 20.0);
+            }
+        }
+        return factors;
+    }();
+    return table;
+}
+
 }  // namespace
 
 WaterQualityModel::WaterQualityModel(const ModelValues& values, const SectorVector& outputs,
@@ -133,28 +165,7 @@ void WaterQualityModel::Concentrations(bool regulator) {
         }
     }
 
-    // Decay over the residence time and over each link; pollutants that decay alike
-    // share the factors.
-    constexpr int kLinkCount = static_cast<int>(std::size(kLinks));
-    std::array<std::array<double, kLinkCount + 1>, kPollutants> factors;
-    for (int p = 0; p < kPollutants; ++p) {
-        int same = 0;
-        while (same < p && kDecayRate[same] != kDecayRate[p])
-            ++same;
-        if (same < p) {
-            factors[p] = factors[same];
-            continue;
-        }
-        const double loss = kExchangeRate + kDecayRate[p];
-        factors[p][0] = std::exp(-loss * kResidenceTime);
-        for (int l = 0; l < kLinkCount; ++l) {
-            const Link& link = kLinks[l];
-            factors[p][l + 1] =
-                std::exp(-loss * (kDistanceFactor[link.a] + kDistanceFactor[link.b]) *
-                         kResidenceTime / 20.0);
-        }
-    }
-
+    const DecayFactors& factors = Decay();
     for (int p = 0; p < kPollutants; ++p) {
         for (int j = 0; j < kLocations; ++j) {
             local_[j][p] = 0.003 * locationLoads_[j][p] * 1000000.0 / 86400.0 * factors[p][0];
