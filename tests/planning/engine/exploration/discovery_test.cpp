@@ -106,6 +106,28 @@ TEST(DiscoveryTest, TrajectoryStartsWithTheWholeSpace) {
     ExpectRecounted(s, hit, d, {});
 }
 
+// A strategy that is best exactly when climate change > 0.6: the box bounds climate
+// change from below at 0.6, to within one peeling step, and nothing else.
+TEST(DiscoveryTest, FindsTheClimateThreshold) {
+    const Samples s = Sampled(4000);
+    const auto hit = Hits(s, [](const SpacePoint& p, std::size_t) { return p[kClimate] > 0.6; });
+    const Discovery d = Discover(DiscoverySamples(s.points, s.space), hit);
+    ExpectRecounted(s, hit, d, {});
+    const DiscoveryBox& box = d.Chosen();
+    EXPECT_EQ(box.density, 1.0);
+    // The peel that takes the last samples below 0.6 may take a few above it.
+    EXPECT_GT(box.coverage, 0.95);
+    ASSERT_TRUE(box.restricted[kClimate]);
+    // A peel takes 5 % of the box, which is less than 0.05 of climate change's range.
+    EXPECT_GE(box.low[kClimate], 0.6);
+    EXPECT_LE(box.low[kClimate], 0.6 + 0.05);
+    for (std::size_t v = 0; v < kSpaceVariables; ++v) {
+        if (v != kClimate) {
+            EXPECT_FALSE(box.restricted[v]) << kSpaceVariableNames[v];
+        }
+    }
+}
+
 // A strategy first exactly where growth < 2 and shrimp price increase > 1, with the
 // rainfall levels (a third of the samples each) carrying no signal: both bounds within
 // one peeling step, nothing else restricted.
