@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "common/ui/close_confirmation.h"
 #include "common/ui/data_table.h"
@@ -109,8 +110,8 @@ BindingFailureHandler& FailureHandler() {
 
 }  // namespace
 
-void SetBindingFailureHandler(BindingFailureHandler handler) {
-    FailureHandler() = std::move(handler);
+BindingFailureHandler SetBindingFailureHandler(BindingFailureHandler handler) {
+    return std::exchange(FailureHandler(), std::move(handler));
 }
 
 void ReportBindingFailure(const std::string& message) {
@@ -859,6 +860,17 @@ void AdaptiveDialog::OpenHelp(int context) {
     ShowHelp(this, QString::fromStdString(Environment().helpFile), context);
 }
 
+void AdaptiveDialog::OpenHelpAt(int context) {
+    // A control of the dialog with this context may name the help file it lies in.
+    for (const ControlLayout& c : layout_.controls) {
+        if (c.rules.helpContext == context && !c.rules.helpFile.empty()) {
+            ShowHelp(this, QString::fromStdString(c.rules.helpFile), context);
+            return;
+        }
+    }
+    OpenHelp(context);
+}
+
 int AdaptiveDialog::HelpContext() const {
     if (const auto context = Rules(998).helpContext)
         return *context;
@@ -928,7 +940,7 @@ void AdaptiveDialog::reject() {
 void AdaptiveDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         if (const int context = HelpContext()) {
-            OpenHelp(context);
+            OpenHelpAt(context);
             return;
         }
     }

@@ -229,6 +229,10 @@ class AdaptiveDialog : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Opens help at `context` in the help file of the control that names it, else in
+    // the program's.
+    void OpenHelpAt(int context);
+
     // One bound value: shows it, reads it back (nullopt: refused, message shown), and
     // describes the control's state for Modified().
     struct Binding {
@@ -276,7 +280,8 @@ class AdaptiveDialog : public QDialog {
 // Where binding mistakes go. The default is fatal in debug builds and a warning in
 // release builds; the test environment makes them fail the running test.
 using BindingFailureHandler = std::function<void(const std::string& message)>;
-void SetBindingFailureHandler(BindingFailureHandler handler);
+// Returns the handler it replaces.
+BindingFailureHandler SetBindingFailureHandler(BindingFailureHandler handler);
 void ReportBindingFailure(const std::string& message);
 
 }  // namespace ui

@@ -9,9 +9,14 @@
 #include <QStyle>
 #include <QTest>
 
+#include <QDir>
+#include <QSet>
+
 #include "common/ui/adaptive_dialog.h"
 #include "common/ui/data_table.h"
+#include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "common/ui/testing/dialog_testing.h"
 
 namespace ui::testing {
 
@@ -87,6 +92,79 @@ void CheckTextsFitTheirControls() {
             }
         }
     }
+}
+
+QStringList DialogListFaults(const DialogList& list) {
+    QStringList faults;
+    QString building;
+    const BindingFailureHandler before = SetBindingFailureHandler(
+        [&](const std::string& message) { faults << building + ": " + message.c_str(); });
+    QSet<int> built;
+    QSet<QString> names;
+    for (const DialogMaker& maker : list) {
+        building = QString::fromStdString(maker.name);
+        if (names.contains(building))
+            faults << building + ": the name is given twice";
+        names.insert(building);
+        const std::unique_ptr<AdaptiveDialog> d = maker.make();
+        if (!d->HasLayout())
+            faults << building + ": " + d->LayoutError().c_str();
+        built.insert(d->DialogId());
+    }
+    SetBindingFailureHandler(before);
+    for (const int n : DialogLayoutNumbers()) {
+        if (!built.contains(n))
+            faults << QString("dialog %1 is built by no entry of the list").arg(n);
+    }
+    return faults;
+}
+
+void CheckEveryDialogsHelp(const DialogList& list) {
+    QSet<QString> files;
+    int opened = 0;
+    for (const DialogMaker& maker : list) {
+        const std::unique_ptr<AdaptiveDialog> d = maker.make();
+        const QString name = QString::fromStdString(maker.name);
+        ShowAndWait(*d);
+        QTest::keyClick(d.get(), Qt::Key_F1);
+        HelpState help = CurrentHelp();
+        QVERIFY2(!help.open || help.topicFound,
+                 qPrintable(QString("%1, F1: context %2").arg(name).arg(help.context)));
+        opened += help.open ? 1 : 0;
+        for (const ControlLayout& c : d->Layout().controls) {
+            if (!c.rules.helpContext)
+                continue;
+            const QString where = QString("%1, control %2").arg(name).arg(c.id);
+            Click(*d, c.id);
+            help = CurrentHelp();
+            QVERIFY2(help.open && help.context == *c.rules.helpContext, qPrintable(where));
+            QVERIFY2(help.topicFound, qPrintable(where));
+            QCOMPARE(help.helpFile,
+                     QString::fromStdString(c.rules.helpFile.empty() ? Environment().helpFile
+                                                                     : c.rules.helpFile));
+            files.insert(help.helpFile);
+        }
+        files.insert(QString::fromStdString(Environment().helpFile));
+        for (const QString& file : files)
+            CloseHelp(file);
+    }
+    QVERIFY2(opened > 0, "F1 opened no help at all");
+}
+
+QStringList RenderEveryDialog(const DialogList& list, const QString& folder,
+                              const QString& prefix) {
+    QStringList failed;
+    QDir().mkpath(folder);
+    for (const DialogMaker& maker : list) {
+        const std::unique_ptr<AdaptiveDialog> d = maker.make();
+        const QString file = QString("%1/%2%3-%4.png")
+                                 .arg(folder, prefix)
+                                 .arg(d->DialogId())
+                                 .arg(QString::fromStdString(maker.name));
+        if (!RenderToPng(*d, file))
+            failed << file;
+    }
+    return failed;
 }
 
 }  // namespace ui::testing

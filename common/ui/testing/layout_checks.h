@@ -1,16 +1,37 @@
 // Checks of every dialog layout a program's resources hold, shared by the programs'
 // resource tests: each dialog adapts to four screens with every control inside it, and
 // at the designed size every caption, label and grid column title is shown in full and
-// every picture button has a tip. Failures are reported through QTest, so call them
-// from a test function.
+// every picture button has a tip; every dialog of the program's list builds with its
+// bindings, and every layout is built by one. Failures are reported through QTest, so
+// call them from a test function.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include "common/ui/dialog_environment.h"
+#include "common/ui/dialog_list.h"
 
 namespace ui::testing {
 
 // `base` gives the variant (and the rest of the environment) the program runs with.
 void CheckEveryDialogAdapts(const DialogEnvironment& base);
 void CheckTextsFitTheirControls();
+
+// What is wrong with a program's list of every dialog, each built in turn: a dialog
+// without its layout, a binding its layout does not fit (a control it lacks, one of
+// another kind), a name given twice, a layout of the resources that no entry builds.
+// Empty when the list is sound; binding mistakes are collected here, not failed.
+[[nodiscard]] QStringList DialogListFaults(const DialogList& list);
+
+// Every dialog of the list shown in turn: F1 opens a topic its help page has (or
+// nothing, where the dialog names no context), and every control with a help context
+// opens that topic, in the control's own help file or the program's.
+void CheckEveryDialogsHelp(const DialogList& list);
+
+// Renders every dialog of the list into `folder` as NUMBER-NAME.png (`prefix` before
+// it); returns the files that could not be written.
+[[nodiscard]] QStringList RenderEveryDialog(const DialogList& list, const QString& folder,
+                                            const QString& prefix = {});
 
 }  // namespace ui::testing

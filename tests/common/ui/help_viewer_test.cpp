@@ -27,6 +27,7 @@ namespace {
 constexpr int kTestDialog = 9001;  // 998 has @HELP(99999), picture 40 @HELP(18)
 constexpr int kNoHelpDialog = 9002;
 constexpr int kHelpButtonDialog = 9003;  // button 5 @HELP(87), picture 40 @HELP(78)
+constexpr int kOtherFileDialog = 9004;   // button 5 @HELP(5,KBioInfo.HLP)
 const QString kHelpFile = "TRV-HLP.HLP";
 
 // The block holding the anchor of a context in the shown page.
@@ -180,19 +181,28 @@ class HelpViewerTest : public ui::testing::WindowTest {
         QTest::addColumn<int>("dialog");
         QTest::addColumn<int>("focus");
         QTest::addColumn<int>("context");  // 0: F1 opens nothing
-        QTest::newRow("control 998") << kTestDialog << 11 << 99999;
-        QTest::newRow("first button with @HELP, not the picture") << kHelpButtonDialog << 11 << 87;
-        QTest::newRow("no help") << kNoHelpDialog << 101 << 0;
+        QTest::addColumn<QString>("file");
+        QTest::newRow("control 998") << kTestDialog << 11 << 99999 << kHelpFile;
+        QTest::newRow("first button with @HELP, not the picture")
+            << kHelpButtonDialog << 11 << 87 << kHelpFile;
+        QTest::newRow("the button's own help file")
+            << kOtherFileDialog << 11 << 5 << QString("KBioInfo.HLP");
+        QTest::newRow("no help") << kNoHelpDialog << 101 << 0 << QString();
     }
     void f1OpensTheDialogsHelpContext() {
         QFETCH(int, dialog);
         QFETCH(int, focus);
         QFETCH(int, context);
+        QFETCH(QString, file);
         AdaptiveDialog d(dialog);
         ShowAndWait(d);
         QTest::keyClick(d.Control(focus), Qt::Key_F1);
         QCOMPARE(CurrentHelp().open, context != 0);
         QCOMPARE(CurrentHelp().context, context);
+        if (context != 0) {
+            QCOMPARE(CurrentHelp().helpFile, file);
+            CloseHelp(file);
+        }
     }
 
     // The viewer at context 87, into KAVRA_SCREENSHOT_DIR when it is set

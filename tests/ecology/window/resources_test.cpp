@@ -1,7 +1,7 @@
-// Every dialog resource of the ecology program parses and builds as the program builds
-// it; the grids, pictures, texts and help contexts the resources name exist; every
-// dialog adapts to the screens and shows its texts in full. Also renders the
-// screenshots.
+// Every dialog resource of the ecology program parses and is built by a dialog of the
+// program's list, each with its bindings checked; the grids, pictures, texts and help
+// contexts the resources and the code name exist; every dialog adapts to the screens and
+// shows its texts in full. Also renders every dialog, and the screenshots.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
@@ -24,28 +24,11 @@
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
 #include "common/ui/testing/layout_checks.h"
-#include "ecology/results/case_analysis_dialog.h"
-#include "ecology/results/print_options_dialog.h"
-#include "ecology/results/ram_demo_dialog.h"
-#include "ecology/results/ram_results_dialog.h"
-#include "ecology/results/ram_view_state.h"
-#include "ecology/results/save_case_dialog.h"
-#include "ecology/results/socio_economic_dialog.h"
-#include "ecology/results/water_quality_dialog.h"
-#include "ecology/window/case_overview_dialog.h"
-#include "ecology/window/constants_dialog.h"
-#include "ecology/window/constants_editors.h"
-#include "ecology/window/definitions_bar.h"
-#include "ecology/window/evaluation_dialog.h"
+#include "ecology/window/dialog_list.h"
 #include "ecology/window/information_dialogs.h"
-#include "ecology/window/main_menu.h"
-#include "ecology/window/opening_screen.h"
-#include "ecology/window/ram_input_dialog.h"
-#include "ecology/window/ram_table_editors.h"
 #include "ecology/window/save_name_dialogs.h"
 #include "ecology/window/scenario_editor_dialog.h"
 #include "ecology/window/scenario_overview_dialog.h"
-#include "ecology/window/species_dialog.h"
 #include "ecology/window/strategy_dialog.h"
 #include "ecology/window/window_texts.h"
 #include "tests/ecology/window/window_test_support.h"
@@ -62,79 +45,18 @@ QString HelpPage(const QString& helpFile) {
     return QString::fromUtf8(ReadAll(QString::fromStdString(path->string())));
 }
 
-using Maker = std::function<std::unique_ptr<ui::AdaptiveDialog>()>;
+// A dialog of the program that binds a control its layout lacks: the check must bite.
+class MisboundDialog : public ui::AdaptiveDialog {
+  public:
+    static constexpr int kMissing = 9999;
+    MisboundDialog() : ui::AdaptiveDialog(biobench::kAboutDialog) {
+        Bind(kMissing, flag_);
+        TransferToControls();
+    }
 
-QList<Maker> EveryDialog(ComputingFixture& f, ecoresults::PrintSettings& print) {
-    // Lives as long as the list, longer than each dialog made from it.
-    const auto pair = std::make_shared<ecoresults::CasePair>(
-        f.definitions, *f.definitions.FindScenario("SCENHIGH"),
-        *f.definitions.FindStrategy("STRATCOM"));
-    return {
-        [&] { return std::make_unique<biobench::CaseOverviewDialog>(f.state, print); },
-        [&] { return std::make_unique<biobench::EvaluationDialog>(f.state, print); },
-        [&] {
-            return std::make_unique<ecoresults::CaseAnalysisDialog>(
-                f.definitions, *f.definitions.FindScenario("SCENHIGH"),
-                *f.definitions.FindStrategy("STRATCOM"), print);
-        },
-        [&] { return std::make_unique<ecoresults::PrintOptionsDialog>(print); },
-        [pair] { return std::make_unique<ecoresults::SaveCaseDialog>(*pair); },
-        [pair] { return std::make_unique<ecoresults::WaterQualityDialog>(pair->Analysed()); },
-        [pair] {
-            return std::make_unique<ecoresults::SocioEconomicDialog>(pair->Analysed(),
-                                                                     pair->Base());
-        },
-        [pair] {
-            return std::make_unique<ecoresults::RamDemoDialog>(pair->Analysed(), pair->Base(),
-                                                               ecoresults::ProgramRamViews());
-        },
-        [pair] {
-            return std::make_unique<ecoresults::RamStepTableDialog>(pair->Analysed().Results().Ram,
-                                                                    ecoresults::ProgramRamViews());
-        },
-        [pair] {
-            return std::make_unique<ecoresults::RamResultsDialog>(pair->Analysed(), pair->Base(),
-                                                                  ecoresults::ProgramRamViews());
-        },
-        [pair] {
-            return std::make_unique<ecoresults::DisturbanceChartDialog>(
-                pair->Analysed(), pair->Base(), ecoresults::ProgramRamViews());
-        },
-        [&] { return std::make_unique<biobench::MainMenu>(f.state); },
-        [&] { return std::make_unique<biobench::DefinitionsBar>(f.state, nullptr); },
-        [&] { return std::make_unique<biobench::OpeningScreen>(); },
-        [&] { return std::make_unique<ui::AdaptiveDialog>(biobench::kIntroductionDialog); },
-        [&] { return std::make_unique<biobench::InformationDialog>(); },
-        [&] { return std::make_unique<ui::AdaptiveDialog>(biobench::kAboutDialog); },
-        [&] { return std::make_unique<biobench::ScenarioOverviewDialog>(f.state); },
-        [&] {
-            return std::make_unique<biobench::ScenarioEditorDialog>(
-                f.state, f.definitions.FindScenario("BASE"), nullptr);
-        },
-        [&] { return std::make_unique<biobench::SaveScenarioDialog>(f.definitions); },
-        [&] { return std::make_unique<biobench::SaveStrategyDialog>(f.definitions); },
-        [&] { return std::make_unique<biobench::StrategyDialog>(f.state); },
-        [&] { return std::make_unique<biobench::IssuesDialog>(); },
-        [&] { return std::make_unique<biobench::ConstantsDialog>(f.state); },
-        [&] { return std::make_unique<biobench::MeasuresEditor>(f.setup.model); },
-        [&] { return std::make_unique<biobench::EconomyEditor>(f.setup.model); },
-        [&] { return std::make_unique<biobench::SeaLevelEditor>(f.setup.model); },
-        [&] { return std::make_unique<ui::AdaptiveDialog>(biobench::kObjectivesDialog); },
-        [&] { return std::make_unique<biobench::RamInputDialog>(f.state); },
-        [&] { return std::make_unique<biobench::BaseIntensitiesDialog>(f.setup.ram); },
-        [&] { return std::make_unique<biobench::DisturbanceRelationDialog>(f.setup.ram); },
-        [&] { return std::make_unique<biobench::PopulationParametersDialog>(f.setup.ram); },
-        [&] { return std::make_unique<biobench::SpeciesDistributionDialog>(f.setup.ram); },
-        [&] {
-            return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kGuillemot);
-        },
-        [&] { return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kPlaice); },
-        [&] {
-            return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kHeartUrchin);
-        },
-        [&] { return std::make_unique<biobench::SpeciesDialog>(biobench::SpeciesDialog::kWhelk); },
-    };
-}
+  private:
+    bool flag_ = false;
+};
 
 }  // namespace
 
@@ -144,21 +66,24 @@ class ResourcesTest : public ui::testing::WindowTest {
   private slots:
     void init() { UseEcologyTestEnvironment(); }
 
-    // Every dialog of the program built as the program builds it: each control number
-    // it binds or handles exists and fits its value, or the test fails; every layout is
-    // some dialog's.
+    // Every dialog of the program's list built as the program builds it: each control
+    // number it binds or handles exists and fits its value; every layout is some
+    // dialog's.
     void everyDialogBuildsWithItsBindings() {
         ComputingFixture f;
-        ecoresults::PrintSettings print;
-        QSet<int> built;
-        for (const Maker& make : EveryDialog(f, print)) {
-            const auto d = make();
-            QVERIFY2(d->HasLayout(), d->LayoutError().c_str());
-            built.insert(d->DialogId());
-        }
-        for (const int n : ui::DialogLayoutNumbers())
-            QVERIFY2(built.contains(n),
-                     qPrintable(QString("dialog %1 is built by no code").arg(n)));
+        const QStringList faults = DialogListFaults(biobench::EveryDialog(f.state));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The check bites: a dialog binding a control its layout lacks is a fault.
+    void aBindingToAMissingControlIsAFault() {
+        ComputingFixture f;
+        ui::DialogList list = biobench::EveryDialog(f.state);
+        list.push_back({"misbound", [] { return std::make_unique<MisboundDialog>(); }});
+        QCOMPARE(DialogListFaults(list),
+                 QStringList{QString("misbound: dialog %1 has no control %2 to bind a flag to")
+                                 .arg(biobench::kAboutDialog)
+                                 .arg(MisboundDialog::kMissing)});
     }
 
     void namedGridsPicturesAndHelpContextsExist() {
@@ -207,29 +132,10 @@ class ResourcesTest : public ui::testing::WindowTest {
             QCOMPARE(biobench::Text(id), text);
     }
 
-    // Every help picture opens its file at a context that has an anchor.
-    void helpPicturesOpenTheirTopics() {
+    // F1 on every dialog and every help picture opens a topic its help page has.
+    void everyDialogsHelpOpensItsTopic() {
         ComputingFixture f;
-        ecoresults::PrintSettings print;
-        for (const Maker& make : EveryDialog(f, print)) {
-            const auto d = make();
-            for (const ui::ControlLayout& c : d->Layout().controls) {
-                if (!c.rules.helpContext)
-                    continue;
-                const QString where = QString("dialog %1, control %2").arg(d->DialogId()).arg(c.id);
-                ShowAndWait(*d);
-                Click(*d, c.id);
-                const ui::HelpState help = ui::CurrentHelp();
-                QVERIFY2(help.open && help.context == *c.rules.helpContext, qPrintable(where));
-                QVERIFY2(help.topicFound, qPrintable(where));
-                QCOMPARE(help.helpFile, c.rules.helpFile.empty()
-                                            ? QString(biobench::kManualHelpFile)
-                                            : QString::fromStdString(c.rules.helpFile));
-            }
-            d->hide();
-        }
-        ui::CloseHelp(biobench::kManualHelpFile);
-        ui::CloseHelp(biobench::kInfoHelpFile);
+        CheckEveryDialogsHelp(biobench::EveryDialog(f.state));
     }
 
     // The markers of the strategy dialog and the pictures of the issues map lie on the
@@ -304,6 +210,19 @@ class ResourcesTest : public ui::testing::WindowTest {
     // every label and every grid column title is shown in full, and every picture
     // button has a tip.
     void textsFitTheirControls() { ui::testing::CheckTextsFitTheirControls(); }
+
+    // Renders every dialog of the list into KAVRA_SCREENSHOT_DIR when it is set
+    // (scripts/screenshots.sh), else into a folder of its own that goes.
+    void everyDialogRenders() {
+        ComputingFixture f;
+        QTemporaryDir dir;
+        const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR")
+                                   : dir.path();
+        const QStringList failed =
+            RenderEveryDialog(biobench::EveryDialog(f.state), folder, "kavrabio-");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
+    }
 
     // Renders the dialogs into KAVRA_SCREENSHOT_DIR when it is set.
     void screenshots() {
