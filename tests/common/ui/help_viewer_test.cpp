@@ -10,7 +10,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -161,7 +160,7 @@ class HelpViewerTest : public ui::testing::WindowTest {
         bool blocked = true;
         OnNextModal([&](QWidget* w) {
             if (w != &d) {
-                qWarning("unexpected modal window");
+                FailUnexpectedWindow(w, "the caller");
                 return;
             }
             Click(d, 40);
@@ -172,7 +171,6 @@ class HelpViewerTest : public ui::testing::WindowTest {
             }
             d.CloseWith(kResultCancel);
         });
-        QTimer::singleShot(5000, &d, [&] { d.CloseWith(kResultCancel); });
         d.Run();
         QVERIFY2(!blocked, "the help window ignored Escape while its caller ran modally");
     }
