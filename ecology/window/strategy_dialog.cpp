@@ -96,12 +96,11 @@ StrategyDialog::StrategyDialog(WindowState& state, QWidget* parent)
     names.sort(Qt::CaseInsensitive);
     SetItems(kList, names);
     if (auto* list = ControlAs<QListWidget>(kList)) {
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (!selecting_)
-                SelectionChanged(row);
-        });
+        // Cancel or a refused save keeps the strategy shown, its entry and its edits.
+        list_ = std::make_unique<ui::EditorList>(
+            *list, [this] { return CanClose(); }, [this](int) { Show(); });
+        list_->Select(names.isEmpty() ? -1 : 0);
     }
-    SelectQuietly(names.isEmpty() ? -1 : 0);
     Show();
 }
 
@@ -114,16 +113,9 @@ QStringList StrategyDialog::ListNames() const {
     return names;
 }
 
-void StrategyDialog::SelectQuietly(int row) {
-    selecting_ = true;
-    SelectIndex(kList, row);
-    selecting_ = false;
-}
-
 void StrategyDialog::Show() {
     const int row = SelectedIndex(kList);
     const QStringList names = ListNames();
-    shownRow_ = row;
     shown_ = row >= 0 && row < names.size()
                  ? state_.definitions.FindStrategy(names[row].toStdString())
                  : nullptr;
@@ -175,20 +167,6 @@ void StrategyDialog::RefreshCaption() {
     SetCaption(TextWithName(Modified() ? kTextStrategyCaptionChanged : kTextStrategyCaption, name));
 }
 
-void StrategyDialog::SelectionChanged(int row) {
-    if (row == shownRow_)
-        return;
-    if (!CanClose()) {
-        // Cancel: the previous entry stays selected and the edits stay.
-        SelectQuietly(shownRow_);
-        RefreshCaption();
-        return;
-    }
-    // A save appended the new strategy; the entry chosen is still at its place.
-    SelectQuietly(row);
-    Show();
-}
-
 bool StrategyDialog::Check() {
     if (!ecology::DischargeWithinLimit(definition_))
         return Refuse(kDischarge, Text(kTextDischargeTooHigh), Text(kCaptionDischarge));
@@ -202,9 +180,8 @@ bool StrategyDialog::Save() {
             // Appended, not sorted in; the controls keep their values.
             if (auto* list = ControlAs<QListWidget>(kList)) {
                 list->addItem(QString::fromStdString(name.Created()->Name()));
-                SelectQuietly(list->count() - 1);
+                list_->Select(list->count() - 1);
             }
-            shownRow_ = SelectedIndex(kList);
             shown_ = name.Created();
             SetControlText(kDescription, QString::fromStdString(shown_->Description()));
         }))
@@ -227,18 +204,11 @@ void StrategyDialog::Remove() {
                             [&] { return state_.definitions.RemoveStrategy(shown_); }))
         return;
     shown_ = nullptr;
-    auto* list = ControlAs<QListWidget>(kList);
-    selecting_ = true;
-    delete list->takeItem(index);
-    selecting_ = false;
-    SelectQuietly(ui::IndexAfterRemoval(index, list->count()));
+    list_->Remove(index);
+    list_->Select(ui::IndexAfterRemoval(index, static_cast<int>(ListNames().size())));
     Show();
 }
 
-StrategyDialog::~StrategyDialog() {
-    // The controls go after this part of the dialog: no more notifications from them.
-    if (QObject* w = Control(kList))
-        w->disconnect(this);
-}
+StrategyDialog::~StrategyDialog() = default;
 
 }  // namespace biobench

@@ -5,7 +5,10 @@
 // cases. Changing the selection or closing with unsaved edits asks first.
 #pragma once
 
+#include <memory>
+
 #include "common/ui/adaptive_dialog.h"
+#include "common/ui/editor_list.h"
 #include "ecology/model/object_definitions.h"
 #include "ecology/window/window_state.h"
 
@@ -81,18 +84,15 @@ class StrategyDialog : public ui::AdaptiveDialog {
 
   private:
     void Show();
-    void SelectionChanged(int row);
     void Remove();
     void ShowFishingField(bool shown);
     void UpdateMarkers();
     void RefreshCaption();
-    void SelectQuietly(int row);
 
     WindowState& state_;
     ecology::StrategyDefinition definition_;
     ecology::EcoStrategy* shown_ = nullptr;
-    int shownRow_ = -1;
-    bool selecting_ = false;
+    std::unique_ptr<ui::EditorList> list_;
 };
 
 }  // namespace biobench

@@ -1,6 +1,8 @@
 // Step 4: showing strategies with their markers, editing and saving measures as a new
 // strategy, removing strategies, and the question before the selection changes or
 // the dialog closes, driven as a user works.
+#include <functional>
+
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QMessageBox>
@@ -328,6 +330,67 @@ class StrategyStepTest : public ui::testing::WindowTest {
             f.definitions.FindStrategy("SAVED1")->MeasureActive(ecology::kBilgewaterCollection),
             !f.definitions.FindStrategy("ENVGOV")->MeasureActive(ecology::kBilgewaterCollection));
         QCOMPARE(d.Shown(), f.definitions.FindStrategy("BASE"));
+    }
+
+    // A switch that is cancelled or whose save is refused leaves the strategy shown
+    // selected, highlight and all: the caption and the trash button act on what the
+    // list shows.
+    void refusedSwitchSelectsTheShownStrategyAgain() {
+        struct Row {
+            const char* name;
+            int field;  // typed before the switch
+            const char* text;
+            std::function<void()> answer;
+        };
+        const QList<Row> rows{
+            {"cancelled", D::kTourism, "5", [] { AnswerNextMessageBox(ui::Answer::Cancel); }},
+            {"save refused by a field", D::kDischarge, "150",
+             [] {
+                 AnswerMessageBoxes({ui::Answer::Yes, ui::Answer::Ok}, nullptr);
+             }},
+            {"name cancelled", D::kTourism, "5",
+             [] {
+                 OnNextModal([](QWidget* w) {
+                     auto* box = qobject_cast<QMessageBox*>(w);
+                     if (!box) {
+                         FailUnexpectedWindow(w, "message box");
+                         return;
+                     }
+                     ExpectModal<SaveStrategyDialog>([](SaveStrategyDialog& s) { Click(s, 2); });
+                     box->button(QMessageBox::Yes)->click();
+                 });
+             }},
+        };
+        for (const Row& row : rows) {
+            qInfo("case: %s", row.name);
+            Fixture f;
+            auto mine = std::make_unique<ecology::EcoStrategy>("MINE", "");
+            QVERIFY(f.definitions.AddStrategy(mine));
+            const int strategies = f.definitions.Strategies().Count();
+            D d(f.state);
+            ShowAndWait(d);
+            ClickEntry(d, "MINE");
+            Type(d, row.field, row.text);
+            row.answer();
+            ClickEntry(d, "ENVGOV");
+            auto* list = d.ControlAs<QListWidget>(D::kList);
+            const auto highlighted = [list] {
+                QStringList names;
+                for (const QListWidgetItem* item : list->selectedItems())
+                    names << item->text();
+                return names;
+            };
+            QTRY_COMPARE(highlighted(), QStringList{"MINE"});
+            QCOMPARE(list->currentItem()->text(), QString("MINE"));
+            QCOMPARE(d.Shown(), f.definitions.FindStrategy("MINE"));
+            QCOMPARE(d.windowTitle(), QString("Strategy: MINE (Changed)"));
+            QCOMPARE(d.ControlText(row.field), QString(row.text));
+            QCOMPARE(f.definitions.Strategies().Count(), strategies);
+            SeenMessage seen;
+            AnswerNextMessageBox(ui::Answer::No, &seen);
+            Click(d, D::kRemove);
+            QCOMPARE(seen.text, QString("Do you really want to remove stategy MINE?"));
+        }
     }
 
     void closingAsksFirst() {
