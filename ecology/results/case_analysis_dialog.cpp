@@ -88,8 +88,10 @@ void CaseAnalysisDialog::ShowValues() {
         const int i = kAnalysisRowCriterion[static_cast<std::size_t>(r)];
         QColor analysed = kNoChangeColour;
         QColor base = kNoChangeColour;
+        // Decided on the values as the cells show them.
+        const int decimals = Rules(kFirstAnalysed + r).decimals.value_or(CriterionDecimals(i));
         switch (Compare(i, analysed_[static_cast<std::size_t>(r)],
-                        base_[static_cast<std::size_t>(r)])) {
+                        base_[static_cast<std::size_t>(r)], decimals)) {
             case Comparison::kBetter:
                 analysed = kBetterColour;
                 base = kWorseColour;

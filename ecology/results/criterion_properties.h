@@ -19,7 +19,9 @@ inline constexpr std::array<int, ecology::kCriteriaCount> kAnalysisRowCriterion 
     0, 1, 2, 3, 4, 5, 7, 6, 8, 9, 10, 11, 12};
 
 enum class Comparison { kEqual, kBetter, kWorse };
-// Whether `value` is better or worse than `reference` on criterion i (raw values).
-[[nodiscard]] Comparison Compare(int i, double value, double reference);
+// Whether `value` is better or worse than `reference` on criterion i, as a reader sees
+// them with `decimals` decimals: values that look the same are equal, whatever their
+// digits beyond (47.147417 and 47.147365 shown as 47).
+[[nodiscard]] Comparison Compare(int i, double value, double reference, int decimals);
 
 }  // namespace ecoresults

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ecology/results/criterion_properties.h"
+#include "ecology/results/format_real.h"
 
 namespace ecoresults {
 
@@ -23,14 +24,14 @@ std::vector<CaseMarks> MarkBestAndWorst(
         for (const auto& c : cases) {
             if (!c)
                 continue;
-            const double v = (*c)[k];
+            const double v = ShownReal((*c)[k], CriterionDecimals(i));
             best = higher ? std::max(best, v) : std::min(best, v);
             worst = higher ? std::min(worst, v) : std::max(worst, v);
         }
         for (std::size_t j = 0; j < cases.size(); ++j) {
             if (!cases[j])
                 continue;
-            const double v = (*cases[j])[k];
+            const double v = ShownReal((*cases[j])[k], CriterionDecimals(i));
             if (higher ? v >= best : v <= best)
                 marks[j][k] = Mark::kBest;
             else if (higher ? v <= worst : v >= worst)

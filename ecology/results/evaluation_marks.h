@@ -1,8 +1,9 @@
 // The best and worst value of each criterion over the cases of the evaluation table:
 // trackers start at -1e37 / +1e37 by the criterion's direction and follow every case
 // that could be computed; a value at or beyond the best tracker is best, otherwise one
-// at or beyond the worst is worst. When all cases agree, every one is best. Raw values
-// are compared, not the shown text.
+// at or beyond the worst is worst. When all cases agree, every one is best. Values are
+// compared as the table shows them (the criterion's decimals): two that look the same
+// get the same mark.
 #pragma once
 
 #include <array>

@@ -10,5 +10,8 @@ namespace ecoresults {
 inline constexpr int kRealWidth = 12;
 
 [[nodiscard]] std::string FormatReal(double value, int decimals);
+// The number a reader sees: `value` rounded to `decimals` as FormatReal writes it
+// ("-0" reads as 0). Comparisons a table shows are made on these.
+[[nodiscard]] double ShownReal(double value, int decimals);
 
 }  // namespace ecoresults

@@ -1,4 +1,5 @@
-// Best and worst marks of the evaluation table, on raw values, by criterion direction.
+// Best and worst marks of the evaluation table, on the values as shown, by criterion
+// direction.
 #include "ecology/results/evaluation_marks.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,10 @@ TEST(EvaluationMarksTest, BestAndWorstByDirection) {
         {"lower is better (costs)", 3, {10, 30, 20}, {B, W, N}},
         {"all agree: every cell best", 5, {0, 0, 0}, {B, B, B}},
         {"one case: best", 7, {0.6}, {B}},
-        // Shown as 0.55 each; the raw values decide.
-        {"marks compare raw values", 6, {0.551, 0.549, 0.552}, {N, W, B}},
+        // Shown as 0.55 each: they look the same, so they are marked the same.
+        {"shown alike: all best", 6, {0.551, 0.549, 0.552}, {B, B, B}},
+        {"47 and 47 with 48", ecology::kPeopleAtRisk, {47.147417, 47.147365, 48.2}, {B, B, W}},
+        {"0.55 twice, 0.56 best", 8, {0.5512, 0.5498, 0.556}, {W, W, B}},
         {"ties at both ends", 11, {5, 7, 5, 7}, {B, W, B, W}},
     };
     for (const Case& c : cases) {

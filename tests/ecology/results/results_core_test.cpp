@@ -47,11 +47,41 @@ TEST(CriterionPropertiesTest, DirectionsDecimalsAndTheWindowsRowOrder) {
         const bool higher = i <= 1 || (i >= 6 && i <= 9);
         EXPECT_EQ(HigherIsBetter(i), higher);
         EXPECT_EQ(CriterionDecimals(i), i >= 6 && i <= 9 ? 2 : 0);
-        EXPECT_EQ(Compare(i, 2, 1), higher ? Comparison::kBetter : Comparison::kWorse);
-        EXPECT_EQ(Compare(i, 1, 1), Comparison::kEqual);
+        EXPECT_EQ(Compare(i, 2, 1, 0), higher ? Comparison::kBetter : Comparison::kWorse);
+        EXPECT_EQ(Compare(i, 1, 1, 0), Comparison::kEqual);
     }
     EXPECT_EQ(kAnalysisRowCriterion[6], ecology::kRiskHeartUrchin);
     EXPECT_EQ(kAnalysisRowCriterion[7], ecology::kRiskWhelk);
+}
+
+// Better and worse as the reader sees the values: digits beyond the shown decimals
+// never colour a difference that the cells do not show.
+TEST(CriterionPropertiesTest, ComparedAsShown) {
+    struct Case {
+        const char* what;
+        int criterion;
+        double value;
+        double reference;
+        int decimals;
+        Comparison expected;
+    };
+    const Case cases[] = {
+        {"people at risk, 47 each", ecology::kPeopleAtRisk, 47.147417, 47.147365, 0,
+         Comparison::kEqual},
+        {"capital at risk, 424324 each", ecology::kCapitalAtRisk, 424324.4, 424323.6, 0,
+         Comparison::kEqual},
+        {"plaice, 0.55 each", ecology::kRiskPlaice, 0.5512, 0.5498, 2, Comparison::kEqual},
+        {"plaice, 0.56 against 0.55", ecology::kRiskPlaice, 0.556, 0.554, 2, Comparison::kBetter},
+        {"people at risk, 48 against 47", ecology::kPeopleAtRisk, 47.5, 47.4, 0,
+         Comparison::kWorse},
+        {"-0 reads as 0", ecology::kCapitalAtRisk, -0.4, 0.4, 0, Comparison::kEqual},
+        {"the same digits at more decimals differ", ecology::kPeopleAtRisk, 47.147417, 47.147365, 5,
+         Comparison::kWorse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Compare(c.criterion, c.value, c.reference, c.decimals), c.expected);
+    }
 }
 
 TEST(PaginationTest, PagesOfTheEvaluationReport) {

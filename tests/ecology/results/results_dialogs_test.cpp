@@ -113,7 +113,8 @@ class ResultsDialogsTest : public ui::testing::WindowTest {
             const int i = ecoresults::kAnalysisRowCriterion[static_cast<std::size_t>(r)];
             QCOMPARE(d.ControlText(CaseAnalysisDialog::kFirstAnalysed + r),
                      QString::number(a[i], 'f', ecoresults::CriterionDecimals(i)));
-            const ecoresults::Comparison c = ecoresults::Compare(i, a[i], b[i]);
+            const ecoresults::Comparison c =
+                ecoresults::Compare(i, a[i], b[i], ecoresults::CriterionDecimals(i));
             const QColor expected = c == ecoresults::Comparison::kBetter ? ecoresults::kBetterColour
                                     : c == ecoresults::Comparison::kWorse
                                         ? ecoresults::kWorseColour

@@ -243,7 +243,8 @@ class CaseStepsTest : public ui::testing::WindowTest {
     }
 
     // The predefined set in name order; every row's best (green) and worst (red)
-    // cells as a golden table; values as the tables write them.
+    // cells as a golden table; values as the tables write them, and cells that show the
+    // same value carry the same mark.
     void theEvaluationTableMarksTheBestAndTheWorst() {
         ComputingFixture f;
         ecoresults::PrintSettings print;
@@ -270,13 +271,14 @@ class CaseStepsTest : public ui::testing::WindowTest {
             {{"HIGHTOUR"}, {"BASEBASE"}},
             {{"BASEBASE", "HIGHBASE"}, {"HIGHECOP", "HIGHECOR"}},
             {{"BASEBASE", "HIGHBASE"}, {"HIGHENVG"}},
-            {{"HIGHENVG"}, {"HIGHBASE"}},
+            {{"HIGHCOM", "HIGHENVG", "HIGHTOUR"}, {"HIGHBASE", "HIGHECOP", "HIGHECOR"}},
             {names, {}},  // no case violates a standard: all green
             {{"HIGHPRIV"}, {"HIGHECOP"}},
-            {{"HIGHPRIV"}, {"HIGHECOP"}},
-            {{"HIGHPRIV"}, {"HIGHTOUR"}},  // three cells show 0.55; one is the worst
+            {{"HIGHPRIV"}, {"HIGHBASE", "HIGHECOP"}},             // 0.66 twice: both the worst
+            {{"HIGHPRIV"}, {"HIGHBASE", "HIGHCOM", "HIGHTOUR"}},  // the three cells of 0.55
             {{"HIGHENVG"}, {"HIGHBASE"}},
-            {{"HIGHECOR", "SLRRETR"}, {"HIGHENVG"}},
+            // Every 47 is the worst, though the raw values differ below the decimals.
+            {{"HIGHECOR", "SLRRETR"}, {"BASEBASE", "HIGHBASE", "HIGHCOM", "HIGHENVG", "HIGHPRIV"}},
             {{"HIGHECOR", "SLRRETR"}, {"HIGHENVG"}},
             {{"BASEBASE", "HIGHBASE", "HIGHCOM", "HIGHENVG", "HIGHPRIV"}, {"HIGHECOP", "HIGHTOUR"}},
         };
