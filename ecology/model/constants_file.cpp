@@ -13,21 +13,26 @@ ConstantsReadStatus ReadConstantsFile(const std::filesystem::path& path,
     const std::vector<std::uint8_t> bytes = core::ReadFilePrefix(path, slots.size() * 8, error);
     core::StreamReader reader(bytes);
     const std::size_t available = bytes.size() / 8;
-    for (std::size_t i = 0; i < available; ++i) {
-        const double value = reader.Real();
-        double& slot = *slots[i];
-        if (std::bit_cast<std::uint64_t>(slot) != std::bit_cast<std::uint64_t>(value))
-            status.changed = true;
-        slot = value;
-    }
-    status.valuesRead = available;
+    // Read into a copy: a file that cannot be read whole changes no value.
+    std::vector<double> values;
+    values.reserve(available);
+    for (std::size_t i = 0; i < available; ++i)
+        values.push_back(reader.Real());
     status.ok = error.empty() && reader.Ok() && available == slots.size();
     if (!status.ok) {
         status.message = kCouldNotReadValues;
         status.detail = !error.empty() ? error
                                        : path.string() + ": " + std::to_string(available) + " of " +
                                              std::to_string(slots.size()) + " values";
+        return status;
     }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        double& slot = *slots[i];
+        if (std::bit_cast<std::uint64_t>(slot) != std::bit_cast<std::uint64_t>(values[i]))
+            status.changed = true;
+        slot = values[i];
+    }
+    status.valuesRead = values.size();
     return status;
 }
 

@@ -1,6 +1,6 @@
 // Reading and writing the headerless files of doubles that hold the ecology constants
 // (*.KVB, *.RAM). The read is bounded by the layout's length: a longer file is read up
-// to that length, a shorter one yields the values it holds.
+// to that length; a shorter or unreadable one changes no value (all or nothing).
 #pragma once
 
 #include <cstddef>
@@ -20,15 +20,16 @@ inline constexpr const char* kCouldNotReadValues = "Could not read values";
 struct ConstantsReadStatus {
     bool ok = false;             // every value of the layout was read
     bool changed = false;        // at least one stored value changed (cases to invalidate)
-    std::size_t valuesRead = 0;  // values replaced, in file order
+    std::size_t valuesRead = 0;  // values replaced: all of the layout, or none
     std::string message;         // kCouldNotReadValues when !ok
     std::string detail;          // the underlying reason when !ok (for logs and tests)
 
     explicit operator bool() const { return ok; }
 };
 
-// Reads a constants file into `slots` (one per value, in file order), replacing them
-// one by one; reports whether every value was read and whether any value changed.
+// Reads a constants file into a copy and, only when every value of `slots` (one per
+// value, in file order) was read, replaces them; reports whether the file was read
+// whole and whether any value changed.
 [[nodiscard]] ConstantsReadStatus ReadConstantsFile(const std::filesystem::path& path,
                                                     std::span<double* const> slots);
 

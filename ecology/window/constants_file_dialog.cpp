@@ -23,8 +23,8 @@ void ConstantsFileDialog::Load() {
         ui::WaitCursor wait;
         status = rules_.read(name->toStdString());
     }
-    // A partial read may have replaced values: the cases follow either way.
-    if (status.ok || status.changed)
+    // A file that cannot be read whole changes no value (the read is all or nothing).
+    if (status.ok)
         state_.definitions.InvalidateAllCases();
     if (!status.ok) {
         ui::ShowMessage(this, QString::fromStdString(status.message), {}, ui::Buttons::Ok,

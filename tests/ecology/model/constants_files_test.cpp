@@ -166,7 +166,7 @@ TEST(ConstantsFiles, RoundTripReplacesEveryValue) {
 }
 
 // File lengths against what a read replaces. Shifted values are written; a read into
-// the defaults must replace exactly the first `replaced` values.
+// the defaults replaces every value or, from a file that cannot be read whole, none.
 TEST(ConstantsFiles, PartialAndLongerFiles) {
     struct Case {
         const char* what;
@@ -175,15 +175,16 @@ TEST(ConstantsFiles, PartialAndLongerFiles) {
         std::size_t replaced;
         bool ok;
     } const cases[] = {
-        {"RAM 400 bytes", true, 400, 50, false},
+        {"RAM 400 bytes", true, 400, 0, false},
         {"RAM empty", true, 0, 0, false},
         {"RAM 7 bytes", true, 7, 0, false},
-        {"RAM one value and a half", true, 12, 1, false},
-        {"RAM one value short", true, 880, 110, false},
+        {"RAM 9 bytes of garbage", true, 9, 0, false},
+        {"RAM one value and a half", true, 12, 0, false},
+        {"RAM one value short", true, 880, 0, false},
         {"RAM complete", true, 888, 111, true},
         {"RAM longer", true, 888 + 40, 111, true},
-        {"KVB 600 bytes", false, 600, 75, false},
-        {"KVB one value short", false, 984, 123, false},
+        {"KVB 600 bytes", false, 600, 0, false},
+        {"KVB one value short", false, 984, 0, false},
         {"KVB complete", false, 992, 124, true},
         {"KVB longer", false, 4096, 124, true},
     };

@@ -200,23 +200,28 @@ class ConstantsTest : public ui::testing::WindowTest {
             QCOMPARE(f.setup.model.HYF, 999.0);
             QVERIFY(!f.AnyComputed());
         }
-        {  // A short file: the values it holds are taken, reported, and the cases follow.
+        // A file that cannot be read whole changes no value: the short file, and nine
+        // bytes of garbage. The message is shown and the cases keep their results.
+        const QString garbage = dir.filePath("garbage.KVB");
+        QVERIFY(WriteAll(garbage, QByteArray("\x12\x34garbage", 9)));
+        for (const QString& damaged : {shortFile, garbage}) {
+            qInfo("file: %s", qPrintable(damaged));
             ConstantsFixture f;
-            f.setup.model.HYF = 5;  // index 81: within the 100 values read
+            f.setup.model.HYF = 5;  // index 81: within the 100 values of the short file
             f.setup.model.CPT = 7;  // index 108: beyond them
+            const ecology::EcoModelConstants before = f.setup.model;
             ConstantsDialog d(f.state);
             ShowAndWait(d);
             SeenMessage seen;
             OnNextModal([&](QWidget* w) {
                 AnswerNextMessageBox(ui::Answer::Ok, &seen);
-                AcceptFileDialog(w, shortFile);
+                AcceptFileDialog(w, damaged);
             });
             Click(d, ConstantsDialog::kLoad);
             QCOMPARE(seen.text, QString("Could not read values"));
             QCOMPARE(seen.caption, QString());
-            QCOMPARE(f.setup.model.HYF, 999.0);
-            QCOMPARE(f.setup.model.CPT, 7.0);
-            QVERIFY(!f.AnyComputed());
+            QVERIFY(f.setup.model == before);
+            QVERIFY(f.AnyComputed());
         }
         {  // A cancelled file dialog does nothing.
             ConstantsFixture f;

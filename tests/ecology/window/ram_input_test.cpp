@@ -356,23 +356,25 @@ class RamInputTest : public ui::testing::WindowTest {
             QVERIFY(static_cast<const core::RamConstantValues&>(f.setup.ram) == other);
             QVERIFY(!f.AnyComputed());
         }
-        {  // 400 bytes: the abundances and six rows of base intensities, reported.
+        // A file that cannot be read whole changes no value (the Guillemot abundance of
+        // area A stays): 400 bytes of a good file, and nine bytes of garbage.
+        const QString garbage = dir.filePath("garbage.RAM");
+        QVERIFY(WriteAll(garbage, QByteArray("\x12\x34garbage", 9)));
+        for (const QString& damaged : {shortFile, garbage}) {
+            qInfo("file: %s", qPrintable(damaged));
             RamFixture f;
+            const ecology::RamConstants before = f.setup.ram;
             RamInputDialog d(f.state);
             ShowAndWait(d);
             SeenMessage seen;
             OnNextModal([&](QWidget* w) {
                 AnswerNextMessageBox(ui::Answer::Ok, &seen);
-                AcceptFileDialog(w, shortFile);
+                AcceptFileDialog(w, damaged);
             });
             Click(d, RamInputDialog::kLoad);
             QCOMPARE(seen.text, QString("Could not read values"));
-            ecology::RamConstants expected;
-            expected.SpeciesAbundance = other.SpeciesAbundance;
-            for (int c = 0; c < 6; ++c)
-                expected.BaseIntensity[c] = other.BaseIntensity[c];
-            QVERIFY(f.setup.ram == expected);
-            QVERIFY(!f.AnyComputed());
+            QVERIFY(f.setup.ram == before);
+            QVERIFY(f.AnyComputed());
         }
         {  // A cancelled file dialog does nothing.
             RamFixture f;
