@@ -105,6 +105,18 @@ double Scenario::PopulationIncrease(double t) const {
     return PopulationFactor(t) * 850.0;
 }
 
+void Scenario::PopulationIncreases(std::span<const double> times,
+                                   std::span<double> increases) const {
+    const double base = 1.0 + populationGrowth_ / 100.0;
+    const double logBase = base > 0.0 ? std::log(base) : 0.0;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double t = times[i];
+        // Power(base, t) - 1, as PopulationFactor, times 850.
+        const double power = t == 0.0 ? 1.0 : (base <= 0.0 ? 0.0 : std::exp(t * logBase));
+        increases[i] = (power - 1.0) * 850.0;
+    }
+}
+
 double Scenario::ShrimpPrice(double t) const {
     return Power(1.0 + shrimpPriceIncrease_ / 100.0, t) * 150.0;
 }

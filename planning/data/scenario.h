@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,9 @@ class Scenario : public core::NamedObject {
     // Time functions; t in years from the start year, cell 1-10.
     [[nodiscard]] double PopulationFactor(double t) const;
     [[nodiscard]] double PopulationIncrease(double t) const;
+    // PopulationIncrease(times[i]) into increases[i], the logarithm of the growth taken
+    // once (the same values, bit for bit); the spans have the same size.
+    void PopulationIncreases(std::span<const double> times, std::span<double> increases) const;
     [[nodiscard]] double ShrimpPrice(double t) const;
     [[nodiscard]] double SeaLevelRise(double t) const;
     [[nodiscard]] double ClimateTerm3(double t) const;

@@ -1,5 +1,8 @@
 #include "planning/engine/erosion_inputs.h"
 
+#include <array>
+#include <span>
+
 #include "planning/data/scenario.h"
 #include "planning/data/scenario_parameters.h"
 #include "planning/data/strategy.h"
@@ -24,9 +27,12 @@ ErosionInputs MakeErosionInputs(const planning::Scenario& scenario,
     // Without a change of sand transport the waves, their direction and the grain size
     // stay as they are (factors 1, direction 270): the defaults of the inputs.
     const bool sandChange = !(scenario.SandTransport() <= 0.0);
+    std::array<double, kErosionDecades> times;
+    for (int i = 1; i <= kErosionDecades; ++i)
+        times[i - 1] = 10.0 * i;
+    scenario.PopulationIncreases(times, std::span(in.populationIncrease).subspan(1));
     for (int i = 1; i <= kErosionDecades; ++i) {
         const double t = 10.0 * i;
-        in.populationIncrease[i] = scenario.PopulationIncrease(t);
         if (!sandChange)
             continue;
         in.waveDirection[i] = scenario.WaveDirection(t, parameters);

@@ -241,6 +241,13 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
         }
     }
 
+    // The same in every decade: the marine rate of the unchanged volume and the alluvial
+    // supply after any t > 0.
+    CellValues marineRate{};
+    for (int c : kBayCells)
+        marineRate[c] = s_.marineVolume[c][0] / 5.0;
+    const double alluvialFactor = -AlluvialSupply(10.0, in, calibration);
+
     for (int i = 1; i <= kErosionDecades; ++i) {
         const double t = 10.0 * i;
 
@@ -266,10 +273,10 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
             s_.rate[c][i] = r < 0.0 || !Nourished(in, c, i) ? r : 0.0;
         }
 
-        alluvialFactor_[i] = -AlluvialSupply(t, in, calibration);
+        alluvialFactor_[i] = alluvialFactor;
         for (int c : kBayCells) {
             s_.marineVolume[c][i] = s_.marineVolume[c][0];
-            s_.marineRate[c][i] = s_.marineVolume[c][i] / 5.0;
+            s_.marineRate[c][i] = marineRate[c];
             s_.alluvialRate[c][i] = alluvialFactor_[i] * s_.alluvialRate[c][0];
             const double r = s_.marineRate[c][i] + s_.alluvialRate[c][i];
             s_.rate[c][i] = r >= 0.0 || !Dredged(in, t) ? r : 0.0;
