@@ -5,6 +5,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,6 +47,10 @@ struct Workbook {
     Provenance provenance;
     std::time_t exported = 0;  // the date of the export, the last line of the provenance
 };
+
+// What a window hands a dialog that exports a table: the provenance of a table showing
+// the cases named.
+using ProvenanceSource = std::function<Provenance(const std::vector<std::string>& caseNames)>;
 
 // The time as "YYYY-MM-DD HH:MM:SS UTC".
 [[nodiscard]] std::string UtcText(std::time_t t);

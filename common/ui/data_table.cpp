@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -66,6 +67,17 @@ QString FullPrecision(double number) {
     const auto [end, error] = std::to_chars(text, text + sizeof text, number);
     return error == std::errc() ? QString::fromLatin1(text, static_cast<int>(end - text))
                                 : QString();
+}
+
+// A text that is a number as shown (some tables hold their numbers formatted) goes out
+// as that number at its decimals, as a spreadsheet would read it pasted.
+exporting::Cell TextCell(const QString& text) {
+    const QString trimmed = text.trimmed();
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.([0-9]+))?$"));
+    const QRegularExpressionMatch m = number.match(trimmed);
+    if (!m.hasMatch())
+        return text.toStdString();
+    return exporting::Number{trimmed.toDouble(), static_cast<int>(m.capturedLength(2))};
 }
 
 // A spreadsheet reads a quoted field whole, with its tabs and line breaks.
@@ -270,6 +282,37 @@ QString DataTable::CopyText(bool fullPrecision) const {
         });
     }
     return text;
+}
+
+exporting::Table DataTable::ExportTable(const std::string& name) const {
+    exporting::Table table;
+    table.name = name;
+    std::vector<int> shown;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        shown.push_back(c);
+        table.titles.push_back(ShownText(horizontalHeaderItem(c)).toStdString());
+    }
+    for (int r = 0; r < rowCount(); ++r) {
+        std::vector<exporting::Cell> row;
+        for (const int c : shown) {
+            const QTableWidgetItem* cell = item(r, c);
+            const GridColumn& column = Column(c);
+            if (!cell) {
+                row.emplace_back();
+            } else if (column.type == ColumnType::Real) {
+                row.emplace_back(
+                    exporting::Number{cell->data(kValueRole).toDouble(), column.decimals});
+            } else if (column.type == ColumnType::Integer) {
+                row.emplace_back(exporting::Number{cell->data(kValueRole).toDouble(), 0});
+            } else {
+                row.push_back(TextCell(cell->text()));
+            }
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
 }
 
 void DataTable::CopyToClipboard() const {

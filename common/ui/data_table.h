@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include "common/export/workbook.h"
 #include "common/ui/adaptation.h"
 #include "common/ui/grid_config.h"
 
@@ -133,6 +134,10 @@ class DataTable : public QTableWidget {
     // Both texts to the clipboard: as shown as plain text, at full precision as
     // kFullPrecisionMime.
     void CopyToClipboard() const;
+    // The table as shown, for an export named `name`: the visible columns' titles, then
+    // per row the cells (texts as shown, numbers as stored with their column's
+    // decimals; a text column holding a number as shown is exported as that number).
+    [[nodiscard]] exporting::Table ExportTable(const std::string& name) const;
     // The context menu: "&Copy".
     [[nodiscard]] QMenu* Menu() const { return menu_; }
 

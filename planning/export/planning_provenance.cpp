@@ -104,4 +104,20 @@ exporting::Provenance PlanningProvenance(const PlanningSource& source,
     return p;
 }
 
+exporting::Provenance PlanningProvenanceOfNames(const PlanningSource& source,
+                                                const std::vector<std::string>& caseNames) {
+    std::vector<std::size_t> cases;
+    for (const std::string& name : caseNames) {
+        std::size_t index = 0;
+        for (const planning::Case& c : source.objects.Cases().Items()) {
+            if (c.Name() == name) {
+                cases.push_back(index);
+                break;
+            }
+            ++index;
+        }
+    }
+    return PlanningProvenance(source, cases);
+}
+
 }  // namespace planning_export

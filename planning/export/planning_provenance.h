@@ -26,5 +26,8 @@ struct PlanningSource {
 // The provenance of a table showing `cases` (indices into the case collection).
 [[nodiscard]] exporting::Provenance PlanningProvenance(const PlanningSource& source,
                                                        const std::vector<std::size_t>& cases);
+// The same for the cases named; a name that is no case is left out.
+[[nodiscard]] exporting::Provenance PlanningProvenanceOfNames(
+    const PlanningSource& source, const std::vector<std::string>& caseNames);
 
 }  // namespace planning_export

@@ -33,9 +33,7 @@ CaseOverviewDialog::CaseOverviewDialog(WorkbenchState& state, QWidget* parent)
 }
 
 exporting::Workbook CaseOverviewDialog::Workbook(std::time_t exported) const {
-    const planning_export::PlanningSource source{state_.objects, state_.values, state_.file,
-                                                 ModelValuesFile(), state_.mcaModel};
-    return planning_export::OverviewWorkbook(*overview_, source, exported);
+    return planning_export::OverviewWorkbook(*overview_, ExportSource(state_), exported);
 }
 
 void CaseOverviewDialog::SortBy(int column) {

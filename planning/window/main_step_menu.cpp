@@ -81,7 +81,8 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
     OnClick(kRanking, [this] {
         if (!state_.mcaModel)
             return StepNotAvailable();
-        mca_ui::McaMenuDialog dialog({*state_.mcaModel, state_.objects}, this);
+        mca_ui::McaMenuDialog dialog({*state_.mcaModel, state_.objects, ProvenanceFor(state_)},
+                                     this);
         dialog.Run();
     });
     OnClick(kSave, [this] { (void)SaveUserSelections(); });

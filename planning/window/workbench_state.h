@@ -7,11 +7,13 @@
 
 #include <filesystem>
 
+#include "common/export/workbook.h"
 #include "planning/data/mca_section.h"
 #include "planning/data/planning_objects.h"
 #include "planning/data/unsaved_changes.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/model_values.h"
+#include "planning/export/planning_provenance.h"
 #include "planning/headless/program_settings.h"
 #include "planning/mca/mca_model.h"
 
@@ -32,5 +34,10 @@ struct WorkbenchState {
     // What the last load or save left on file; the main window marks it when it opens.
     planning::UnsavedChanges changes = {};
 };
+
+// Where the state's tables come from, for their exports' provenance.
+[[nodiscard]] planning_export::PlanningSource ExportSource(const WorkbenchState& state);
+// The provenance of a table of the cases named, as the window's exports write it.
+[[nodiscard]] exporting::ProvenanceSource ProvenanceFor(const WorkbenchState& state);
 
 }  // namespace workbench

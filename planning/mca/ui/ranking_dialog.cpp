@@ -1,13 +1,15 @@
 #include "planning/mca/ui/ranking_dialog.h"
 
+#include "common/export/provenance_items.h"
 #include "common/ui/data_table.h"
+#include "common/ui/export_request.h"
 #include "planning/mca/ranking.h"
 #include "planning/mca/ui/robustness_dialog.h"
 
 namespace mca_ui {
 
 RankingDialog::RankingDialog(McaContext context, QWidget* parent)
-    : ui::AdaptiveDialog(kDialogId, parent) {
+    : ui::AdaptiveDialog(kDialogId, parent), context_(context) {
     ShowSorted(false);
     mca::McaModel& m = context.model;
     if (m.Root)
@@ -29,10 +31,26 @@ RankingDialog::RankingDialog(McaContext context, QWidget* parent)
         Grid(kGrid)->SortByKeys();
         ShowSorted(false);
     });
+    OnClick(kExport, [this] {
+        (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
+    });
     OnClick(kRobustness, [this, context] {
         RobustnessDialog d(context, this);
         d.Run();
     });
+}
+
+exporting::Workbook RankingDialog::Workbook(std::time_t exported) const {
+    exporting::Workbook w;
+    w.exported = exported;
+    const ui::DataTable* grid = Grid(kGrid);
+    w.table = grid->ExportTable("MCA ranking");
+    std::vector<std::string> cases;
+    for (int r = 0; r < grid->RowCount(); ++r)
+        cases.push_back(grid->CellText(r, 0));
+    if (context_.provenance)
+        w.provenance = context_.provenance(cases);
+    return w;
 }
 
 void RankingDialog::ShowSorted(bool sorted) {

@@ -1,7 +1,10 @@
 // MCA step 5 (dialog 3400): the alternatives' total scores in alternatives order; Sort
 // orders them highest first, Unsort by row number again. Only one of the two buttons
-// is available at a time.
+// is available at a time. "Export..." writes the table as it stands with the provenance
+// of its cases.
 #pragma once
+
+#include <ctime>
 
 #include "common/ui/adaptive_dialog.h"
 #include "planning/mca/ui/mca_context.h"
@@ -18,14 +21,20 @@ class RankingDialog : public ui::AdaptiveDialog {
         kHelp = 102,
         kSort = 103,
         kUnsort = 104,
-        kRobustness = 105
+        kRobustness = 105,
+        kExport = 106,
     };
     static constexpr int kScoreColumn = 4;
 
     explicit RankingDialog(McaContext context, QWidget* parent = nullptr);
 
+    // What "Export..." writes, dated `exported`.
+    [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
+
   private:
     void ShowSorted(bool sorted);
+
+    McaContext context_;
 };
 
 }  // namespace mca_ui

@@ -365,6 +365,18 @@ column text:20 60 "Note"
             QCOMPARE(data->text(), c.shown);
             QCOMPARE(QString::fromUtf8(data->data(kFullPrecisionMime)), c.full);
         }
+
+        // The export takes the visible columns, numbers as stored at their decimals, and
+        // a text that shows a number as that number.
+        t.WriteCell(2, 4, std::string("0.55"));
+        const exporting::Table table = t.ExportTable("Copy");
+        QCOMPARE(table.titles, (std::vector<std::string>{"Case", "Rise", "Cell", "Note"}));
+        QCOMPARE(table.rows.size(), std::size_t{3});
+        QVERIFY(table.rows[0][0] == exporting::Cell(std::string("A")));
+        QVERIFY(table.rows[0][1] == exporting::Cell(exporting::Number{1.23456, 2}));
+        QVERIFY(table.rows[1][2] == exporting::Cell(exporting::Number{-4, 0}));
+        QVERIFY(table.rows[1][3] == exporting::Cell(std::string("say \"hi\"\tthere")));
+        QVERIFY(table.rows[2][3] == exporting::Cell(exporting::Number{0.55, 2}));
     }
 };
 

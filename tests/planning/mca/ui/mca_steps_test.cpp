@@ -24,6 +24,8 @@
 #include "planning/mca/ui/ratings_dialog.h"
 #include "planning/mca/ui/tree_view_dialog.h"
 #include "planning/mca/ui/weights_dialog.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/xlsx_reader.h"
 
 using namespace ui::testing;
 using mca::HierarchyNode;
@@ -593,6 +595,32 @@ class McaStepsTest : public ui::testing::WindowTest {
         Click(d, mca_ui::RankingDialog::kSort);
         QCOMPARE(column(0), (std::vector<std::string>{"BASE", "EX1/CC0", "EX2/CC0"}));
         QVERIFY(!d.Control(mca_ui::RankingDialog::kSort)->isVisible());
+        // "Export..." writes the rows as they stand, scores as numbers at five decimals,
+        // with the provenance of those cases.
+        std::vector<std::string> asked;
+        f.context.provenance = [&asked](const std::vector<std::string>& cases) {
+            asked = cases;
+            exporting::Provenance p;
+            p.Add("Program", {std::string("kavratrv")});
+            return p;
+        };
+        mca_ui::RankingDialog sorted(f.context);
+        Click(sorted, mca_ui::RankingDialog::kSort);
+        const test_support::ScratchFolder folder("ranking-export");
+        const QString path = QString::fromStdString((folder / "ranking.xlsx").string());
+        OnNextModal([path](QWidget* w) { AcceptFileDialog(w, path); });
+        Click(sorted, mca_ui::RankingDialog::kExport);
+        QCOMPARE(asked, (std::vector<std::string>{"BASE", "EX1/CC0", "EX2/CC0"}));
+        const auto book = test_support::ReadXlsx(folder / "ranking.xlsx");
+        QVERIFY(book);
+        const test_support::XlsxSheet* table = book->Sheet("MCA ranking");
+        QVERIFY(table);
+        QCOMPARE(table->Text(0, 0), std::string("CZM-case"));
+        QCOMPARE(table->Text(0, 3), std::string("Total_Score"));  // the hidden row column left out
+        QCOMPARE(table->Text(1, 0), std::string("BASE"));
+        QCOMPARE(table->At("D2")->number, 1.0);
+        QCOMPARE(table->At("D2")->numberFormat, std::string("0.00000"));
+        QCOMPARE(book->Sheet("Provenance")->Text(0, 1), std::string("kavratrv"));
         Click(d, mca_ui::RankingDialog::kUnsort);
         QCOMPARE(column(0), (std::vector<std::string>{"EX2/CC0", "EX1/CC0", "BASE"}));
         QVERIFY(d.Control(mca_ui::RankingDialog::kSort)->isVisible());

@@ -1,0 +1,15 @@
+#include "planning/window/workbench_state.h"
+
+namespace workbench {
+
+planning_export::PlanningSource ExportSource(const WorkbenchState& state) {
+    return {state.objects, state.values, state.file, ModelValuesFile(), state.mcaModel};
+}
+
+exporting::ProvenanceSource ProvenanceFor(const WorkbenchState& state) {
+    return [&state](const std::vector<std::string>& caseNames) {
+        return planning_export::PlanningProvenanceOfNames(ExportSource(state), caseNames);
+    };
+}
+
+}  // namespace workbench
