@@ -270,18 +270,23 @@ std::optional<RefusalMessage> RefusedCharacter(const FieldRules& rules, FieldTyp
     const auto isDigit = [&] { return c >= '0' && c <= '9'; };
     bool refused = ascii && rules.excluded.find(static_cast<char>(c)) != std::string::npos;
     std::string fallback = "The character is not accepted.";
+    bool typeRefused = false;
     if (type == FieldType::Integer && !(isDigit() || c == '+' || c == '-' || c == ' ')) {
-        refused = true;
+        refused = typeRefused = true;
         fallback = "Enter a whole number.";
     } else if (type == FieldType::Real && !(isDigit() || c == '+' || c == '-' || c == '.' ||
                                             c == 'e' || c == 'E' || c == ' ')) {
-        refused = true;
+        refused = typeRefused = true;
         fallback = "Enter a number.";
     } else if (refused) {
         fallback = std::string("The character '") + static_cast<char>(c) + "' is not accepted.";
     }
     if (!refused)
         return std::nullopt;
+    // A character no number holds is not a value out of range: the field's own message
+    // (its range) would mislead; its caption still names the field.
+    if (typeRefused)
+        return RefusalMessage{fallback, rules.message ? rules.message->caption : ""};
     return rules.message ? *rules.message : RefusalMessage{fallback, ""};
 }
 

@@ -68,8 +68,9 @@ struct FieldCheck {
 
 // Whether a character may be typed into a field: number fields take only what can be
 // part of a number (digits, signs and, for reals, the decimal point and an exponent),
-// any field refuses the characters of its @EXCLUDE. The refusal carries the field's
-// message, or a plain default naming the character.
+// any field refuses the characters of its @EXCLUDE. A character no number holds is
+// answered "Enter a number." ("Enter a whole number.") under the field's caption; an
+// excluded one with the field's message, or a plain default naming the character.
 [[nodiscard]] std::optional<RefusalMessage> RefusedCharacter(const FieldRules& rules,
                                                              FieldType type, char32_t c);
 

@@ -4,11 +4,26 @@
 
 namespace ui {
 
+QString DefaultCaption(Icon icon) {
+    switch (icon) {
+        case Icon::Stop:
+            return QStringLiteral("Error Message");
+        case Icon::Exclamation:
+            return QStringLiteral("Warning");
+        case Icon::Question:
+            return QStringLiteral("Question");
+        case Icon::None:
+        case Icon::Information:
+            break;
+    }
+    return QStringLiteral("Information");
+}
+
 Answer ShowMessage(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
                    Icon icon) {
     QMessageBox box(parent);
     box.setObjectName(kMessageBoxName);
-    box.setWindowTitle(caption);
+    box.setWindowTitle(caption.isEmpty() ? DefaultCaption(icon) : caption);
     box.setText(text);
     switch (icon) {
         case Icon::None:

@@ -34,6 +34,8 @@ void NameDialog::OnOk() {
 }
 
 bool NameDialog::Check() {
+    if (!rules_.innerBlankText.isEmpty() && Name().find(' ') != std::string::npos)
+        return Refuse(rules_.nameField, rules_.innerBlankText, rules_.caption, rules_.icon);
     if (rules_.taken && rules_.taken(Name()))
         return Refuse(rules_.nameField, rules_.takenText, rules_.caption, rules_.icon);
     return true;

@@ -16,9 +16,10 @@ namespace ui {
 
 struct NameRules {
     int nameField = 101;
-    QString blankText;  // refusal of an empty or blank name
-    QString takenText;  // refusal of a name that is taken
-    QString caption;    // of both refusals
+    QString blankText;       // refusal of an empty or blank name
+    QString takenText;       // refusal of a name that is taken
+    QString innerBlankText;  // not empty: a blank inside the name is refused with it
+    QString caption;         // of both refusals
     Icon icon = Icon::Stop;
     bool refuseDigits = false;
     // True when the name is taken, compared as the object's collection compares names.

@@ -37,7 +37,7 @@ std::filesystem::path LoadStartUserSelections(
         status = planning::LoadUserSelectionsOrPredefined(path, objects, mca, modelDefinition);
     }
     if (!status && file)
-        ShowLoadFailed(nullptr, status);
+        ShowLoadFailed(nullptr, status, true);
     return status ? path : std::filesystem::path();
 }
 

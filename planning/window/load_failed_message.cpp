@@ -5,8 +5,10 @@
 
 namespace workbench {
 
-void ShowLoadFailed(QWidget* parent, const core::IoStatus& status) {
-    ui::ShowMessage(parent, Text(kTextLoadFailed).arg(QString::fromStdString(status.message)),
+void ShowLoadFailed(QWidget* parent, const core::IoStatus& status, bool atStart) {
+    ui::ShowMessage(parent,
+                    Text(atStart ? kTextStartLoadFailed : kTextLoadFailed)
+                        .arg(QString::fromStdString(status.message)),
                     Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
 }
 

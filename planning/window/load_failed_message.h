@@ -8,6 +8,8 @@ class QWidget;
 
 namespace workbench {
 
-void ShowLoadFailed(QWidget* parent, const core::IoStatus& status);
+// `atStart`: the file named on the command line, when there is no work yet to keep and
+// the program starts with the predefined objects instead.
+void ShowLoadFailed(QWidget* parent, const core::IoStatus& status, bool atStart = false);
 
 }  // namespace workbench

@@ -5,24 +5,23 @@
 
 namespace workbench {
 
+namespace {
+ui::NameRules StrategyNameRules(planning::PlanningObjects& objects) {
+    ui::NameRules rules = PlanningNameRules(
+        [&objects](const std::string& name) { return objects.StrategyNameTaken(name); },
+        "SaveStrat");
+    rules.innerBlankText = Text(kTextNoBlanksInName);
+    return rules;
+}
+}  // namespace
+
 SaveStrategyDialog::SaveStrategyDialog(planning::PlanningObjects& objects,
                                        planning::StrategyWorkingCopy& copy, QWidget* parent)
-    : ui::NameDialog(
-          kDialogId,
-          PlanningNameRules(
-              [&objects](const std::string& name) { return objects.StrategyNameTaken(name); },
-              "SaveStrat"),
-          parent),
+    : ui::NameDialog(kDialogId, StrategyNameRules(objects), parent),
       objects_(objects),
       copy_(copy) {
     Bind(kDescription, description_);
     TransferToControls();
-}
-
-bool SaveStrategyDialog::Check() {
-    if (Name().find(' ') != std::string::npos)
-        return Refuse(kName, Text(kTextNameOrCancel), {}, ui::Icon::Stop);
-    return ui::NameDialog::Check();
 }
 
 bool SaveStrategyDialog::Create(const std::string& name) {

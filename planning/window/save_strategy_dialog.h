@@ -25,7 +25,6 @@ class SaveStrategyDialog : public ui::NameDialog {
     [[nodiscard]] planning::Strategy* Saved() const { return saved_; }
 
   protected:
-    bool Check() override;
     bool Create(const std::string& name) override;
 
   private:

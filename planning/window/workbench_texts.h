@@ -14,8 +14,9 @@ enum TextId : int {
     kCaptionWarning = 41,
     kCaptionErrorMessage = 42,
     kTextStepNotAvailable = 60,
-    kTextSaveFailed = 61,  // %1: the whole sentence, with its reason
-    kTextLoadFailed = 62,  // %1: the reason
+    kTextSaveFailed = 61,       // %1: the whole sentence, with its reason
+    kTextLoadFailed = 62,       // %1: the reason
+    kTextStartLoadFailed = 63,  // %1: the reason
     kTextExitQuestion = 70,
     kCaptionExit = 71,
     kTextSaveChangesTo = 72,  // %1: the file's name
@@ -44,7 +45,7 @@ enum TextId : int {
     kTextSaveStrategyFirst = 114,
     kCaptionStrategy = 115,
     kTextStrategyCaption = 116,  // %1: the name
-    kTextNameOrCancel = 117,
+    kTextNoBlanksInName = 117,
 };
 
 // The text of a number; empty when the table has none.

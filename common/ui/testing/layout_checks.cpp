@@ -2,19 +2,25 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
 #include <QDir>
 #include <QSet>
 
+#include <utility>
+
 #include "common/ui/adaptive_dialog.h"
 #include "common/ui/data_table.h"
 #include "common/ui/help_viewer.h"
+#include "common/ui/message_box.h"
 #include "common/ui/resources.h"
 #include "common/ui/testing/dialog_testing.h"
 
@@ -165,6 +171,46 @@ QStringList RenderEveryDialog(const DialogList& list, const QString& folder,
             failed << file;
     }
     return failed;
+}
+
+void CheckMessageTexts() {
+    int files = 0;
+    for (QDirIterator it(":/", QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (!path.contains(QRegularExpression("^:/(dialogs|grids|strings|texts)/")) ||
+            !it.fileInfo().isFile())
+            continue;
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(!lines[i].contains("''"),
+                     qPrintable(QString("%1:%2: %3").arg(path).arg(i + 1).arg(lines[i])));
+        }
+        ++files;
+    }
+    QVERIFY2(files > 0, "no resource texts to check");
+    // @MBOX names its caption (an @MSG has none and takes its kind's default).
+    for (const int n : DialogLayoutNumbers()) {
+        AdaptiveDialog d(n);
+        for (const ControlLayout& c : d.Layout().controls) {
+            if (c.rules.message && c.extension.find("@MBOX(") != std::string::npos) {
+                QVERIFY2(!c.rules.message->caption.empty(),
+                         qPrintable(QString("dialog %1, control %2: \"%3\" has no caption")
+                                        .arg(n)
+                                        .arg(c.id)
+                                        .arg(QString::fromStdString(c.rules.message->text))));
+            }
+        }
+    }
+    const QString app = QCoreApplication::applicationName();
+    for (const auto& [icon, caption] :
+         {std::pair{Icon::Stop, "Error Message"}, std::pair{Icon::Exclamation, "Warning"},
+          std::pair{Icon::Question, "Question"}, std::pair{Icon::Information, "Information"},
+          std::pair{Icon::None, "Information"}}) {
+        QCOMPARE(DefaultCaption(icon), QString(caption));
+        QVERIFY(DefaultCaption(icon) != app);
+    }
 }
 
 }  // namespace ui::testing

@@ -1,9 +1,9 @@
 // Checks of every dialog layout a program's resources hold, shared by the programs'
 // resource tests: each dialog adapts to four screens with every control inside it, and
 // at the designed size every caption, label and grid column title is shown in full and
-// every picture button has a tip; every dialog of the program's list builds with its
-// bindings, and every layout is built by one. Failures are reported through QTest, so
-// call them from a test function.
+// every picture button has a tip; every message text reads as it should; every dialog
+// of the program's list builds with its bindings, and every layout is built by one.
+// Failures are reported through QTest, so call them from a test function.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,12 @@ namespace ui::testing {
 // `base` gives the variant (and the rest of the environment) the program runs with.
 void CheckEveryDialogAdapts(const DialogEnvironment& base);
 void CheckTextsFitTheirControls();
+// Every text of the resources (layouts, grid configurations, string tables, named
+// texts) is free of a doubled apostrophe, the old resource escaping copied literally;
+// every field message of a layout carries its caption, so that no refusal box is
+// titled with the program's name; and the kinds' default captions are those of
+// ui::DefaultCaption.
+void CheckMessageTexts();
 
 // What is wrong with a program's list of every dialog, each built in turn: a dialog
 // without its layout, a binding its layout does not fit (a control it lacks, one of

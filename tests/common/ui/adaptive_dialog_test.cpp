@@ -349,7 +349,7 @@ class DialogLayerTest : public ui::testing::WindowTest {
             {12, "5.5", "Between 1 and 5%(=ok).", "Range caption"},
             {12, "", "Between 1 and 5%(=ok).", "Range caption"},
             {13, "361", "Enter a number from 0 to 360 degr.", "Illegal value"},
-            {11, "", "A name is required.", ""},
+            {11, "", "A name is required.", "Warning"},  // its kind's caption
         };
         for (const Case& c : cases) {
             BoundDialog d;
@@ -400,8 +400,8 @@ class DialogLayerTest : public ui::testing::WindowTest {
             QString message;
         };
         const QList<Case> cases{
-            {12, "2x5", "25", "Between 1 and 5%(=ok)."},
-            {13, "1.5", "15", "Enter a number from 0 to 360 degr."},
+            {12, "2x5", "25", "Enter a number."},  // a letter is not out of range
+            {13, "1.5", "15", "Enter a whole number."},
             {11, "a/b", "ab", "A name is required."},
         };
         for (const Case& c : cases) {

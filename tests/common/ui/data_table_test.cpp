@@ -86,12 +86,13 @@ class DataTableTest : public ui::testing::WindowTest {
             double stored;
         };
         const QList<Case> cases{
-            {4, "abc", Qt::Key_Return, "Enter a number.", "", "4.5", 4.5},
-            {4, "1,5", Qt::Key_Tab, "Enter a number.", "", "-3", -3},
+            // A message without a caption of its own takes its kind's, not the program's name.
+            {4, "abc", Qt::Key_Return, "Enter a number.", "Warning", "4.5", 4.5},
+            {4, "1,5", Qt::Key_Tab, "Enter a number.", "Warning", "-3", -3},
             {1, "7", Qt::Key_Return, "Enter a rise from 0 to 5 m.", "Illegal value", "5", 5},
             {1, "abc", Qt::Key_Return, "Enter a rise from 0 to 5 m.", "Illegal value", "0", 0},
-            {2, "2.5", Qt::Key_Enter, "Enter a whole number.", "", "12", 12},
-            {2, "13", Qt::Key_Return, "Enter a value from 1 to 12.", "", "1", 1},
+            {2, "2.5", Qt::Key_Enter, "Enter a whole number.", "Warning", "12", 12},
+            {2, "13", Qt::Key_Return, "Enter a value from 1 to 12.", "Warning", "1", 1},
         };
         for (const Case& c : cases) {
             DataTable t;

@@ -132,7 +132,9 @@ TEST(RefusedCharacter, NumberFieldsTakeOnlyWhatANumberCanHoldAndExcludeRefuses) 
         {"", FieldType::Real, 'x', "Enter a number."},
         {"", FieldType::Real, ',', "Enter a number."},
         {"", FieldType::Real, U'\u00e9', "Enter a number."},
-        {"@RNG(1,5)@MBOX(Between 1 and 5:Cap)", FieldType::Real, 'a', "Between 1 and 5"},
+        // The range message is for a value out of range, not for a letter.
+        {"@RNG(1,5)@MBOX(Between 1 and 5:Cap)", FieldType::Real, 'a', "Enter a number."},
+        {"@RNG(1,5)@MBOX(Between 1 and 5:Cap)", FieldType::Integer, 'x', "Enter a whole number."},
         {"", FieldType::Integer, '+', nullptr},
         {"", FieldType::Integer, '.', "Enter a whole number."},
         {"", FieldType::Integer, 'e', "Enter a whole number."},

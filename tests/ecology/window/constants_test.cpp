@@ -219,7 +219,7 @@ class ConstantsTest : public ui::testing::WindowTest {
             });
             Click(d, ConstantsDialog::kLoad);
             QCOMPARE(seen.text, QString("Could not read values"));
-            QCOMPARE(seen.caption, QString());
+            QCOMPARE(seen.caption, QString("Error Message"));
             QVERIFY(f.setup.model == before);
             QVERIFY(f.AnyComputed());
         }

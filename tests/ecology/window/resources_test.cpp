@@ -210,6 +210,7 @@ class ResourcesTest : public ui::testing::WindowTest {
     // every label and every grid column title is shown in full, and every picture
     // button has a tip.
     void textsFitTheirControls() { ui::testing::CheckTextsFitTheirControls(); }
+    void messageTexts() { ui::testing::CheckMessageTexts(); }
 
     // Renders every dialog of the list into KAVRA_SCREENSHOT_DIR when it is set
     // (scripts/screenshots.sh), else into a folder of its own that goes.

@@ -178,7 +178,7 @@ class ScenarioStepTest : public ui::testing::WindowTest {
         Click(d, Editor::kSave);
         QCOMPARE(seen.size(), std::size_t{2});
         QCOMPARE(seen[0].text, QString("Please enter a name."));
-        QCOMPARE(seen[0].caption, QString());
+        QCOMPARE(seen[0].caption, QString("Error Message"));
         QCOMPARE(seen[0].icon, ui::Icon::Stop);
         QCOMPARE(seen[1].icon, ui::Icon::Stop);
         QCOMPARE(seen[1].text,

@@ -110,8 +110,12 @@ class GuiTest : public QObject {
             QVERIFY2((f.objects.FindScenario("MINE") != nullptr) == c.loaded, qPrintable(what));
             QCOMPARE(catcher.seen.size(), c.message ? 1 : 0);
             if (c.message) {
-                QVERIFY2(catcher.seen[0].startsWith("Error Message: The file could not be loaded"),
+                // No work yet to keep: it says what the program starts with instead.
+                QVERIFY2(catcher.seen[0].startsWith("Error Message: The file could not be loaded; "
+                                                    "the program starts with the predefined "
+                                                    "objects."),
                          qPrintable(catcher.seen[0]));
+                QVERIFY(!catcher.seen[0].contains("kept"));
             }
         }
         QVERIFY(QDir::setCurrent(before));

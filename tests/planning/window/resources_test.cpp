@@ -131,6 +131,8 @@ class ResourcesTest : public ui::testing::WindowTest {
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
     }
 
+    void messageTexts() { ui::testing::CheckMessageTexts(); }
+
     void namedTextsAndStringTable() {
         for (const char* name : {"SaveScen", "SaveStrat", "SaveCase", "mcastep4"})
             QVERIFY2(ui::LoadNamedText(name), name);

@@ -247,7 +247,7 @@ class ScenarioStepTest : public ui::testing::WindowTest {
         AnswerNextMessageBox(ui::Answer::Ok, &seen);
         Click(d, 1);
         QCOMPARE(seen.text, QString("Please enter a name."));
-        QCOMPARE(seen.caption, QString());
+        QCOMPARE(seen.caption, QString("Error Message"));  // never the program's name
         QVERIFY(d.isVisible());
         QCOMPARE(d.focusWidget(), d.Control(101));  // back in the refused field
 

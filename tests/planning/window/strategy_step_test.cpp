@@ -220,9 +220,11 @@ class StrategyStepTest : public ui::testing::WindowTest {
                 Click(s, 1);
                 sawRefusal = seen.shown;
                 QCOMPARE(seen.text, refused == "A B"
-                                        ? QString("You must enter a name or press Cancel.")
+                                        ? QString("A strategy name cannot contain blanks. Please "
+                                                  "enter a name without blanks.")
                                         : QString("This name exists already. Please try another "
                                                   "name."));
+                QCOMPARE(seen.caption, QString("Error Message"));
                 QCOMPARE(s.ControlText(SaveStrategyDialog::kName), refused);
                 QCOMPARE(s.ControlText(SaveStrategyDialog::kDescription), QString("kept"));
                 Click(s, 2);
