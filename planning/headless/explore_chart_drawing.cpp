@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The box chart shows at most this many samples (every k-th), enough to see the shape.
-constexpr std::size_t kMostScatteredSamples = 4000;
+constexpr std::size_t kMostScatteredSamples = 1500;
 
 // The charts and the texts and numbers they point to, which stay where they are.
 struct ChartSet {

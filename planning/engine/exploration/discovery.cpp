@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <optional>
+#include <utility>
 
 #include "common/core/sweep_runner.h"
 
@@ -211,12 +211,15 @@ DiscoverySamples::DiscoverySamples(std::span<const SpacePoint> points, const Sce
     (void)core::RunSweep(
         kSpaceVariables,
         [&](std::size_t v) {
+            // Value and sample side by side: the sort reads no point at random.
+            std::vector<std::pair<double, std::uint32_t>> keyed(points.size());
+            for (std::uint32_t i = 0; i < points.size(); ++i)
+                keyed[i] = {points[i][v], i};
+            std::sort(keyed.begin(), keyed.end());
             std::vector<std::uint32_t>& order = order_[v];
             order.resize(points.size());
-            std::iota(order.begin(), order.end(), std::uint32_t{0});
-            std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return points[a][v] < points[b][v] || (points[a][v] == points[b][v] && a < b);
-            });
+            for (std::size_t k = 0; k < keyed.size(); ++k)
+                order[k] = keyed[k].second;
         },
         options);
 }
