@@ -86,6 +86,16 @@ typedef void (*CalculateRamFunction)(const IntensityTable* intensities, RamResul
                                      double TrendFactor, double TimeHorizon);
 }
 
+// The library's second export: replaces the constants read at load by those of the
+// constants file at `path` (absolute), so that the library reads the file the program
+// reads (the user's copy of an installed program). Only a regular file read whole is
+// taken; otherwise the constants stay and 0 is returned, 1 when taken. To be called
+// once after loading, before any calculation.
+inline constexpr const char* kUseRamConstantsSymbol = "USERAMCONSTANTS";
+extern "C" {
+typedef int (*UseRamConstantsFunction)(const char* path);
+}
+
 struct SurvivalRelationValues {
     double Minimum;
     double Survival;
@@ -218,7 +228,8 @@ inline void StoreLittleEndianDouble(double value, std::uint8_t* p) {
 }
 
 // Replaces the values that `bytes` holds, in file order; bytes beyond the layout and a
-// trailing partial value are ignored. Returns how many values were replaced.
+// trailing partial value are ignored. Returns how many values were replaced. (The
+// library and the program take a file only when it holds every value.)
 inline std::size_t DecodeRamConstants(std::span<const std::uint8_t> bytes, RamConstantValues& v) {
     std::size_t n = bytes.size() / 8;
     if (n > kRamConstantCount)

@@ -1,6 +1,8 @@
-// The library's one export and its load-time initialisation: the RAM constants start
-// with the built-in defaults and are replaced once, at load, from "KAVRABIO.RAM" in the
-// library's own directory. Nothing here throws or allocates.
+// The library's exports and its load-time initialisation: the RAM constants start with
+// the built-in defaults and are replaced at load from "KAVRABIO.RAM" in the library's
+// own directory (the shipped file), and once more when the program names its file
+// (USERAMCONSTANTS: the user's copy). A file is taken only when it holds every value.
+// Nothing here throws or allocates.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,7 +48,17 @@ std::size_t ReadPrefix(const char* path, std::uint8_t* buffer, std::size_t capac
     return got;
 }
 
-// The defaults, replaced value by value by what the file beside the library holds.
+// Replaces `values` by the file's when it holds every value; false leaves them.
+bool ReadWholeFile(const char* path, core::RamConstantValues& values) {
+    std::uint8_t bytes[core::kRamConstantsFileBytes];
+    const std::size_t got = ReadPrefix(path, bytes, sizeof bytes);
+    if (got != sizeof bytes)
+        return false;
+    (void)core::DecodeRamConstants(std::span<const std::uint8_t>(bytes, got), values);
+    return true;
+}
+
+// The defaults, replaced by the file beside the library when it is whole.
 void ReadConstantsBesideLibrary(core::RamConstantValues& values) {
     Dl_info info{};
     if (::dladdr(reinterpret_cast<void*>(&ReadConstantsBesideLibrary), &info) == 0 ||
@@ -62,9 +74,7 @@ void ReadConstantsBesideLibrary(core::RamConstantValues& values) {
     std::memcpy(path, info.dli_fname, dirLength);
     std::memcpy(path + dirLength, kConstantsFileName, sizeof kConstantsFileName);
 
-    std::uint8_t bytes[core::kRamConstantsFileBytes];
-    const std::size_t got = ReadPrefix(path, bytes, sizeof bytes);
-    (void)core::DecodeRamConstants(std::span<const std::uint8_t>(bytes, got), values);
+    (void)ReadWholeFile(path, values);
 }
 
 __attribute__((constructor)) void LoadRamConstants() {
@@ -89,5 +99,15 @@ extern "C" __attribute__((visibility("default"))) void CALCULATERAM(
     risklib::CalculateRam(g_constants, *intensities, *result, TrendFactor, TimeHorizon);
 }
 
-// The export must match the binding the program uses.
+extern "C" __attribute__((visibility("default"))) int USERAMCONSTANTS(const char* path) noexcept {
+    core::RamConstantValues values;
+    if (path == nullptr || path[0] != '/' || !ReadWholeFile(path, values))
+        return 0;
+    risklib::Prepare(values, g_constants);
+    return 1;
+}
+
+// The exports must match the bindings the program uses.
 [[maybe_unused]] constexpr core::CalculateRamFunction kExportMatchesBinding = &CALCULATERAM;
+[[maybe_unused]] constexpr core::UseRamConstantsFunction kUseExportMatchesBinding =
+    &USERAMCONSTANTS;

@@ -3,7 +3,9 @@
 # stand on their own: with the build tree's bin moved away and a bare environment, both
 # programs' --evaluate give the build tree's rows, the installed report module prints,
 # and each window program installed draws its main window (Qt's minimal platform saves
-# every drawn window as a picture).
+# every drawn window as a picture). The user's copy of KAVRABIO.RAM in the data folder,
+# as the RAM input dialogs save it, changes what the installed kavrabio computes, in the
+# program and in the RAM library alike.
 # Usage: scripts/install-test.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +29,10 @@ chmod 700 "$work/runtime"
 (cd "$work/run" && "$bin/kavratrv" --evaluate >"$work/kavratrv.build.csv" &&
   "$bin/kavrabio" --evaluate >"$work/kavrabio.build.csv")
 
+# The user's copy of the RAM constants, written before the build tree goes away.
+edited_ram=$work/edited.RAM
+"$bin/write_ram_constants" "$edited_ram" || fail "cannot write the edited RAM constants"
+
 mv "$bin" "$hidden"
 # VARIABLE=VALUE... PROGRAM ARGS...: an installed program in a bare environment.
 installed() {
@@ -45,6 +51,27 @@ for program in kavratrv kavrabio; do
   cmp -s "$work/$program.build.csv" "$work/$program.installed.csv" ||
     fail "the installed $program --evaluate gives other rows than the build tree's"
 done
+
+# An edit saved as the user's copy: the guillemot's risk (the library's constants) and the
+# rows change; a damaged copy changes nothing.
+user_data=$work/home/.local/share/kavra
+mkdir -p "$user_data"
+cp "$edited_ram" "$user_data/KAVRABIO.RAM"
+(installed kavrabio --evaluate >"$work/kavrabio.edited.csv") ||
+  fail "the installed kavrabio --evaluate failed with the user's KAVRABIO.RAM"
+cmp -s "$work/kavrabio.build.csv" "$work/kavrabio.edited.csv" &&
+  fail "the user's KAVRABIO.RAM did not change the installed kavrabio's rows"
+# Column 13 is the guillemot's risk, which only the RAM library computes.
+guillemot() { cut -d, -f13 "$1" | tr '\n' ' '; }
+[ "$(guillemot "$work/kavrabio.build.csv")" != "$(guillemot "$work/kavrabio.edited.csv")" ] ||
+  fail "the RAM library did not read the user's KAVRABIO.RAM"
+head -c 9 "$edited_ram" >"$user_data/KAVRABIO.RAM"
+(installed kavrabio --evaluate >"$work/kavrabio.damaged.csv" 2>/dev/null) ||
+  fail "the installed kavrabio --evaluate failed with a damaged KAVRABIO.RAM"
+cmp -s "$work/kavrabio.build.csv" "$work/kavrabio.damaged.csv" ||
+  fail "a damaged user's KAVRABIO.RAM changed the installed kavrabio's rows"
+rm "$user_data/KAVRABIO.RAM"
+echo "install-test: the installed kavrabio and its RAM library read the user's KAVRABIO.RAM"
 
 if [ -e "$prefix/lib/kavra/kavrabio_reports.so" ]; then
   (installed kavrabio --print evaluation --pdf "$work/evaluation.pdf" 2>/dev/null) ||

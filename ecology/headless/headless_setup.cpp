@@ -20,7 +20,8 @@ std::filesystem::path SettingsFolder() {
 
 int WithDefinitions(const std::optional<std::string>& input, const RunWithDefinitions& run) {
     ProgramSetup setup;
-    LoadProgramSetup(core::ProgramDirectory(), setup, SettingsFolder());
+    LoadProgramSetup(core::ProgramDirectory(), setup, SettingsFolder(),
+                     core::UserFolders::FromEnvironment(core::UserEnvironment::Current()));
     for (const std::string& warning : setup.warnings)
         Report("warning: " + warning);
     if (!setup.library.IsBound()) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/core/program_folders.h"
+#include "ecology/model/default_constants.h"
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/eco_model_constants.h"
 #include "ecology/model/eco_stream_options.h"
@@ -31,6 +33,8 @@ struct ProgramSetup {
     // ecology program has no operating-system version rule.
     bool adapt = true;
     ecology::PrinterFont printerFont;
+    // The "KAVRABIO.RAM" the program and the library read, and where it is saved.
+    ecology::RamConstantsFiles ramFiles;
     // Non-fatal notes for standard error (a constants file read only in part).
     std::vector<std::string> warnings;
 
@@ -40,8 +44,10 @@ struct ProgramSetup {
 };
 
 // Reads everything from `directory` (normally core::ProgramDirectory()), the settings
-// from `settingsDirectory` when given.
+// from `settingsDirectory` when given, the user's copy of "KAVRABIO.RAM" from `user`'s
+// data folder when the program keeps no files beside itself.
 void LoadProgramSetup(const std::filesystem::path& directory, ProgramSetup& setup,
-                      const std::optional<std::filesystem::path>& settingsDirectory = {});
+                      const std::optional<std::filesystem::path>& settingsDirectory = {},
+                      const core::UserFolders& user = {});
 
 }  // namespace biobench

@@ -17,6 +17,7 @@ RamLibrary::~RamLibrary() {
 RamLibrary::RamLibrary(RamLibrary&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)),
       function_(std::exchange(other.function_, nullptr)),
+      useConstants_(std::exchange(other.useConstants_, nullptr)),
       error_(std::move(other.error_)) {}
 
 RamLibrary& RamLibrary::operator=(RamLibrary&& other) noexcept {
@@ -24,6 +25,7 @@ RamLibrary& RamLibrary::operator=(RamLibrary&& other) noexcept {
         Release();
         handle_ = std::exchange(other.handle_, nullptr);
         function_ = std::exchange(other.function_, nullptr);
+        useConstants_ = std::exchange(other.useConstants_, nullptr);
         error_ = std::move(other.error_);
     }
     return *this;
@@ -31,6 +33,7 @@ RamLibrary& RamLibrary::operator=(RamLibrary&& other) noexcept {
 
 void RamLibrary::Release() {
     function_ = nullptr;
+    useConstants_ = nullptr;
     if (handle_ != nullptr)
         ::dlclose(handle_);
     handle_ = nullptr;
@@ -77,8 +80,15 @@ RamLibrary RamLibrary::LoadFrom(const std::filesystem::path& path) {
     }
     library.handle_ = handle;
     library.function_ = reinterpret_cast<core::CalculateRamFunction>(symbol);
+    // Optional: a library without it reads only the file beside itself.
+    library.useConstants_ = reinterpret_cast<core::UseRamConstantsFunction>(
+        ::dlsym(handle, core::kUseRamConstantsSymbol));
     library.error_.clear();
     return library;
+}
+
+bool RamLibrary::UseConstantsFile(const std::filesystem::path& path) const {
+    return useConstants_ != nullptr && path.is_absolute() && useConstants_(path.c_str()) == 1;
 }
 
 bool RamLibrary::Calculate(const core::IntensityTable& intensities, core::RamResult& result,

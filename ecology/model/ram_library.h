@@ -38,6 +38,10 @@ class RamLibrary {
     [[nodiscard]] const std::string& Error() const { return error_; }
     [[nodiscard]] core::CalculateRamFunction Function() const { return function_; }
 
+    // Makes the library read its constants from `path` (absolute) instead of the file
+    // beside it; true when the file was read whole. Call before the first Calculate.
+    [[nodiscard]] bool UseConstantsFile(const std::filesystem::path& path) const;
+
     // Runs CALCULATERAM. Unbound: zeroes `result` and returns false.
     bool Calculate(const core::IntensityTable& intensities, core::RamResult& result,
                    double TrendFactor, double TimeHorizon) const;
@@ -47,6 +51,7 @@ class RamLibrary {
 
     void* handle_ = nullptr;
     core::CalculateRamFunction function_ = nullptr;
+    core::UseRamConstantsFunction useConstants_ = nullptr;
     std::string error_ = "RAM library not loaded";
 };
 

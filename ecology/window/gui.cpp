@@ -22,7 +22,8 @@ WindowProgram::WindowProgram(const std::filesystem::path& programDirectory,
     : state_{definitions_, setup_,
              core::SettingsFolder(programDirectory, ui::UserFolders()) / kSettingsFile} {
     state_.programDirectory = programDirectory;
-    LoadProgramSetup(programDirectory, setup_, state_.settingsPath.parent_path());
+    LoadProgramSetup(programDirectory, setup_, state_.settingsPath.parent_path(),
+                     ui::UserFolders());
     if (!setup_.library.IsBound()) {
         ui::ShowMessage(nullptr, Text(kTextRamLibraryMissing), Text(kCaptionSystemError),
                         ui::Buttons::Ok, ui::Icon::Stop);

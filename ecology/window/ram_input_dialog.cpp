@@ -1,5 +1,8 @@
 #include "ecology/window/ram_input_dialog.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "ecology/model/ram_constants.h"
 #include "ecology/window/ram_table_editors.h"
 #include "ecology/window/window_texts.h"
@@ -8,11 +11,16 @@ namespace biobench {
 
 namespace {
 
-ConstantsFileDialog::FileRules RamConstantsFile(ecology::RamConstants& constants) {
+ConstantsFileDialog::FileRules RamConstantsFile(ecology::RamConstants& constants,
+                                                const std::filesystem::path& saved) {
+    // Saving offers the file the program and the RAM library read at the next start.
+    std::error_code ec;
+    std::filesystem::create_directories(saved.parent_path(), ec);
     return {RamInputDialog::kLoad,
             RamInputDialog::kSave,
             {Text(kCaptionLoadRamConstants), Text(kTextRamConstantsFiles), "*.RAM", {}},
-            {Text(kCaptionSaveRamConstants), Text(kTextRamConstantsFiles), "*.RAM", {}},
+            {Text(kCaptionSaveRamConstants), Text(kTextRamConstantsFiles), "*.RAM",
+             saved.empty() ? QString() : QString::fromStdString(saved.string())},
             [&constants](const std::string& path) {
                 return ecology::ReadRamConstants(path, constants);
             },
@@ -25,7 +33,8 @@ ConstantsFileDialog::FileRules RamConstantsFile(ecology::RamConstants& constants
 }  // namespace
 
 RamInputDialog::RamInputDialog(WindowState& state, QWidget* parent)
-    : ConstantsFileDialog(kDialogId, state, RamConstantsFile(state.setup.ram), parent) {
+    : ConstantsFileDialog(kDialogId, state,
+                          RamConstantsFile(state.setup.ram, state.setup.ramFiles.save), parent) {
     OnEditor<BaseIntensitiesDialog>(kBaseIntensities, state.setup.ram);
     OnEditor<DisturbanceRelationDialog>(kRelations, state.setup.ram);
     OnEditor<PopulationParametersDialog>(kPopulation, state.setup.ram);

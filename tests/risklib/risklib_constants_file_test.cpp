@@ -71,9 +71,11 @@ TEST(RiskLibraryConstantsFile, LengthsOfTheFile) {
     } const cases[] = {
         {"absent", false, 0, false, false},
         {"empty", true, 0, false, false},
-        {"abundances only", true, 8 * 20, true, false},
-        {"abundances and a partial value", true, 8 * 20 + 5, true, false},
-        {"up to the first population parameter", true, 8 * 92, true, true},
+        // A file that does not hold every value is not taken, as the program does.
+        {"abundances only", true, 8 * 20, false, false},
+        {"abundances and a partial value", true, 8 * 20 + 5, false, false},
+        {"up to the first population parameter", true, 8 * 92, false, false},
+        {"one byte short", true, 887, false, false},
         {"complete", true, 888, true, true},
         {"longer than the layout", true, 888 + 100, true, true},
     };
@@ -86,6 +88,39 @@ TEST(RiskLibraryConstantsFile, LengthsOfTheFile) {
         EXPECT_NEAR(r.CurrentDistribution[0][0], c.evenGuillemots ? 0.2 : 0.021053, 5e-7);
         EXPECT_NEAR(r.PopulationRisk[0], (c.doubledRisk ? 2 : 1) * kGuillemotRisk, 1e-6);
         EXPECT_NEAR(r.PopulationRisk[2], 0.996717, 5e-7);
+    }
+}
+
+// The program names the file the library reads (the user's copy): taken only when it
+// is a regular file holding every value, named by an absolute path.
+TEST(RiskLibraryConstantsFile, TheProgramNamesTheFile) {
+    core::RamConstantValues crafted;
+    crafted.PopulationParameters[0].repro *= 2;
+    const ScratchFolder files("risklib-files");
+    const fs::path whole = files.Path() / "whole.RAM";
+    const fs::path shortFile = files.Path() / "short.RAM";
+    WriteBytes(whole, FileOf(crafted, 888));
+    WriteBytes(shortFile, FileOf(crafted, 9));
+    fs::create_directory(files.Path() / "folder.RAM");
+    struct Case {
+        const char* what;
+        std::string path;
+        int answer;
+        bool doubledRisk;
+    } const cases[] = {
+        {"a whole file", whole.string(), 1, true},
+        {"nine bytes", shortFile.string(), 0, false},
+        {"a folder", (files.Path() / "folder.RAM").string(), 0, false},
+        {"missing", (files.Path() / "missing.RAM").string(), 0, false},
+        {"a relative path", "whole.RAM", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LibraryCopy copy(nullptr);
+        ASSERT_TRUE(copy.lib->Bound()) << copy.lib->Error();
+        EXPECT_EQ(copy.lib->UseConstants(c.path.c_str()), c.answer);
+        EXPECT_NEAR(copy.lib->Run(Zeros()).PopulationRisk[0],
+                    (c.doubledRisk ? 2 : 1) * kGuillemotRisk, 1e-6);
     }
 }
 

@@ -31,6 +31,8 @@ class LoadedLibrary {
         }
         function_ =
             reinterpret_cast<core::CalculateRamFunction>(dlsym(handle_, core::kCalculateRamSymbol));
+        use_ = reinterpret_cast<core::UseRamConstantsFunction>(
+            dlsym(handle_, core::kUseRamConstantsSymbol));
     }
     ~LoadedLibrary() {
         if (handle_ != nullptr)
@@ -50,10 +52,13 @@ class LoadedLibrary {
         return out;
     }
     core::CalculateRamFunction Function() const { return function_; }
+    // USERAMCONSTANTS; -1 when the library lacks it.
+    int UseConstants(const char* path) const { return use_ ? use_(path) : -1; }
 
   private:
     void* handle_ = nullptr;
     core::CalculateRamFunction function_ = nullptr;
+    core::UseRamConstantsFunction use_ = nullptr;
     std::string error_;
 };
 

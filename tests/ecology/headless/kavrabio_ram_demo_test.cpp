@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "risklib/ram_layout.h"
 #include "tests/ecology/headless/kavrabio_test.h"
 
 namespace biobench::testing {
@@ -49,15 +50,14 @@ TEST_F(KavrabioRamDemoTest, ConstantsOutsideTheDomainWriteNothing) {
     const auto bin = program.parent_path();
     // The demonstration is drawn by the report module, beside the program.
     (void)test_support::CopyBuiltFiles(bin, {"kavrabio_reports.so"});
-    const double abundances[20] = {0,     0,     0,    0,   0,   5000,  7000,  4000,  10000, 9000,
-                                   10000, 13000, 4000, 300, 900, 10000, 10000, 10000, 7000,  7000};
+    // A whole file (a shorter one is not read): the defaults, no guillemot anywhere.
+    core::RamConstantValues values;
+    values.SpeciesAbundance[0] = {0, 0, 0, 0, 0};
     {
+        const auto bytes = core::EncodeRamConstants(values);
         std::ofstream ram(bin / "KAVRABIO.RAM", std::ios::binary);
-        for (const double v : abundances) {
-            char bytes[8];
-            std::memcpy(bytes, &v, 8);  // the build is little-endian, as the file
-            ram.write(bytes, 8);
-        }
+        ram.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     const auto out = dir / "ram";
     const ProgramRun run = RunProgram(

@@ -307,7 +307,7 @@ TEST(DefaultConstants, ReadsTheFilesThatExist) {
         EcoModelConstants model;
         RamConstants ram;
         const ecology::DefaultConstantsStatus st =
-            ecology::LoadDefaultConstants(d.Path(), model, ram);
+            ecology::LoadDefaultConstants(d.Path(), d.Path() / "KAVRABIO.RAM", model, ram);
         EXPECT_EQ(st.ramFound, c.withRam);
         EXPECT_EQ(st.modelFound, c.withModel);
         EXPECT_EQ(st.ram.ok, c.withRam);
