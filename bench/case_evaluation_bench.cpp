@@ -1,8 +1,9 @@
-// Whole-case evaluation of the planning engine: one case with and without the
-// regulator (the daily hydrology simulation), alone and in batches, and every pair of 100 scenarios
-// and 100 strategies, on one or more jobs. Targets: 100,000 cases per second without the regulator
-// and 20,000 with it on one core; the 10,000 pairs in under 0.3 s of wall time on two jobs, at
-// least 1.8 times faster than on one.
+// Whole-case evaluation of the planning engine: one case with and without the regulator
+// (the daily hydrology simulation), alone and in batches, and every pair of 100 scenarios
+// and 100 strategies, on one or more jobs. Targets: 100,000 cases per second without the
+// regulator and 20,000 with it on one core; in a batch of 8 (counter per_case) 1.5 us a
+// case without the regulator and 4 us with it; the 10,000 pairs in under 0.3 s of wall
+// time on two jobs, at least 1.8 times faster than on one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,14 +1,17 @@
 // The in-process side of the headless figures, on the objects make_headless_files writes
 // (same seed): the engine alone over every case of the planning file, in file order on
-// one thread (what the whole --evaluate run is held against), the same for the ecology
+// one thread (what the whole --evaluate run is held against; a case at a time and in
+// batches, as --evaluate takes them), the same for the ecology
 // file, and each file read and written again without computing anything: in memory
 // (the parser and the encoder) and through the programs' own load and save of a file on
 // disk (with the atomic replacement of the saved file).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -49,6 +52,25 @@ void BM_PlanningEngineOverTheFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * p.objects.Cases().Count());
 }
 BENCHMARK(BM_PlanningEngineOverTheFile)->Unit(benchmark::kMillisecond);
+
+// The same cases as --evaluate takes them: in file order, kBatchCases side by side.
+void BM_PlanningEngineOverTheFileInBatches(benchmark::State& state) {
+    const GeneratedPlanning p;
+    std::vector<engine::CaseRequest> requests;
+    for (const planning::Case& c : p.objects.Cases().Items())
+        requests.push_back({c.ScenarioRef(), c.StrategyRef(), c.Measures()});
+    std::vector<planning::CaseResults> results(engine::kBatchCases);
+    for (auto _ : state) {
+        for (std::size_t first = 0; first < requests.size(); first += engine::kBatchCases) {
+            const std::size_t n = std::min(engine::kBatchCases, requests.size() - first);
+            p.calculator.EvaluateBatch(std::span(requests).subspan(first, n),
+                                       std::span(results).first(n));
+            benchmark::DoNotOptimize(results.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * p.objects.Cases().Count());
+}
+BENCHMARK(BM_PlanningEngineOverTheFileInBatches)->Unit(benchmark::kMillisecond);
 
 // The CSV rows of every case of the planning file from results made once: the text the
 // whole run writes besides computing (454,230 numbers for the generated file).

@@ -1,4 +1,6 @@
-// Hydrology (daily simulation and tables) and the input-output solution of one case.
+// Hydrology (daily simulation and tables) and the input-output solution of one case; the
+// daily simulation also for batches of cases run side by side (target: 2 us a case in a
+// batch of 8, counter per_case).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -165,6 +165,27 @@ double Scenario::GrainSizeFactor(double t, int cell, const ScenarioParameters& p
     return SandFactor(t, cell, p.GrainSizeCurrent, p.GrainSizeModerate, p.GrainSizeHigh);
 }
 
+void Scenario::SandFactorsAt(double t, const ScenarioParameters& p, std::span<double> waveHeight,
+                             std::span<double> grainSize) const {
+    if (sandTransport_ <= 0.0) {
+        std::fill(waveHeight.begin() + 1, waveHeight.begin() + 1 + kErosionCellCount, 1.0);
+        std::fill(grainSize.begin() + 1, grainSize.begin() + 1 + kErosionCellCount, 1.0);
+        return;
+    }
+    const bool high = sandTransport_ >= 1.0;
+    const double share = t / 100.0;
+    for (int cell = 1; cell <= kErosionCellCount; ++cell) {
+        const auto i = static_cast<std::size_t>(cell - 1);
+        // As SandFactor: current + t / 100 x (target - current).
+        const double waveTarget = high ? p.WaveHeightHigh[i] : p.WaveHeightModerate[i];
+        waveHeight[static_cast<std::size_t>(cell)] =
+            p.WaveHeightCurrent[i] + share * (waveTarget - p.WaveHeightCurrent[i]);
+        const double grainTarget = high ? p.GrainSizeHigh[i] : p.GrainSizeModerate[i];
+        grainSize[static_cast<std::size_t>(cell)] =
+            p.GrainSizeCurrent[i] + share * (grainTarget - p.GrainSizeCurrent[i]);
+    }
+}
+
 void Scenario::Store(core::StreamWriter& w) const {
     core::NamedObject::Store(w);
     w.PutByte(predefined_ ? 1 : 0);

@@ -92,6 +92,10 @@ class Scenario : public core::NamedObject {
     // A cell outside 1-10 gives the neutral factor 1.
     [[nodiscard]] double WaveHeightFactor(double t, int cell, const ScenarioParameters& p) const;
     [[nodiscard]] double GrainSizeFactor(double t, int cell, const ScenarioParameters& p) const;
+    // Both factors of cells 1-10 at t into index 1-10 of the spans (11 long), the share
+    // of the change t / 100 divided once (the same values, bit for bit).
+    void SandFactorsAt(double t, const ScenarioParameters& p, std::span<double> waveHeight,
+                       std::span<double> grainSize) const;
 
     void Store(core::StreamWriter& w) const;
     // Reads one record (after its type id); nullptr when the reader failed.

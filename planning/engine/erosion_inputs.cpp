@@ -36,10 +36,7 @@ ErosionInputs MakeErosionInputs(const planning::Scenario& scenario,
         if (!sandChange)
             continue;
         in.waveDirection[i] = scenario.WaveDirection(t, parameters);
-        for (int c = 1; c <= kErosionCells; ++c) {
-            in.waveHeightFactor[i][c] = scenario.WaveHeightFactor(t, c, parameters);
-            in.grainSizeFactor[i][c] = scenario.GrainSizeFactor(t, c, parameters);
-        }
+        scenario.SandFactorsAt(t, parameters, in.waveHeightFactor[i], in.grainSizeFactor[i]);
     }
     for (int c = 1; c <= kErosionCells; ++c)
         in.waveHeightCurrent[c] = parameters.WaveHeightCurrent[c - 1];
