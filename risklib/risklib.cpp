@@ -28,15 +28,18 @@ constexpr char kConstantsFileName[] = "KAVRABIO.RAM";
 // Reads at most the layout's length; returns the number of bytes read (a read error
 // keeps what came before it, as a short file would). Only a regular file is read; the
 // open does not wait, so a pipe of that name cannot stall the load.
-std::size_t ReadPrefix(const char* path, std::uint8_t* buffer, std::size_t capacity) {
+// (Inlined into its caller, whose buffer is an array of known size, so that the
+// compiler proves every read within it.)
+template <std::size_t N>
+[[gnu::always_inline]] inline std::size_t ReadPrefix(const char* path, std::uint8_t (&buffer)[N]) {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return 0;
     struct stat st {};
     std::size_t got = 0;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        while (got < capacity) {
-            const ssize_t n = ::read(fd, buffer + got, capacity - got);
+        while (got < N) {
+            const ssize_t n = ::read(fd, buffer + got, N - got);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -51,7 +54,7 @@ std::size_t ReadPrefix(const char* path, std::uint8_t* buffer, std::size_t capac
 // Replaces `values` by the file's when it holds every value; false leaves them.
 bool ReadWholeFile(const char* path, core::RamConstantValues& values) {
     std::uint8_t bytes[core::kRamConstantsFileBytes];
-    const std::size_t got = ReadPrefix(path, bytes, sizeof bytes);
+    const std::size_t got = ReadPrefix(path, bytes);
     if (got != sizeof bytes)
         return false;
     (void)core::DecodeRamConstants(std::span<const std::uint8_t>(bytes, got), values);

@@ -12,4 +12,10 @@ lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >&2 || {
   echo "package.sh: lintian reports errors in $deb" >&2
   exit 1
 }
+# Every program and library is built hardened (cmake/hardening.cmake): lintian's
+# hardening notes, informational ones included, are errors here.
+if lintian -I --suppress-tags-from-file /dev/null "$deb" 2>/dev/null | grep -E ' hardening-'; then
+  echo "package.sh: lintian finds files of $deb built without hardening" >&2
+  exit 1
+fi
 echo "$deb"

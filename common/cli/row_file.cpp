@@ -12,6 +12,16 @@ bool RowFile::WriteReady() {
     return static_cast<bool>(status_);
 }
 
+bool RowFile::StartOver() {
+    TakeReady();
+    if (!status_ || next_ < lines_.size())
+        return false;
+    for (std::atomic<bool>& r : ready_)
+        r.store(false, std::memory_order_relaxed);
+    next_ = 0;
+    return true;
+}
+
 core::IoStatus RowFile::Finish() {
     TakeReady();
     Flush(false);
@@ -52,6 +62,7 @@ void RowFile::Flush(bool sync) {
     if (status_ && sync) {
         status_ = file_->Sync();
         unsynced_ = 0;
+        ++syncs_;
     }
 }
 

@@ -41,16 +41,23 @@ class RowFile {
     // when the file could not be written.
     [[nodiscard]] bool WriteReady();
 
+    // For a run longer than its slots: once every slot's row is written (WriteReady
+    // took them all), the slots take the next rows, slot i again row i of the next
+    // batch. False when a row is still missing or the file could not be written.
+    [[nodiscard]] bool StartOver();
+
     // Writes the rest (every row must be done) and puts the file in place (flushes
     // standard output).
     [[nodiscard]] core::IoStatus Finish();
 
     [[nodiscard]] const core::IoStatus& Status() const { return status_; }
+    // How often the rows were flushed to the disk so far: once every kSyncBatch bytes.
+    [[nodiscard]] std::size_t Syncs() const { return syncs_; }
+
+    static constexpr std::size_t kWriteBatch = 64 * 1024;  // written when this much is ready
+    static constexpr std::size_t kSyncBatch = 256 * 1024;  // flushed to the disk as often
 
   private:
-    static constexpr std::size_t kWriteBatch = 64 * 1024;
-    static constexpr std::size_t kSyncBatch = 256 * 1024;
-
     static core::IoStatus StandardOutputStatus(bool written);
     void TakeReady();
     void Flush(bool sync);
@@ -61,6 +68,7 @@ class RowFile {
     std::string pending_;
     std::size_t next_ = 0;
     std::size_t unsynced_ = 0;
+    std::size_t syncs_ = 0;
     core::IoStatus status_ = core::IoStatus::Success();
 };
 

@@ -33,6 +33,12 @@ using cli::kExitOutputFailed;
 constexpr const char* kPartPrefix = "explore-part-";
 constexpr const char* kPartSuffix = ".txt";
 constexpr std::size_t kMaxPartBytes = std::size_t{1} << 34;
+// The samples whose rows --samples-out holds at a time.
+constexpr std::uint64_t kSamplesPerBatch = std::uint64_t{1} << 16;
+// The most memory one run gives the first places of its samples (a word per 64
+// strategies and sample), which the discovery needs all at once: beyond it, a run is to
+// be split into shards.
+constexpr std::uint64_t kMaxWinnerBytes = std::uint64_t{1} << 32;
 
 // The run as a part of itself (one shard of one, unless sharded).
 struct PreparedRun {
@@ -215,6 +221,14 @@ int RunExplore(const ExploreOptions& o) {
         return *failed;
     const engine::ExplorationSetup& setup = run.setup;
     const unsigned jobs = o.jobs.value_or(core::DefaultJobs());
+    if (const std::uint64_t most =
+            kMaxWinnerBytes / 8 / engine::WinnerWords(setup.strategies.size());
+        setup.ranking && setup.last - setup.first > most) {
+        Complain("a ranked run keeps the first places of at most " + std::to_string(most) +
+                 " samples; split the " + std::to_string(setup.last - setup.first) +
+                 " samples into parts with --shard K/M");
+        return kExitBadInput;
+    }
 
     const fs::path dir(o.out);
     FolderCleanup cleanup{dir};
@@ -227,7 +241,10 @@ int RunExplore(const ExploreOptions& o) {
     }
 
     const std::uint64_t count = setup.last - setup.first;
-    std::vector<std::string> lines(o.samplesOut ? static_cast<std::size_t>(count) : 0);
+    // With --samples-out the rows of a batch of samples are held until written, the
+    // batches one after the other; without, the run is one batch.
+    const std::uint64_t batch = o.samplesOut ? std::min(count, kSamplesPerBatch) : count;
+    std::vector<std::string> lines(o.samplesOut ? static_cast<std::size_t>(batch) : 0);
     cli::RowFile rows(&samplesFile, SamplesCsvHeader(), lines);
     std::stop_source stop;
     cli::ProgressMeter progress("/");
@@ -238,6 +255,7 @@ int RunExplore(const ExploreOptions& o) {
     if (o.samplesOut)
         options.tickInterval = cli::kRowWriteInterval;
     auto shown = std::chrono::steady_clock::now();
+    std::uint64_t before = 0;  // the samples of the earlier batches
     options.tick = [&](std::uint64_t done) {
         if (watch.Interrupted())
             stop.request_stop();
@@ -246,18 +264,39 @@ int RunExplore(const ExploreOptions& o) {
         const auto now = std::chrono::steady_clock::now();
         if (now - shown >= std::chrono::milliseconds(100)) {
             shown = now;
-            progress.Update(static_cast<std::size_t>(done), static_cast<std::size_t>(count));
+            progress.Update(static_cast<std::size_t>(before + done),
+                            static_cast<std::size_t>(count));
         }
     };
+    std::uint64_t batchFirst = setup.first;
     if (o.samplesOut) {
         options.sampleDone = [&](const engine::SampleCases& cases) {
-            const std::size_t k = static_cast<std::size_t>(cases.sample - setup.first);
+            const std::size_t k = static_cast<std::size_t>(cases.sample - batchFirst);
             AppendSampleRows(lines[k], cases, run.part.strategies);
             rows.RowDone(k);
         };
     }
-    engine::ExplorationOutcome outcome =
-        engine::RunExploration(session.objects, *session.calculator, setup, options);
+    engine::ExplorationOutcome outcome;
+    outcome.tally = engine::ExplorationTally(setup.strategies.size());
+    outcome.complete = true;
+    const std::uint64_t step = std::max<std::uint64_t>(batch, 1);
+    do {
+        engine::ExplorationSetup part = setup;
+        part.first = batchFirst;
+        part.last = std::min(setup.last, batchFirst + step);
+        engine::ExplorationOutcome done =
+            engine::RunExploration(session.objects, *session.calculator, part, options);
+        outcome.tally.Merge(done.tally);
+        outcome.winners.insert(outcome.winners.end(), done.winners.begin(), done.winners.end());
+        before += part.last - part.first;
+        batchFirst = part.last;
+        // (Every row of a complete batch is done, so only a failed write stops the next.)
+        if (!done.complete || watch.Interrupted() ||
+            (batchFirst < setup.last && !rows.StartOver())) {
+            outcome.complete = false;
+            break;
+        }
+    } while (batchFirst < setup.last);
     progress.Finish();
     if (!rows.Status())
         return ReportOutputFailed(SamplesFile(dir, o), rows.Status());

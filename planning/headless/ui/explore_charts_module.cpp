@@ -211,7 +211,8 @@ extern "C" __attribute__((visibility("default"))) int KavratrvDrawCharts(
     for (int i = 0; i < count; ++i) {
         std::string why;
         if (!Render(charts[i], why)) {
-            std::snprintf(error, errorSize, "%s", why.c_str());
+            if (errorSize > 0)
+                error[why.copy(error, errorSize - 1)] = '\0';
             return 1;
         }
     }

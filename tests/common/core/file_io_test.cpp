@@ -239,7 +239,7 @@ TEST(FileIo, FullDiskIsReported) {
     const auto status = core::WriteFileAtomically(f, std::string(1 << 20, 'x'));
     EXPECT_FALSE(status);
     EXPECT_EQ(ReadText(f), "earlier");
-    std::system(("umount " + mnt.string()).c_str());
+    EXPECT_EQ(std::system(("umount " + mnt.string()).c_str()), 0);
 }
 
 // Every reader of an outside file goes through these two: a name that is not a regular

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "planning_files.h"
@@ -443,6 +444,9 @@ TEST_F(ExploreCommand, RefusedArgumentsAndInputs) {
                "populationgrowth=1:3"},
               2,
               "--range is given twice for PopulationGrowth"},
+             {{"--explore", "--samples", "1099511627776", "--rank-by", "r4"},
+              2,
+              "a ranked run keeps the first places of at most"},
              {{"--explore", "--samples", "5", "--rank-by", "r42"}, 2, "--rank-by needs"},
              {{"--explore", "--samples", "5", "--shard", "3/2"}, 2, "--shard needs K/M"},
              {{"--explore", "--samples", "5", "--strategies", "NONE"},
@@ -496,30 +500,58 @@ TEST_F(ExploreCommand, ChartsArePictures) {
 
 // Ctrl-C stops the run with status 130 and leaves no output, not even the folder.
 TEST(ExploreInterrupt, LeavesNoOutput) {
-    const ScratchFolder scratch("explore-interrupt");
-    const fs::path& dir = scratch.Path();
-    RunningProgram p(ProgramPath(),
-                     {"--explore", "--samples", "1000000", "--jobs", "1", "--samples-out",
-                      "--rank-by", "r4", "--out", "out"},
-                     dir);
-    ASSERT_GT(p.Pid(), 0);
-    // The run is under way once the samples reach their temporary file in the folder.
-    const auto samplesWritten = [&] {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(dir / "out", ec)) {
-            if (entry.file_size(ec) > 0)
-                return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(test_support::WaitUntil(samplesWritten)) << p.ErrorSoFar();
-    ASSERT_EQ(kill(p.Pid(), SIGINT), 0);
-    const ProgramRun run = p.Wait();
-    EXPECT_EQ(run.status, 130);
-    EXPECT_FALSE(run.killed) << "the program ends by itself";
-    EXPECT_NE(run.err.find("interrupted; nothing was written to out"), std::string::npos)
-        << run.err;
-    EXPECT_FALSE(fs::exists(dir / "out"));
+    // The largest number of samples too: their rows are held a batch at a time, so the
+    // run starts at once rather than asking for memory for every sample first.
+    for (const char* samples : {"1000000", "1099511627776"}) {
+        SCOPED_TRACE(samples);
+        const ScratchFolder scratch("explore-interrupt");
+        const fs::path& dir = scratch.Path();
+        RunningProgram p(ProgramPath(),
+                         {"--explore", "--samples", samples, "--jobs", "1", "--samples-out",
+                          "--strategies", "AUTONOM", "--out", "out"},
+                         dir);
+        ASSERT_GT(p.Pid(), 0);
+        // The run is under way once the samples reach their temporary file in the folder.
+        const auto samplesWritten = [&] {
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(dir / "out", ec)) {
+                if (entry.file_size(ec) > 0)
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(test_support::WaitUntil(samplesWritten)) << p.ErrorSoFar();
+        ASSERT_EQ(kill(p.Pid(), SIGINT), 0);
+        const ProgramRun run = p.Wait();
+        EXPECT_EQ(run.status, 130);
+        EXPECT_FALSE(run.killed) << "the program ends by itself";
+        EXPECT_EQ(run.err, "kavratrv: interrupted; nothing was written to out\n");
+        EXPECT_FALSE(fs::exists(dir / "out")) << "no temporary file is left, nor the folder";
+    }
+}
+
+// More samples than --samples-out holds at once: the batches give the same figures as
+// one run, and every row in sample order.
+TEST_F(ExploreCommand, SamplesOutOverManyBatches) {
+    const std::vector<std::string> run = {"--samples", "70000", "--strategies", "AUTONOM",
+                                          "--rank-by", "r4",    "--charts",     "none"};
+    std::vector<std::string> rows = run;
+    rows.push_back("--samples-out");
+    ASSERT_EQ(Explore(rows, "batches").status, 0);
+    ASSERT_EQ(Explore(run, "whole").status, 0);
+    for (const char* file : {"summary.csv", "discovery.csv"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(ReadText(dir_ / "batches" / file), ReadText(dir_ / "whole" / file));
+    }
+    std::istringstream samples(ReadText(dir_ / "batches" / "samples.csv"));
+    std::string line;
+    std::getline(samples, line);  // the header
+    std::uint64_t expected = 0;
+    while (std::getline(samples, line)) {
+        ASSERT_EQ(line.substr(0, line.find(',')), std::to_string(expected)) << line;
+        ++expected;
+    }
+    EXPECT_EQ(expected, 70000u);
 }
 
 }  // namespace
