@@ -17,7 +17,7 @@ constexpr int kDigits = 17;
 // Inside these bounds every product and shift below fits in 128 bits.
 constexpr int kLowestExponent = -15;
 constexpr int kHighestExponent = 36;
-constexpr std::uint64_t kTenTo16 = 10'000'000'000'000'000ULL;
+static_assert(-kLowestExponent < 100 && kHighestExponent + 1 < 100, "two exponent digits");
 constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
 
 template <std::size_t N>
@@ -116,11 +116,11 @@ char* Layout(char* out, const char* d, int n, int x) {
     out += n > 1 ? n + 1 : 1;
     *out++ = 'e';
     *out++ = x < 0 ? '-' : '+';
+    // Two digits: the short path takes decimal exponents from kLowestExponent to
+    // kHighestExponent + 1 only.
     const int a = x < 0 ? -x : x;
-    if (a >= 100)
-        *out++ = static_cast<char>('0' + a / 100);
-    *out++ = kPairs[2 * (a % 100)];
-    *out++ = kPairs[2 * (a % 100) + 1];
+    *out++ = kPairs[2 * a];
+    *out++ = kPairs[2 * a + 1];
     return out;
 }
 
@@ -150,13 +150,11 @@ char* WriteSeventeenDigits(char* out, double v) {
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     int x = estimate;
     std::uint64_t n = Scaled(m, e, kDigits - 1 - x);
+    // An estimate one short: scaled once more. (That cannot round up to 10^17 again: a
+    // double's 53 bits do not reach 17 nines followed by a digit of 5 or more.)
     if (n >= kTenTo17) {
         ++x;
         n = Scaled(m, e, kDigits - 1 - x);
-        if (n == kTenTo17) {  // rounded up to the next power of ten
-            n = kTenTo16;
-            ++x;
-        }
     }
     char d[2 * kDigits] = {};
     WriteDigits(d, n);
