@@ -69,7 +69,8 @@ void AnalysisReport::PaintPage(QPainter& painter, const PrintFontSet& fonts,
     DrawTitleBar(painter, fonts, page, barTop, barTop + 3 * line, "- WATER QUALITY -");
     const QString heads[3][2] = {{"Concentration TBT", "(microg/l)"},
                                  {"Concentration PCB", "(microg/l)"},
-                                 {"Area oil slick", "(km2)"}};
+                                 // The value is the fraction of the area, as on screen.
+                                 {"Oil slick", "(% of area)"}};
     int areaColumn = columnWidth;
     for (const auto& h : heads)
         areaColumn = std::max(

@@ -136,6 +136,15 @@ void CheckEveryDialogsHelp(const DialogList& list) {
         HelpState help = CurrentHelp();
         QVERIFY2(!help.open || help.topicFound,
                  qPrintable(QString("%1, F1: context %2").arg(name).arg(help.context)));
+        // A window with a help context (control 998, or a button that opens help)
+        // answers F1 with it.
+        bool hasContext = d->Rules(998).helpContext.has_value();
+        for (const ControlLayout& c : d->Layout().controls) {
+            hasContext = hasContext ||
+                         ((c.kind == ControlKind::Button || c.kind == ControlKind::PictureButton) &&
+                          c.rules.helpContext);
+        }
+        QVERIFY2(help.open || !hasContext, qPrintable(name + ": F1 opens no help"));
         opened += help.open ? 1 : 0;
         for (const ControlLayout& c : d->Layout().controls) {
             if (!c.rules.helpContext)

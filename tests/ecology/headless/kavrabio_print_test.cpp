@@ -89,8 +89,10 @@ TEST_F(KavrabioPrintTest, AnalysisReportIsOnePage) {
     EXPECT_NE(text.find("- ANALYSIS RESULTS -"), std::string::npos);
     EXPECT_NE(text.find("- WATER QUALITY -"), std::string::npos);
     EXPECT_NE(text.find("(microg/l)"), std::string::npos);
-    EXPECT_NE(text.find("Area oil slick"), std::string::npos);
-    EXPECT_NE(text.find("(km2)"), std::string::npos);
+    // One unit per quantity: the oil slick as the fraction of the area, as on screen.
+    EXPECT_NE(text.find("Oil slick"), std::string::npos);
+    EXPECT_NE(text.find("(% of area)"), std::string::npos);
+    EXPECT_EQ(text.find("km2"), std::string::npos);
     EXPECT_NE(text.find("HIGHCOM"), std::string::npos);
     EXPECT_NE(text.find("HIGHBASE"), std::string::npos);
     EXPECT_TRUE(std::regex_search(text, std::regex("governm\\.\\(mln \\$/yr\\)\\s+127\\s+0")));

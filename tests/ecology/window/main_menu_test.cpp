@@ -102,6 +102,26 @@ class MainMenuTest : public ui::testing::WindowTest {
         ui::CloseHelp("KBioInfo.HLP");
     }
 
+    // F1 opens the window's help: the manual from the main menu (also from a focused
+    // step button), the issues' topic from step 1.
+    void f1OpensTheWindowsHelp() {
+        Fixture f;
+        MainMenu menu(f.state);
+        ShowAndWait(menu);
+        QTest::keyClick(menu.Control(101), Qt::Key_F1);
+        QCOMPARE(ui::CurrentHelp().helpFile, QString("KAVRABio.HLP"));
+        QCOMPARE(ui::CurrentHelp().context, 1);
+        QVERIFY(ui::CurrentHelp().topicFound);
+        ui::CloseHelp("KAVRABio.HLP");
+        biobench::IssuesDialog issues(&menu);
+        ShowAndWait(issues);
+        QTest::keyClick(&issues, Qt::Key_F1);
+        QCOMPARE(ui::CurrentHelp().helpFile, QString("KBioInfo.HLP"));
+        QCOMPARE(ui::CurrentHelp().context, 622);
+        QVERIFY(ui::CurrentHelp().topicFound);
+        ui::CloseHelp("KBioInfo.HLP");
+    }
+
     void stepsOneToFiveOpenTheirDialogs() {
         Fixture f;
         MainMenu menu(f.state);

@@ -523,6 +523,13 @@ class RamInputTest : public ui::testing::WindowTest {
                      qPrintable(QString::number(id)));
         }
         QVERIFY(d.Control(RamInputDialog::kBaseIntensities)->toolTip().isEmpty());
+        // Each dialog says on its face when its values take effect.
+        QVERIFY(d.ControlText(120).contains("Base intensities take effect at once"));
+        const QString afterRestart = "take effect once saved";
+        QVERIFY(BaseIntensitiesDialog(f.setup.ram).ControlText(120).contains("at once"));
+        QVERIFY(DisturbanceRelationDialog(f.setup.ram).ControlText(120).contains(afterRestart));
+        QVERIFY(PopulationParametersDialog(f.setup.ram).ControlText(120).contains(afterRestart));
+        QVERIFY(SpeciesDistributionDialog(f.setup.ram).ControlText(120).contains(afterRestart));
     }
 
     void screenshots() {
