@@ -48,9 +48,17 @@ struct Workbook {
     std::time_t exported = 0;  // the date of the export, the last line of the provenance
 };
 
+// A case of an exported table: its name (empty for one not saved) and the names of its
+// scenario and strategy.
+struct CaseRef {
+    std::string name;
+    std::string scenario;
+    std::string strategy;
+};
+
 // What a window hands a dialog that exports a table: the provenance of a table showing
-// the cases named.
-using ProvenanceSource = std::function<Provenance(const std::vector<std::string>& caseNames)>;
+// those cases.
+using ProvenanceSource = std::function<Provenance(const std::vector<CaseRef>& cases)>;
 
 // The time as "YYYY-MM-DD HH:MM:SS UTC".
 [[nodiscard]] std::string UtcText(std::time_t t);

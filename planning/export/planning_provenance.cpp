@@ -56,6 +56,18 @@ void AddStrategy(exporting::Provenance& p, const planning::Strategy& s) {
 
 exporting::Provenance PlanningProvenance(const PlanningSource& source,
                                          const std::vector<std::size_t>& cases) {
+    std::vector<exporting::CaseRef> refs;
+    std::size_t index = 0;
+    const std::set<std::size_t> wanted(cases.begin(), cases.end());
+    for (const planning::Case& c : source.objects.Cases().Items()) {
+        if (wanted.count(index++))
+            refs.push_back({c.Name(), c.ScenarioName(), c.StrategyName()});
+    }
+    return PlanningProvenance(source, refs);
+}
+
+exporting::Provenance PlanningProvenance(const PlanningSource& source,
+                                         const std::vector<exporting::CaseRef>& cases) {
     exporting::Provenance p;
     exporting::AddProgram(p, "kavratrv");
     exporting::AddSavedFile(p, "File", source.file, "none: the predefined objects");
@@ -67,25 +79,21 @@ exporting::Provenance PlanningProvenance(const PlanningSource& source,
            std::string("SHA-256"), exporting::Sha256Of(engine::ModelValuesBytes(source.values))});
 
     // Each scenario and strategy once, in the order the cases name them.
-    std::vector<const planning::Case*> shown;
-    std::size_t index = 0;
-    const std::set<std::size_t> wanted(cases.begin(), cases.end());
-    for (const planning::Case& c : source.objects.Cases().Items()) {
-        if (wanted.count(index++))
-            shown.push_back(&c);
-    }
     std::set<const planning::Scenario*> scenarios;
     std::set<const planning::Strategy*> strategies;
-    for (const planning::Case* c : shown) {
-        if (const planning::Scenario* s = c->ScenarioRef(); s && scenarios.insert(s).second)
+    for (const exporting::CaseRef& c : cases) {
+        if (const planning::Scenario* s = source.objects.FindScenario(c.scenario);
+            s && scenarios.insert(s).second)
             AddScenario(p, *s);
     }
-    for (const planning::Case* c : shown) {
-        if (const planning::Strategy* s = c->StrategyRef(); s && strategies.insert(s).second)
+    for (const exporting::CaseRef& c : cases) {
+        if (const planning::Strategy* s = source.objects.FindStrategy(c.strategy);
+            s && strategies.insert(s).second)
             AddStrategy(p, *s);
     }
-    for (const planning::Case* c : shown)
-        p.Add("Case", {c->Name(), c->ScenarioName(), c->StrategyName()});
+    for (const exporting::CaseRef& c : cases)
+        p.Add("Case",
+              {c.name.empty() ? std::string("(not saved)") : c.name, c.scenario, c.strategy});
 
     if (source.mca) {
         for (int i = 0; i < source.mca->Nodes.Count(); ++i) {
@@ -102,22 +110,6 @@ exporting::Provenance PlanningProvenance(const PlanningSource& source,
         p.Add("Class weights", classes);
     }
     return p;
-}
-
-exporting::Provenance PlanningProvenanceOfNames(const PlanningSource& source,
-                                                const std::vector<std::string>& caseNames) {
-    std::vector<std::size_t> cases;
-    for (const std::string& name : caseNames) {
-        std::size_t index = 0;
-        for (const planning::Case& c : source.objects.Cases().Items()) {
-            if (c.Name() == name) {
-                cases.push_back(index);
-                break;
-            }
-            ++index;
-        }
-    }
-    return PlanningProvenance(source, cases);
 }
 
 }  // namespace planning_export

@@ -26,8 +26,9 @@ struct PlanningSource {
 // The provenance of a table showing `cases` (indices into the case collection).
 [[nodiscard]] exporting::Provenance PlanningProvenance(const PlanningSource& source,
                                                        const std::vector<std::size_t>& cases);
-// The same for the cases named; a name that is no case is left out.
-[[nodiscard]] exporting::Provenance PlanningProvenanceOfNames(
-    const PlanningSource& source, const std::vector<std::string>& caseNames);
+// The same for cases given by their names and those of their scenario and strategy (a
+// case not saved, or one of another table).
+[[nodiscard]] exporting::Provenance PlanningProvenance(
+    const PlanningSource& source, const std::vector<exporting::CaseRef>& cases);
 
 }  // namespace planning_export

@@ -162,6 +162,7 @@ void CaseTableDialog::Evaluate() {
         engine_ui::CoastalErosionView view(state_.calculator, shown, {}, owner);
         view.Run();
     };
+    actions.provenance = ProvenanceFor(state_);
     {
         engine_ui::CaseAnalysisDialog analysis(state_.objects, &state_.calculator, scenario,
                                                strategy, std::move(actions), this);

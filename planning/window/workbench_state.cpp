@@ -7,8 +7,8 @@ planning_export::PlanningSource ExportSource(const WorkbenchState& state) {
 }
 
 exporting::ProvenanceSource ProvenanceFor(const WorkbenchState& state) {
-    return [&state](const std::vector<std::string>& caseNames) {
-        return planning_export::PlanningProvenanceOfNames(ExportSource(state), caseNames);
+    return [&state](const std::vector<exporting::CaseRef>& cases) {
+        return planning_export::PlanningProvenance(ExportSource(state), cases);
     };
 }
 

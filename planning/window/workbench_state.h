@@ -37,7 +37,7 @@ struct WorkbenchState {
 
 // Where the state's tables come from, for their exports' provenance.
 [[nodiscard]] planning_export::PlanningSource ExportSource(const WorkbenchState& state);
-// The provenance of a table of the cases named, as the window's exports write it.
+// The provenance of a table of cases, as the window's exports write it.
 [[nodiscard]] exporting::ProvenanceSource ProvenanceFor(const WorkbenchState& state);
 
 }  // namespace workbench

@@ -1,5 +1,7 @@
 #include "planning/engine/ui/case_analysis_dialog.h"
 
+#include "common/export/provenance_items.h"
+#include "common/ui/export_request.h"
 #include "common/ui/message_box.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/engine/ui/engine_texts.h"
@@ -51,11 +53,15 @@ CaseAnalysisDialog::CaseAnalysisDialog(planning::PlanningObjects& objects,
     planning::CaseResults base{};
     if (planning::Case* baseCase = objects_.BaseCase()) {
         base = baseCase->GetResults();
+        baseRef_ = {baseCase->Name(), baseCase->ScenarioName(), baseCase->StrategyName()};
     } else if (calculator) {
         const planning::Strategy* autonom = objects_.AutonomousStrategy();
         base = calculator->Evaluate(objects_.BaseScenario(), autonom,
                                     autonom ? autonom->WaterQuality() : nullptr);
+        baseRef_ = {std::string(), objects_.BaseScenario() ? objects_.BaseScenario()->Name() : "",
+                    autonom ? autonom->Name() : ""};
     }
+    base_ = base;
     if (current)
         ShowValues(base);
     SetCaption(
@@ -75,6 +81,9 @@ CaseAnalysisDialog::CaseAnalysisDialog(planning::PlanningObjects& objects,
     OnClick(kWaterQuality, [this, view] { view(actions_.waterQuality); });
     OnClick(kErosion, [this, view] { view(actions_.erosion); });
     OnClick(kSave, [this] { (void)Save(); });
+    OnClick(kExport, [this] {
+        (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
+    });
     OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
     SetConfirmation({Text(kTextSaveCaseFirst),
                      Text(kCaptionCaseAnalysis),
@@ -134,6 +143,36 @@ bool CaseAnalysisDialog::Save() {
     EnableControl(kSave, false);
     ShowCurrentTitle();
     return true;
+}
+
+exporting::Workbook CaseAnalysisDialog::Workbook(std::time_t exported) const {
+    exporting::Workbook w;
+    w.exported = exported;
+    w.table.name = "Criteria";
+    const planning::Case* c = unsaved_ ? unsaved_.get() : objects_.FindCase(savedName_);
+    const exporting::CaseRef current =
+        c ? exporting::CaseRef{CurrentCaseName(), c->ScenarioName(), c->StrategyName()}
+          : exporting::CaseRef{};
+    w.table.titles = {"Criterion", baseRef_.name.empty() ? "Base case" : baseRef_.name,
+                      current.name.empty() ? "New Case" : current.name};
+    for (const CriterionRow& row : kCriterionRows) {
+        std::string label = row.label;
+        label.erase(0, label.find_first_not_of(' '));
+        const int decimals = Rules(row.currentControl).decimals.value_or(-1);
+        std::vector<exporting::Cell> cells{label};
+        cells.emplace_back(
+            exporting::Number{base_[static_cast<std::size_t>(row.result)], decimals});
+        if (c) {
+            cells.emplace_back(exporting::Number{
+                c->StoredResults()[static_cast<std::size_t>(row.result)], decimals});
+        } else {
+            cells.emplace_back();
+        }
+        w.table.rows.push_back(std::move(cells));
+    }
+    if (actions_.provenance)
+        w.provenance = actions_.provenance({baseRef_, current});
+    return w;
 }
 
 }  // namespace engine_ui

@@ -3,14 +3,17 @@
 // Without a case of that pair a new case is evaluated, unsaved until the caller's save
 // action adds it; an unsaved case dies with the dialog. Without a base case "BASE" the
 // comparison is a fresh evaluation of "BAUCC0" with "AUTONOM" (the engine's stand-ins
-// when those are gone), which is never added.
+// when those are gone), which is never added. "Export..." writes the criteria of both
+// cases with the provenance the caller lends.
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "common/export/workbook.h"
 #include "common/ui/adaptive_dialog.h"
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
@@ -23,6 +26,7 @@ struct CaseAnalysisActions {
     std::function<bool(std::unique_ptr<planning::Case>& unsaved)> save;
     std::function<void(planning::Case& current)> waterQuality;
     std::function<void(planning::Case& current)> erosion;
+    exporting::ProvenanceSource provenance = {};
 };
 
 // One row: its label, the CaseResults index, whether higher is better, and the
@@ -49,6 +53,7 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
         kPrintText = 162,
         kWaterQuality = 163,
         kErosion = 164,
+        kExport = 165,
     };
     enum class Mark { Plain, Better, Worse };
 
@@ -67,6 +72,9 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
 
     // Runs the save action; true when the case is in the collection now.
     bool Save();
+    // What "Export..." writes, dated `exported`: per criterion the base and the current
+    // value, at the decimals the dialog shows.
+    [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
 
   protected:
     bool SaveChanges() override { return Save(); }
@@ -80,6 +88,8 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
     std::unique_ptr<planning::Case> unsaved_;
     std::string savedName_;  // the case shown, when it is in the collection
     std::array<Mark, 160> marks_{};
+    planning::CaseResults base_{};
+    exporting::CaseRef baseRef_;
 };
 
 }  // namespace engine_ui

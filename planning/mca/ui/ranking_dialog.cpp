@@ -45,9 +45,9 @@ exporting::Workbook RankingDialog::Workbook(std::time_t exported) const {
     w.exported = exported;
     const ui::DataTable* grid = Grid(kGrid);
     w.table = grid->ExportTable("MCA ranking");
-    std::vector<std::string> cases;
+    std::vector<exporting::CaseRef> cases;
     for (int r = 0; r < grid->RowCount(); ++r)
-        cases.push_back(grid->CellText(r, 0));
+        cases.push_back({grid->CellText(r, 0), grid->CellText(r, 2), grid->CellText(r, 3)});
     if (context_.provenance)
         w.provenance = context_.provenance(cases);
     return w;

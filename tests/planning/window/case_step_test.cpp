@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 
 #include "common/ui/data_table.h"
@@ -17,6 +18,8 @@
 #include "planning/window/save_case_dialog.h"
 #include "planning/window/strategy_map.h"
 #include "tests/planning/window/gui_test_support.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/xlsx_reader.h"
 
 using namespace ui::testing;
 using engine_ui::CaseAnalysisDialog;
@@ -251,6 +254,44 @@ class CaseStepTest : public ui::testing::WindowTest {
             }
         }
         QVERIFY(coloured >= 5);
+    }
+
+    // "Export..." writes each criterion of the base and the current case at the shown
+    // decimals, with the provenance of both cases from the caller.
+    void criteriaAreExportedWithTheirCases() {
+        EngineFixture f;
+        std::vector<std::string> asked;
+        engine_ui::CaseAnalysisActions actions;
+        actions.provenance = [&asked](const std::vector<exporting::CaseRef>& cases) {
+            for (const exporting::CaseRef& c : cases)
+                asked.push_back(c.name + " " + c.scenario + " " + c.strategy);
+            return exporting::Provenance{};
+        };
+        CaseAnalysisDialog a(f.objects, &f.calculator, "BAUCC2", "EXAMPLE1", std::move(actions));
+        ShowAndWait(a);
+        const test_support::ScratchFolder folder("criteria-export");
+        const QString path = QString::fromStdString((folder / "criteria.xlsx").string());
+        OnNextModal([path](QWidget* w) { AcceptFileDialog(w, path); });
+        Click(a, CaseAnalysisDialog::kExport);
+        QCOMPARE(asked,
+                 (std::vector<std::string>{"BASE BAUCC0 AUTONOM", "EX1/CC2 BAUCC2 EXAMPLE1"}));
+        const auto book = test_support::ReadXlsx(folder / "criteria.xlsx");
+        QVERIFY(book);
+        const test_support::XlsxSheet& t = book->sheets.at(0);
+        QCOMPARE(t.Text(0, 1), std::string("BASE"));
+        QCOMPARE(t.Text(0, 2), std::string("EX1/CC2"));
+        QCOMPARE(t.Rows(), 1 + static_cast<int>(engine_ui::kCriterionRows.size()));
+        const planning::Case& ex1 = *f.objects.FindCase("EX1/CC2");
+        for (std::size_t r = 0; r < engine_ui::kCriterionRows.size(); ++r) {
+            const engine_ui::CriterionRow& row = engine_ui::kCriterionRows[r];
+            const test_support::XlsxCell* cell =
+                t.At(test_support::CellReference(static_cast<int>(r) + 1, 2));
+            QVERIFY(cell && cell->type == test_support::XlsxCell::Type::kNumber);
+            const double v = ex1.StoredResults()[static_cast<std::size_t>(row.result)];
+            QVERIFY(std::abs(cell->number - v) <= std::abs(v) * 1e-15);
+            QCOMPARE(cell->numberFormat, std::string("0.00"));
+        }
+        QCOMPARE(t.Text(1, 0), std::string("Adjusted Regional Income (MBaht/yr)"));
     }
 
     // A file without "BASE": the comparison is a fresh evaluation of BAUCC0 with

@@ -598,8 +598,9 @@ class McaStepsTest : public ui::testing::WindowTest {
         // "Export..." writes the rows as they stand, scores as numbers at five decimals,
         // with the provenance of those cases.
         std::vector<std::string> asked;
-        f.context.provenance = [&asked](const std::vector<std::string>& cases) {
-            asked = cases;
+        f.context.provenance = [&asked](const std::vector<exporting::CaseRef>& cases) {
+            for (const exporting::CaseRef& c : cases)
+                asked.push_back(c.name + "/" + c.strategy);
             exporting::Provenance p;
             p.Add("Program", {std::string("kavratrv")});
             return p;
@@ -610,7 +611,8 @@ class McaStepsTest : public ui::testing::WindowTest {
         const QString path = QString::fromStdString((folder / "ranking.xlsx").string());
         OnNextModal([path](QWidget* w) { AcceptFileDialog(w, path); });
         Click(sorted, mca_ui::RankingDialog::kExport);
-        QCOMPARE(asked, (std::vector<std::string>{"BASE", "EX1/CC0", "EX2/CC0"}));
+        QCOMPARE(asked, (std::vector<std::string>{"BASE/AUTONOM", "EX1/CC0/EXAMPLE1",
+                                                  "EX2/CC0/EXAMPLE2"}));
         const auto book = test_support::ReadXlsx(folder / "ranking.xlsx");
         QVERIFY(book);
         const test_support::XlsxSheet* table = book->Sheet("MCA ranking");
