@@ -5,8 +5,9 @@
 
 #include <QKeyEvent>
 
-#include <unordered_map>
+#include <map>
 
+#include "common/core/named_object.h"
 #include "common/ui/confirmed_removal.h"
 #include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
@@ -22,19 +23,19 @@ namespace {
 const ui::CellColours kNameColours{QColor(192, 192, 192), Qt::black, QColor(0, 0, 127), Qt::white};
 const ui::CellColours kSelectedCaseColours{QColor(0, 0, 127), Qt::white, Qt::white, Qt::black};
 
-// Names as the collections compare them, for the lookup of a case's row and column.
-std::string Folded(std::string name) {
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+// Names as the collections compare them (core::CompareNames), for the lookup of a
+// case's row and column.
+struct ByName {
+    bool operator()(const std::string& a, const std::string& b) const {
+        return core::CompareNames(a, b) < 0;
     }
-    return name;
-}
+};
+using NameIndex = std::map<std::string, int, ByName>;
 
-std::unordered_map<std::string, int> IndexOf(const std::vector<std::string>& names) {
-    std::unordered_map<std::string, int> index;
+NameIndex IndexOf(const std::vector<std::string>& names) {
+    NameIndex index;
     for (std::size_t i = 0; i < names.size(); ++i)
-        index.emplace(Folded(names[i]), static_cast<int>(i));
+        index.emplace(names[i], static_cast<int>(i));
     return index;
 }
 
@@ -89,8 +90,8 @@ void CaseTableDialog::Build() {
     const auto strategyRow = IndexOf(strategies_);
     const auto scenarioColumn = IndexOf(scenarios_);
     for (const planning::Case& c : state_.objects.Cases().Items()) {
-        const auto r = strategyRow.find(Folded(c.StrategyName()));
-        const auto s = scenarioColumn.find(Folded(c.ScenarioName()));
+        const auto r = strategyRow.find(std::string(c.StrategyName()));
+        const auto s = scenarioColumn.find(std::string(c.ScenarioName()));
         if (r == strategyRow.end() || s == scenarioColumn.end())
             continue;
         if (grid->CellText(r->second, s->second + 1).empty())

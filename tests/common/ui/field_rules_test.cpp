@@ -81,6 +81,8 @@ TEST(CheckField, EachKeywordRefusesAndAccepts) {
         {"", FieldType::Real, "-infinity", false, 0, "Enter a number."},
         {"", FieldType::Real, "1e999", false, 0, "Enter a number."},
         {"", FieldType::Real, " +2.5 ", true, 2.5, ""},
+        {"", FieldType::Real, "1E5", true, 1e5, ""},
+        {"", FieldType::Real, "2.5e-3", true, 2.5e-3, ""},
         {"", FieldType::Real, "", true, 0, ""},
         {"@MND@MSG(Required!)", FieldType::Text, "  ", false, 0, "Required!"},
         {"@MND", FieldType::Real, "", false, 0, "A value is required."},
@@ -129,6 +131,7 @@ TEST(RefusedCharacter, NumberFieldsTakeOnlyWhatANumberCanHoldAndExcludeRefuses) 
         {"", FieldType::Real, '-', nullptr},
         {"", FieldType::Real, '.', nullptr},
         {"", FieldType::Real, 'e', nullptr},
+        {"", FieldType::Real, 'E', nullptr},  // 1E5 as well as 1e5
         {"", FieldType::Real, 'x', "Enter a number."},
         {"", FieldType::Real, ',', "Enter a number."},
         {"", FieldType::Real, U'\u00e9', "Enter a number."},

@@ -209,8 +209,10 @@ class StrategyStepTest : public ui::testing::WindowTest {
         Fixture f;
         StrategyDialog d(f.state, *f.objects.FindStrategy("EXAMPLE2"));
         ShowAndWait(d);
-        // Refused: a taken name in another letter case, a well-known set's name, blanks.
-        for (const QString& refused : {QString("example1"), QString("~{Base}"), QString("A B")}) {
+        // Refused: a taken name in another letter case, a well-known set's name, blanks,
+        // no name and a name of blanks only.
+        for (const QString& refused : {QString("example1"), QString("~{Base}"), QString("A B"),
+                                       QString(""), QString("   ")}) {
             bool sawRefusal = false;
             ExpectModal<SaveStrategyDialog>([&](SaveStrategyDialog& s) {
                 Type(s, SaveStrategyDialog::kName, refused);
@@ -219,11 +221,12 @@ class StrategyStepTest : public ui::testing::WindowTest {
                 AnswerNextMessageBox(ui::Answer::Ok, &seen);
                 Click(s, 1);
                 sawRefusal = seen.shown;
-                QCOMPARE(seen.text, refused == "A B"
-                                        ? QString("A strategy name cannot contain blanks. Please "
-                                                  "enter a name without blanks.")
-                                        : QString("This name exists already. Please try another "
-                                                  "name."));
+                QCOMPARE(seen.text,
+                         refused.trimmed().isEmpty() ? QString("Please enter a name.")
+                         : refused == "A B"
+                             ? QString("A strategy name cannot contain blanks. Please "
+                                       "enter a name without blanks.")
+                             : QString("This name exists already. Please try another name."));
                 QCOMPARE(seen.caption, QString("Error Message"));
                 QCOMPARE(s.ControlText(SaveStrategyDialog::kName), refused);
                 QCOMPARE(s.ControlText(SaveStrategyDialog::kDescription), QString("kept"));
@@ -233,6 +236,11 @@ class StrategyStepTest : public ui::testing::WindowTest {
             QVERIFY2(sawRefusal, qPrintable(refused));
         }
         QCOMPARE(f.objects.Strategies().Count(), 3);
+        // Blanks around a name are not part of it.
+        SaveAs("  PADDED  ");
+        QVERIFY(d.Save());
+        QVERIFY(f.objects.FindStrategy("PADDED") != nullptr);
+        QVERIFY(f.objects.FindStrategy("  PADDED  ") == nullptr);
         SaveAs("ONE");
         QVERIFY(d.Save());
         SaveAs("TWO");
@@ -244,7 +252,7 @@ class StrategyStepTest : public ui::testing::WindowTest {
         QCOMPARE(two->WaterQuality(), f.objects.FindMeasureSet("TWO"));
         QCOMPARE(one->LandUseShift(), two->LandUseShift());
         QCOMPARE(two->WaterQuality()->TreatmentLevel(planning::kCollectorDrain), 2);
-        QCOMPARE(f.objects.MeasureSets().Count(), 6);
+        QCOMPARE(f.objects.MeasureSets().Count(), 7);
         QCOMPARE(d.SelectedName(), std::string("TWO"));
     }
 

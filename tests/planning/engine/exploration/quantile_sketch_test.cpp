@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -88,6 +92,46 @@ TEST(QuantileSketchTest, EmptyAndDamagedText) {
     EXPECT_FALSE(s.Parse("0 1 5 1 0x1p+0 0x1p+0"));  // 1.0 does not belong to bucket 5
     EXPECT_FALSE(s.Parse("0 2 1 1"));
     EXPECT_TRUE(s.Parse("0 0"));
+}
+
+// Within a bucket the first and the last rank answer the bucket's own least and
+// greatest value, exactly; a rank between answers a value strictly between.
+TEST(QuantileSketchTest, LastRankOfABucketIsItsGreatestValue) {
+    QuantileSketch s;
+    for (const double x : {1.0, 1.0001, 1.0002, 5.0})
+        s.Add(x);
+    EXPECT_EQ(s.Quantile(0.25), 1.0);     // rank 1: the first of the bucket
+    EXPECT_EQ(s.Quantile(0.75), 1.0002);  // rank 3: the last of the bucket
+    const double middle = s.Quantile(0.5);
+    EXPECT_GT(middle, 1.0);
+    EXPECT_LT(middle, 1.0002);
+    EXPECT_EQ(s.Quantile(1.0), 5.0);
+}
+
+// A text that names one bucket twice is not one Text writes: refused, the sketch kept.
+TEST(QuantileSketchTest, RepeatedBucketIsRefused) {
+    QuantileSketch s;
+    for (const double x : {2.0, 3.0})
+        s.Add(x);
+    const std::string text = s.Text();
+    QuantileSketch read;
+    ASSERT_TRUE(read.Parse(text));
+    EXPECT_EQ(read, s);
+    // "NANS 2 KEY COUNT LEAST GREATEST KEY COUNT LEAST GREATEST": the first bucket twice.
+    std::vector<std::string> fields;
+    std::istringstream in(text);
+    for (std::string f; in >> f;)
+        fields.push_back(f);
+    ASSERT_EQ(fields.size(), 10u) << text;
+    const std::string first = fields[2] + " " + fields[3] + " " + fields[4] + " " + fields[5];
+    for (const std::string& repeated : {fields[0] + " 2 " + first + " " + first,
+                                        fields[0] + " 3 " + first + " " + first + " " + fields[6] +
+                                            " " + fields[7] + " " + fields[8] + " " + fields[9]}) {
+        SCOPED_TRACE(repeated);
+        QuantileSketch kept = s;
+        EXPECT_FALSE(kept.Parse(repeated));
+        EXPECT_EQ(kept, s);
+    }
 }
 
 }  // namespace
