@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 #include "planning/data/scenario.h"
@@ -31,6 +33,11 @@ const T& OrStandIn(const T* fromState, const T& builtIn) {
     return fromState != nullptr ? *fromState : builtIn;
 }
 
+std::uint64_t NextOwner() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
 
 Calculator::Calculator(const ModelValues& values, const planning::PlanningObjects& objects,
@@ -49,16 +56,18 @@ Calculator::Calculator(const ModelValues& values, const planning::PlanningObject
                standIns_->strategy,
                standIns_->measures,
                &leontief_,
-               &waveSines_} {}
+               &waveSines_,
+               NextOwner()} {}
 
 Calculator::~Calculator() = default;
 
 CaseEvaluator& Calculator::EvaluatorOf(planning::Case& c) {
     auto& slot = c.Evaluation();
     // An evaluator made by another calculator reads that calculator's values and year
-    // files, which may be gone: it is replaced.
+    // files, which may be gone: it is replaced. Calculators are told apart by their serial,
+    // not their address, which a new calculator may take over from a destroyed one.
     auto* existing = dynamic_cast<CaseEvaluator*>(slot.get());
-    if (existing != nullptr && &existing->Context() == &context_)
+    if (existing != nullptr && existing->Owner() == context_.owner)
         return *existing;
     auto evaluator = std::make_unique<CaseEvaluator>(context_, ScenarioOrBase(c.ScenarioRef()),
                                                      StrategyOrBase(c.StrategyRef()),

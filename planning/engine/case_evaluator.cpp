@@ -39,6 +39,7 @@ CaseEvaluator::CaseEvaluator(const EvaluationContext& context, const planning::S
                              const planning::WaterQualityMeasures* measures, int start, int period,
                              int horizon)
     : context_(context),
+      owner_(context.owner),
       scenario_(scenario != nullptr ? scenario : &context.baseScenario),
       strategy_(strategy != nullptr ? strategy : &context.autonomousStrategy),
       measures_(measures != nullptr ? measures : &context.baseMeasures),

@@ -47,6 +47,9 @@ struct EvaluationContext {
     // the calculator (null: each evaluation computes what it needs).
     const LeontiefInverse* leontief = nullptr;
     const WaveSines* waveSines = nullptr;
+    // Who made the context, unique in the process (0: nobody in particular): an evaluator
+    // keeps it, so that its maker can recognise it without reading a context that may be gone.
+    std::uint64_t owner = 0;
 };
 
 inline constexpr int kConcentrationCount = kLocations * kPollutants;
@@ -87,6 +90,7 @@ class CaseEvaluator : public planning::CaseEvaluation {
 
     [[nodiscard]] Stage CurrentStage() const { return stage_; }
     [[nodiscard]] const EvaluationContext& Context() const { return context_; }
+    [[nodiscard]] std::uint64_t Owner() const { return owner_; }
     [[nodiscard]] const planning::Scenario& ScenarioOf() const { return *scenario_; }
     [[nodiscard]] const planning::Strategy& StrategyOf() const { return *strategy_; }
     [[nodiscard]] const planning::WaterQualityMeasures& MeasuresOf() const { return *measures_; }
@@ -110,6 +114,7 @@ class CaseEvaluator : public planning::CaseEvaluation {
     void RunHydrology();
 
     const EvaluationContext& context_;
+    std::uint64_t owner_;
     Stage stage_ = kCreated;
     const planning::Scenario* scenario_;
     const planning::Strategy* strategy_;

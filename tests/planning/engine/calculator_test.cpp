@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -127,6 +128,27 @@ TEST_F(CalculatorTest, EvaluatorOfAnotherCalculatorIsReplaced) {
     auto* evaluator = dynamic_cast<CaseEvaluator*>(c.Evaluation().get());
     ASSERT_NE(evaluator, nullptr);
     EXPECT_EQ(&evaluator->Context(), &calculator.Context());
+}
+
+// A calculator made where a destroyed one stood has its address, not its evaluators.
+TEST_F(CalculatorTest, EvaluatorOfADestroyedCalculatorAtTheSameAddressIsReplaced) {
+    planning::Case& c = CaseNamed("EX1/CC0");
+    std::optional<Calculator> slot;
+    slot.emplace(values, objects, ShippedYearFiles());
+    c.SetCalculator(&*slot);
+    (void)c.GetResults();
+    const planning::CaseEvaluation* earlier = c.Evaluation().get();
+    slot.reset();
+    slot.emplace(values, objects, ShippedYearFiles());
+    c.SetCalculator(&*slot);
+    c.ClearCalculated();
+    (void)c.GetResults();
+    auto* evaluator = dynamic_cast<CaseEvaluator*>(c.Evaluation().get());
+    ASSERT_NE(evaluator, nullptr);
+    EXPECT_NE(evaluator, earlier);
+    EXPECT_EQ(evaluator->Owner(), slot->Context().owner);
+    c.Evaluation().reset();
+    c.SetCalculator(&calculator);
 }
 
 TEST_F(CalculatorTest, CaseAndPairEvaluationAgree) {
