@@ -28,7 +28,9 @@ for program in kavratrv kavrabio; do
   # The workbook export, through the packaged writer library: a table and a provenance sheet.
   env -i PATH=/usr/bin:/bin HOME="$work" "/usr/bin/$program" --evaluate --xlsx "$program.xlsx" \
     >/dev/null || fail "$program --evaluate --xlsx failed"
-  unzip -l "$program.xlsx" | grep -q 'xl/worksheets/sheet2.xml' ||
+  # The listing goes to a file: grep -q ending a pipe early fails the pipe under pipefail.
+  unzip -Z1 "$program.xlsx" >"$program.parts" || fail "$program --xlsx wrote no zip archive"
+  grep -qx 'xl/worksheets/sheet2.xml' "$program.parts" ||
     fail "$program --xlsx wrote no workbook with two sheets"
 done
 
