@@ -1,5 +1,9 @@
 #include "ecology/results/case_analysis_dialog.h"
 
+#include "common/export/provenance_items.h"
+#include "common/ui/export_request.h"
+#include "ecology/results/evaluation_workbook.h"
+
 #include "common/charts/ui/chart_server.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/message_box.h"
@@ -45,6 +49,9 @@ CaseAnalysisDialog::CaseAnalysisDialog(ecology::EcoDefinitions& definitions,
     });
     OnClick(kSave, [this] { (void)SaveCase(); });
     OnClick(kPrint, [this] { PrintReport(); });
+    OnClick(kExport, [this] {
+        (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
+    });
     OnClick(1, [this] { CloseConfirmed(ui::kResultOk); });
     SetConfirmation({Text(kTextSaveCaseFirst), Text(kCaptionCaseAnalysis), ui::Icon::Question,
                      [this] { return pair_->AnalysedIsNew(); },
@@ -129,6 +136,17 @@ bool CaseAnalysisDialog::SaveCase() {
         return false;
     ShowValues();
     return true;
+}
+
+exporting::Workbook CaseAnalysisDialog::Workbook(std::time_t exported) const {
+    const AnalysisReportData report = ReportData();
+    const std::vector<ReportCase> cases{report.analysed, report.base};
+    exporting::Workbook w;
+    w.exported = exported;
+    w.table = EvaluationTable(cases, "Analysis of cases");
+    if (provenance_)
+        w.provenance = provenance_(CaseRefs(cases));
+    return w;
 }
 
 AnalysisReportData CaseAnalysisDialog::ReportData() const {

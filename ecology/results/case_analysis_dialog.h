@@ -7,10 +7,12 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <memory>
 
 #include <QColor>
 
+#include "common/export/workbook.h"
 #include "common/ui/adaptive_dialog.h"
 #include "ecology/model/eco_definitions.h"
 #include "ecology/results/case_pair.h"
@@ -44,6 +46,7 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
         kNoChangeSample = 148,
         kWorseSample = 149,
         kBetterSample = 150,
+        kExport = 153,
         kHelp = 998,
     };
     // Row r's value controls: analysed kFirstAnalysed + r, base kFirstBase + r.
@@ -59,6 +62,12 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
     // The report's clock; the local time unless a test sets one.
     void SetClock(ReportClock clock) { clock_ = clock; }
     [[nodiscard]] AnalysisReportData ReportData() const;
+    // "Export...": the criteria of both cases (the analysed case first) with the
+    // provenance `provenance` gives (none: no provenance lines).
+    void SetProvenance(exporting::ProvenanceSource provenance) {
+        provenance_ = std::move(provenance);
+    }
+    [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
 
   protected:
     bool SaveChanges() override { return SaveCase(); }
@@ -76,6 +85,7 @@ class CaseAnalysisDialog : public ui::AdaptiveDialog {
     std::array<double, ecology::kCriteriaCount> analysed_{};
     std::array<double, ecology::kCriteriaCount> base_{};
     std::optional<ReportClock> clock_;
+    exporting::ProvenanceSource provenance_;
 };
 
 }  // namespace ecoresults

@@ -91,24 +91,22 @@ void AddStrategy(exporting::Provenance& p, const ecology::EcoStrategy& s) {
 
 }  // namespace
 
-exporting::Workbook EvaluationWorkbook(const std::vector<ReportCase>& cases,
-                                       const EcologySource& source, std::time_t exported) {
-    exporting::Workbook w;
-    w.exported = exported;
-    w.table.name = kEvaluationSheet;
-    w.table.titles.push_back("Case");
-    w.table.rows.resize(2 + static_cast<std::size_t>(ecology::kCriteriaCount));
-    w.table.rows[0].emplace_back(std::string("SCENARIO"));
-    w.table.rows[1].emplace_back(std::string("STRATEGY"));
+exporting::Table EvaluationTable(const std::vector<ReportCase>& cases, const std::string& name) {
+    exporting::Table t;
+    t.name = name;
+    t.titles.push_back("Case");
+    t.rows.resize(2 + static_cast<std::size_t>(ecology::kCriteriaCount));
+    t.rows[0].emplace_back(std::string("SCENARIO"));
+    t.rows[1].emplace_back(std::string("STRATEGY"));
     for (int i = 0; i < ecology::kCriteriaCount; ++i)
-        w.table.rows[2 + static_cast<std::size_t>(i)].emplace_back(
+        t.rows[2 + static_cast<std::size_t>(i)].emplace_back(
             std::string(ecology::CriterionLabel(i)));
     for (const ReportCase& c : cases) {
-        w.table.titles.push_back(c.name);
-        w.table.rows[0].emplace_back(c.scenario);
-        w.table.rows[1].emplace_back(c.strategy);
+        t.titles.push_back(c.name);
+        t.rows[0].emplace_back(c.scenario);
+        t.rows[1].emplace_back(c.strategy);
         for (int i = 0; i < ecology::kCriteriaCount; ++i) {
-            std::vector<Cell>& row = w.table.rows[2 + static_cast<std::size_t>(i)];
+            std::vector<Cell>& row = t.rows[2 + static_cast<std::size_t>(i)];
             if (c.criteria) {
                 row.emplace_back(
                     Number{(*c.criteria)[static_cast<std::size_t>(i)], CriterionDecimals(i)});
@@ -117,8 +115,12 @@ exporting::Workbook EvaluationWorkbook(const std::vector<ReportCase>& cases,
             }
         }
     }
+    return t;
+}
 
-    exporting::Provenance& p = w.provenance;
+exporting::Provenance EcologyProvenance(const EcologySource& source,
+                                        const std::vector<exporting::CaseRef>& cases) {
+    exporting::Provenance p;
     exporting::AddProgram(p, "kavrabio");
     exporting::AddSavedFile(p, "File", source.file, "none: the predefined definitions");
     AddConstants(p, "Model constants", source.constantsFolder / ecology::kDefaultModelConstantsFile,
@@ -127,18 +129,35 @@ exporting::Workbook EvaluationWorkbook(const std::vector<ReportCase>& cases,
                  ecology::RamConstants::kValueCount, source.ram, &RamSlot);
     std::set<const ecology::EcoScenario*> seenScenarios;
     std::set<const ecology::EcoStrategy*> seenStrategies;
-    for (const ReportCase& c : cases) {
+    for (const exporting::CaseRef& c : cases) {
         if (const ecology::EcoScenario* s = source.definitions.FindScenario(c.scenario);
             s && seenScenarios.insert(s).second)
             AddScenario(p, *s);
     }
-    for (const ReportCase& c : cases) {
+    for (const exporting::CaseRef& c : cases) {
         if (const ecology::EcoStrategy* s = source.definitions.FindStrategy(c.strategy);
             s && seenStrategies.insert(s).second)
             AddStrategy(p, *s);
     }
+    for (const exporting::CaseRef& c : cases)
+        p.Add("Case",
+              {c.name.empty() ? std::string("(not saved)") : c.name, c.scenario, c.strategy});
+    return p;
+}
+
+std::vector<exporting::CaseRef> CaseRefs(const std::vector<ReportCase>& cases) {
+    std::vector<exporting::CaseRef> refs;
     for (const ReportCase& c : cases)
-        p.Add("Case", {c.name, c.scenario, c.strategy});
+        refs.push_back({c.name, c.scenario, c.strategy});
+    return refs;
+}
+
+exporting::Workbook EvaluationWorkbook(const std::vector<ReportCase>& cases,
+                                       const EcologySource& source, std::time_t exported) {
+    exporting::Workbook w;
+    w.exported = exported;
+    w.table = EvaluationTable(cases, kEvaluationSheet);
+    w.provenance = EcologyProvenance(source, CaseRefs(cases));
     return w;
 }
 

@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "common/export/workbook.h"
@@ -28,6 +29,14 @@ struct EcologySource {
     std::filesystem::path file;             // the user-definitions file; empty: predefined
     std::filesystem::path constantsFolder;  // where the default constants files are read
 };
+
+// The table alone, named `name`: a row per criterion, a column per case.
+[[nodiscard]] exporting::Table EvaluationTable(const std::vector<ReportCase>& cases,
+                                               const std::string& name);
+// The provenance alone, of a table showing `cases`.
+[[nodiscard]] exporting::Provenance EcologyProvenance(const EcologySource& source,
+                                                      const std::vector<exporting::CaseRef>& cases);
+[[nodiscard]] std::vector<exporting::CaseRef> CaseRefs(const std::vector<ReportCase>& cases);
 
 [[nodiscard]] exporting::Workbook EvaluationWorkbook(const std::vector<ReportCase>& cases,
                                                      const EcologySource& source,

@@ -107,6 +107,7 @@ void CaseOverviewDialog::Evaluate() {
     {
         ecoresults::CaseAnalysisDialog analysis(state_.definitions, scenario, strategy, print_,
                                                 this);
+        analysis.SetProvenance(ProvenanceFor(state_));
         result = analysis.Run();
     }
     // Only OK shows the case: after Escape a saved case appears at the next opening.

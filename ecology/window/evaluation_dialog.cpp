@@ -48,9 +48,7 @@ EvaluationDialog::EvaluationDialog(WindowState& state, ecoresults::PrintSettings
 }
 
 exporting::Workbook EvaluationDialog::Workbook(std::time_t exported) const {
-    const ecoresults::EcologySource source{state_.definitions, state_.setup.model, state_.setup.ram,
-                                           state_.file, state_.programDirectory};
-    return ecoresults::EvaluationWorkbook(cases_, source, exported);
+    return ecoresults::EvaluationWorkbook(cases_, ExportSource(state_), exported);
 }
 
 void EvaluationDialog::showEvent(QShowEvent* event) {

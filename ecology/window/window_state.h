@@ -8,6 +8,7 @@
 
 #include "ecology/headless/program_setup.h"
 #include "ecology/model/eco_definitions.h"
+#include "ecology/results/evaluation_workbook.h"
 
 namespace biobench {
 
@@ -23,5 +24,10 @@ struct WindowState {
     // Where start-up read the default constants files.
     std::filesystem::path programDirectory = {};
 };
+
+// Where the state's tables come from, for their exports' provenance.
+[[nodiscard]] ecoresults::EcologySource ExportSource(const WindowState& state);
+// The provenance of a table of cases, as the window's exports write it.
+[[nodiscard]] exporting::ProvenanceSource ProvenanceFor(const WindowState& state);
 
 }  // namespace biobench

@@ -1,6 +1,8 @@
 // The case analysis window and the dialogs it opens, driven as a user works them, with
 // the predefined set and the built RAM library; asserts on the definitions. Renders each
 // dialog into KAVRA_SCREENSHOT_DIR when that is set.
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDialog>
@@ -23,6 +25,7 @@
 #include "ecology/results/water_quality_dialog.h"
 #include "tests/ecology/results/eco_results_fixture.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/xlsx_reader.h"
 
 using namespace ui::testing;
 using ecoresults::CaseAnalysisDialog;
@@ -191,6 +194,41 @@ class ResultsDialogsTest : public ui::testing::WindowTest {
         QTRY_VERIFY(seen.shown);
         QCOMPARE(d.ControlText(CaseAnalysisDialog::kFirstAnalysed), QString());
         QCOMPARE(d.ControlText(CaseAnalysisDialog::kFirstBase + 12), QString());
+    }
+
+    // "Export...": the criteria of the analysed case and of its base case as numbers, with
+    // the provenance of both cases from the window.
+    void analysisIsExportedWithBothCases() {
+        PredefinedSet f;
+        ecoresults::PrintSettings print;
+        CaseAnalysisDialog d(f.definitions, f.Scenario("SCENHIGH"), f.Strategy("STRATCOM"), print);
+        std::vector<std::string> asked;
+        d.SetProvenance([&asked](const std::vector<exporting::CaseRef>& cases) {
+            for (const exporting::CaseRef& c : cases)
+                asked.push_back(c.name + " " + c.scenario + " " + c.strategy);
+            return exporting::Provenance{};
+        });
+        ShowAndWait(d);
+        const test_support::ScratchFolder folder("analysis-export");
+        const QString path = QString::fromStdString((folder / "analysis.xlsx").string());
+        OnNextModal([path](QWidget* w) { AcceptFileDialog(w, path); });
+        Click(d, CaseAnalysisDialog::kExport);
+        QCOMPARE(asked,
+                 (std::vector<std::string>{"HIGHCOM SCENHIGH STRATCOM", "HIGHBASE SCENHIGH BASE"}));
+        const auto book = test_support::ReadXlsx(folder / "analysis.xlsx");
+        QVERIFY(book);
+        const test_support::XlsxSheet& t = book->sheets.at(0);
+        QCOMPARE(t.name, std::string("Analysis of cases"));
+        QCOMPARE(t.Text(0, 1), std::string("HIGHCOM"));
+        QCOMPARE(t.Text(0, 2), std::string("HIGHBASE"));
+        const ecology::EcoCriteria& a = f.definitions.FindCase("HIGHCOM")->Criteria();
+        for (int i = 0; i < ecology::kCriteriaCount; ++i) {
+            const test_support::XlsxCell* cell = t.At(test_support::CellReference(3 + i, 1));
+            QVERIFY(cell && cell->type == test_support::XlsxCell::Type::kNumber);
+            QVERIFY(std::abs(cell->number - a[static_cast<std::size_t>(i)]) <=
+                    std::abs(a[static_cast<std::size_t>(i)]) * 1e-15);
+        }
+        Screenshot(d, "1300-analysis.png");
     }
 
     // The four charts of 1900 from the window; "BASEBASE" against itself.
