@@ -77,6 +77,8 @@ void EvaluationDialog::BuildGrid() {
     if (!grid)
         return;
     grid->SetCellEditing(false);
+    // The criterion labels stay in view while the case columns scroll.
+    grid->FreezeFirstColumn();
     grid->ClearRows();
     if (cases_.empty()) {
         // Column 1 is titled after case 0: with none, the labels only.

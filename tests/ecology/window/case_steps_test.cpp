@@ -5,6 +5,8 @@
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QProcess>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -245,6 +247,39 @@ class CaseStepsTest : public ui::testing::WindowTest {
     // The predefined set in name order; every row's best (green) and worst (red)
     // cells as a golden table; values as the tables write them, and cells that show the
     // same value carry the same mark.
+    // Scrolled to the last case (and down), every row keeps its criterion label in
+    // view at the left, beside the row's cells.
+    void theLabelColumnStaysWhileTheCasesScroll() {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        EvaluationDialog d(f.state, print);
+        ShowAndWait(d);
+        ui::DataTable& grid = *d.Grid(EvaluationDialog::kGrid);
+        QTableView* labels = grid.FrozenColumn();
+        QVERIFY(labels);
+        grid.scrollTo(grid.model()->index(grid.RowCount() - 1, grid.ColumnCount() - 1));
+        QVERIFY(grid.horizontalScrollBar()->value() > 0);
+        QVERIFY(grid.columnViewportPosition(0) < 0);  // the table's own label column is gone
+        QVERIFY(labels->isVisible());
+        QCOMPARE(labels->x(), grid.frameWidth());
+        QCOMPARE(labels->width(), grid.columnWidth(0));
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            const QModelIndex last = grid.model()->index(r, grid.ColumnCount() - 1);
+            const QRect cell = grid.visualRect(last);
+            if (!grid.viewport()->rect().intersects(cell))
+                continue;  // scrolled out above
+            const QRect label = labels->visualRect(labels->model()->index(r, 0));
+            QCOMPARE(labels->viewport()->mapTo(&grid, label.topLeft()).y(),
+                     grid.viewport()->mapTo(&grid, cell.topLeft()).y());
+            QCOMPARE(labels->model()->index(r, 0).data().toString().toStdString(),
+                     grid.CellText(r, 0));
+            // The last case's cell lies right of the labels, not under them.
+            QVERIFY(grid.viewport()->mapTo(&grid, cell.topLeft()).x() >=
+                    labels->geometry().right());
+        }
+        Screenshot(d, "ecology_evaluation_scrolled.png");
+    }
+
     void theEvaluationTableMarksTheBestAndTheWorst() {
         ComputingFixture f;
         ecoresults::PrintSettings print;
