@@ -372,13 +372,17 @@ TEST(HeadlessEvaluate, ModesAreSilentWithoutARuntimeFolder) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::string saved = runtime != nullptr ? runtime : "";
     ::unsetenv("XDG_RUNTIME_DIR");
-    const std::vector<std::vector<std::string>> modes = {
+    std::vector<std::vector<std::string>> modes = {
         {"--evaluate"},
         {"--evaluate", "--all-pairs"},
         {"--rank"},
         {"--rank", "--robustness", "--samples", "20"},
         {"--explore", "--samples", "20", "--rank-by", "r4", "--out", "explored"},
     };
+#ifndef KAVRATRV_HAS_GUI
+    // Without the window layer there is no chart module to draw with.
+    modes.back().insert(modes.back().end(), {"--charts", "none"});
+#endif
     for (const auto& args : modes) {
         SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));
         const ProgramRun run = RunProgram(args, scratch.Path());
