@@ -1,6 +1,7 @@
 #include "ecology/results/print_options_dialog.h"
 
 #include <QPageSetupDialog>
+#include <QPrinter>
 
 #include "common/ui/file_dialogs.h"
 #include "ecology/results/print_font_set.h"
@@ -13,6 +14,12 @@ PrintOptionsDialog::PrintOptionsDialog(PrintSettings& settings, QWidget* parent)
     OnClick(kPrinter, [this] {
         QPageSetupDialog d(&settings_.Printer(), this);
         d.exec();
+        SetChecked(kLandscape,
+                   settings_.Printer().pageLayout().orientation() == QPageLayout::Landscape);
+    });
+    OnClick(kLandscape, [this] {
+        settings_.Printer().setPageOrientation(IsChecked(kLandscape) ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
     });
     OnClick(kFont, [this] {
         if (const std::optional<QFont> font =
@@ -20,6 +27,8 @@ PrintOptionsDialog::PrintOptionsDialog(PrintSettings& settings, QWidget* parent)
             settings_.SetFont(FromScreenFont(*font, settings_.Font()));
     });
     TransferToControls();
+    SetChecked(kLandscape,
+               settings_.Printer().pageLayout().orientation() == QPageLayout::Landscape);
 }
 
 }  // namespace ecoresults

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QMap>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -485,6 +488,44 @@ class CaseStepsTest : public ui::testing::WindowTest {
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         QVERIFY(text.contains("Date: 24/12/2026 Time: 09:05 - Step 6: EVALUATION - Page 1"));
         QVERIFY(text.contains("SLRRETR"));
+    }
+
+    // The print options offer landscape: the evaluation's nine cases then take fewer
+    // pages than in portrait, the page's width holding more case columns.
+    void landscapeHoldsMoreCasesAPage() {
+        if (ecoresults::PrintSettings::HasPrinters())
+            QSKIP("a printer is installed");
+        QMap<bool, int> pages;
+        for (const bool landscape : {false, true}) {
+            ComputingFixture f;
+            ecoresults::PrintSettings print;
+            EvaluationDialog d(f.state, print);
+            ShowAndWait(d);
+            const test_support::ScratchFolder out("print");
+            const QString pdf = QString::fromStdString((out / "evaluation.pdf").string());
+            ExpectModal<ecoresults::PrintOptionsDialog>(
+                [pdf, landscape](ecoresults::PrintOptionsDialog& o) {
+                    if (landscape)
+                        Click(o, ecoresults::PrintOptionsDialog::kLandscape);
+                    OnNextModal([pdf](QWidget* w) { AcceptFileDialog(w, pdf); });
+                    Click(o, 1);
+                });
+            Click(d, EvaluationDialog::kPrint);
+            QTRY_VERIFY(QFile(pdf).size() > 1000);
+            QCOMPARE(print.Printer().pageLayout().orientation() == QPageLayout::Landscape,
+                     landscape);
+            QProcess info;
+            info.start("pdfinfo", {pdf});
+            if (!info.waitForFinished(20000) || info.exitCode() != 0)
+                QSKIP("pdfinfo is not installed");
+            const QString text = QString::fromUtf8(info.readAllStandardOutput());
+            const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(text);
+            QVERIFY(m.hasMatch());
+            pages[landscape] = m.captured(1).toInt();
+        }
+        QVERIFY2(
+            pages[true] < pages[false],
+            qPrintable(QString("portrait %1, landscape %2").arg(pages[false]).arg(pages[true])));
     }
 };
 
