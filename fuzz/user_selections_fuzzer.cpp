@@ -3,7 +3,8 @@
 // cleared and settings are rebuilt from their levels, so the first write may differ.)
 // The impact engine then calculates the first cases read, with the shipped year files,
 // as the program does when a case is first shown; saved with those results, the file
-// reads again.
+// reads again. Every case read is bound to a scenario and a strategy of the file, as
+// the evaluation relies on.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +40,29 @@ void CalculateFirstCases(std::span<const std::uint8_t> bytes) {
     if (!planning::ParseUserSelections(bytes, objects, section, false))
         std::abort();
     section.CommitParsed();
+    // What the evaluation relies on: every case is bound to a scenario and a strategy of
+    // the file's own collections (one named otherwise, or missing, binds the first).
+    const auto inScenarios = [&objects](const planning::Scenario* s) {
+        for (const planning::Scenario& t : objects.Scenarios().Items()) {
+            if (&t == s)
+                return true;
+        }
+        return false;
+    };
+    const auto inStrategies = [&objects](const planning::Strategy* s) {
+        for (const planning::Strategy& t : objects.Strategies().Items()) {
+            if (&t == s)
+                return true;
+        }
+        return false;
+    };
+    for (const planning::Case& c : objects.Cases().Items()) {
+        if (!inScenarios(c.ScenarioRef()) || !inStrategies(c.StrategyRef())) {
+            std::fprintf(stderr, "case \"%s\" is not bound to the file's objects\n",
+                         c.Name().c_str());
+            std::abort();
+        }
+    }
     const engine::ModelValues values;
     engine::Calculator calculator(values, objects, fuzz::ShippedYearFiles());
     objects.SetCalculator(&calculator);

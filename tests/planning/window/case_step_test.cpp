@@ -173,6 +173,36 @@ class CaseStepTest : public ui::testing::WindowTest {
         QVERIFY(d.isVisible());
     }
 
+    // Every scenario column is a pair, the last one too: it evaluates, and its case is
+    // the one a removal asks about.
+    void everyScenarioColumnIsSelectable() {
+        EngineFixture f;
+        CaseTableDialog d(f.state);
+        ShowAndWait(d);
+        std::string last;
+        for (const planning::Scenario& s : f.objects.Scenarios().Items()) {
+            last = s.Name();
+            bool evaluated = false;
+            EvaluatePair(d, f, "EXAMPLE1", s.Name(), [&](CaseAnalysisDialog& a) {
+                evaluated = true;
+                QCOMPARE(a.windowTitle(), QString::fromStdString("Criteria. Scenario: " + s.Name() +
+                                                                 ", Strategy: EXAMPLE1."));
+                if (a.Unsaved())
+                    AnswerNextMessageBox(ui::Answer::No);
+                Click(a, 1);
+            });
+            QVERIFY2(evaluated, s.Name().c_str());
+        }
+        QVERIFY(f.objects.CreateCase("ULAST", "", last, "EXAMPLE1"));
+        d.Build();
+        QCOMPARE(Cell(d, f, "EXAMPLE1", last), std::string("ULAST"));
+        d.Select(f.RowOf("EXAMPLE1"), f.ColumnOf(last));
+        SeenMessage seen;
+        AnswerNextMessageBox(ui::Answer::No, &seen);
+        Click(d, CaseTableDialog::kRemove);
+        QCOMPARE(seen.text, QString("Do you really want to remove case ULAST?"));
+    }
+
     void evaluateAndRemoveRefusals() {
         EngineFixture f;
         CaseTableDialog d(f.state);
