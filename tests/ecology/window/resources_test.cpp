@@ -225,6 +225,35 @@ class ResourcesTest : public ui::testing::WindowTest {
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
     }
 
+    // The student's windows (strategies, case analysis, evaluation) at the design size
+    // (640x480) and adapted to 1920x1080, into KAVRA_SCREENSHOT_DIR when it is set, as
+    // student-NUMBER-SCREEN.png.
+    void studentWindowsAtBothSizes() {
+        ComputingFixture f;
+        QTemporaryDir dir;
+        const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR")
+                                   : dir.path();
+        QDir().mkpath(folder);
+        const ui::DialogEnvironment base = ui::Environment();
+        const std::pair<const char*, ui::ScreenMetrics> screens[] = {
+            {"640x480", {640, 480, false}}, {"1920x1080", {1920, 1080, false}}};
+        for (const auto& [name, metrics] : screens) {
+            ui::DialogEnvironment env = base;
+            env.adapt = true;
+            env.screen = metrics;
+            ui::SetEnvironment(env);
+            for (const ui::DialogMaker& maker : biobench::EveryDialog(f.state)) {
+                const std::unique_ptr<ui::AdaptiveDialog> d = maker.make();
+                const int id = d->DialogId();
+                if (id != 1100 && id != 1300 && id != 1400)
+                    continue;
+                QVERIFY(RenderToPng(*d, folder + QString("/student-%1-%2.png").arg(id).arg(name)));
+            }
+        }
+        ui::SetEnvironment(base);
+    }
+
     // Renders the dialogs into KAVRA_SCREENSHOT_DIR when it is set.
     void screenshots() {
         Fixture f;
