@@ -3,13 +3,16 @@
 // labels, a legend of set names, a title and the option word that picks the style
 // (kStackedBars: the sets of a point stacked in one bar; kGroupedBars: side by side).
 // A chart of one set with a legend of two names gives each point its own colour and
-// legend entry: the names then describe the points.
+// legend entry: the names then describe the points. `colours` (0xRRGGBB per set) fixes
+// the sets' colours where a colour means something (better, worse); without them the
+// sets take the chart's own.
 //
 // Also the geometry rules of the chart windows: a chart placed on a dialog's frame
 // control, and a chart printed at the largest size of its shape that leaves a tenth of
 // the page free, centred.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +30,8 @@ struct ChartModel {
     std::vector<std::string> legend;
     std::string title;
     int options = kGroupedBars;
+    std::vector<std::uint32_t> colours;  // per set; empty: the chart's own
+    bool verticalLabels = false;         // point labels read upwards (many or long names)
 
     [[nodiscard]] double Value(int point, int set) const;
     // One set with a legend of one name per point: each point is a set of its own.

@@ -1,10 +1,12 @@
 #include "planning/window/case_overview_dialog.h"
 
+#include "common/charts/ui/chart_server.h"
 #include "common/export/provenance_items.h"
 #include "common/ui/data_table.h"
 #include "common/ui/export_request.h"
 #include "common/ui/grid_config.h"
 #include "common/ui/wait_cursor.h"
+#include "planning/export/overview_charts.h"
 #include "planning/export/overview_workbook.h"
 
 namespace workbench {
@@ -30,6 +32,20 @@ CaseOverviewDialog::CaseOverviewDialog(WorkbenchState& state, QWidget* parent)
     OnClick(kExport, [this] {
         (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
     });
+    OnClick(kCharts, [this] {
+        if (!charts::EnsureChartServer(this))
+            return;
+        charts::ChartsDialog d(kChartsDialogId, Charts(*overview_), this);
+        d.Run();
+    });
+}
+
+std::vector<charts::FramedModel> CaseOverviewDialog::Charts(const CaseOverview& overview) {
+    std::vector<charts::FramedModel> out;
+    int frame = 101;
+    for (charts::ChartModel& m : OverviewCharts(overview.Rows()))
+        out.push_back({frame++, std::move(m)});
+    return out;
 }
 
 exporting::Workbook CaseOverviewDialog::Workbook(std::time_t exported) const {

@@ -1,12 +1,14 @@
 // Step 6 (dialog 300) "Overview of all cases": every case with its scenario, strategy
 // and eight headline results, the best value of each result column in green and the
 // worst in red; a click on a column head sorts by that column first. "Export..." writes
-// the rows as they stand, with their provenance, to a workbook or a CSV file.
+// the rows as they stand, with their provenance, to a workbook or a CSV file; "Charts"
+// shows each case against the base case, per result (dialog 310).
 #pragma once
 
 #include <ctime>
 #include <optional>
 
+#include "common/charts/ui/charts_dialog.h"
 #include "common/export/workbook.h"
 #include "common/ui/adaptive_dialog.h"
 #include "planning/export/case_overview.h"
@@ -19,7 +21,8 @@ class CaseOverviewDialog : public ui::AdaptiveDialog {
 
   public:
     static constexpr int kDialogId = 300;
-    enum ControlId : int { kGrid = 101, kExport = 102 };
+    enum ControlId : int { kGrid = 101, kExport = 102, kCharts = 103 };
+    static constexpr int kChartsDialogId = 310;
 
     // Calculates every case not yet calculated, under a wait cursor.
     explicit CaseOverviewDialog(WorkbenchState& state, QWidget* parent = nullptr);
@@ -29,6 +32,8 @@ class CaseOverviewDialog : public ui::AdaptiveDialog {
     [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
     // What a click on the head of grid column `column` does.
     void SortBy(int column);
+    // What "Charts" shows of `overview`.
+    [[nodiscard]] static std::vector<charts::FramedModel> Charts(const CaseOverview& overview);
 
   private:
     void Fill();

@@ -150,6 +150,12 @@ ui::DialogList EveryDialog(WorkbenchState& state) {
         {"calibration",
          [c] { return std::make_unique<engine_ui::CalibrationDialog>(c->state.objects); }},
         {"case-overview", [c] { return std::make_unique<CaseOverviewDialog>(c->state); }},
+        {"case-overview-charts",
+         [c] {
+             return std::make_unique<charts::ChartsDialog>(
+                 CaseOverviewDialog::kChartsDialogId,
+                 CaseOverviewDialog::Charts(CaseOverview(c->state.objects)));
+         }},
         {"mca-menu", [c] { return std::make_unique<mca_ui::McaMenuDialog>(c->mca); }},
         {"mca-objectives", [c] { return std::make_unique<mca_ui::ObjectivesDialog>(c->mca); }},
         {"mca-node-text",
@@ -163,7 +169,18 @@ ui::DialogList EveryDialog(WorkbenchState& state) {
          [c] { return std::make_unique<mca_ui::ClassBordersDialog>(c->mcaModel); }},
         {"mca-weights", [c] { return std::make_unique<mca_ui::WeightsDialog>(c->mca); }},
         {"mca-ranking", [c] { return std::make_unique<mca_ui::RankingDialog>(c->mca); }},
+        {"mca-ranking-chart",
+         [c] {
+             return std::make_unique<charts::ChartsDialog>(
+                 mca_ui::RankingDialog::kChartDialogId, mca_ui::RankingDialog::Charts(c->mcaModel));
+         }},
         {"mca-robustness", [c] { return std::make_unique<mca_ui::RobustnessDialog>(c->mca); }},
+        {"mca-robustness-charts",
+         [c] {
+             const mca_ui::RobustnessDialog robustness(c->mca);
+             return std::make_unique<charts::ChartsDialog>(
+                 mca_ui::RobustnessDialog::kChartsDialogId, robustness.Charts());
+         }},
         {"mca-tree-view", [c] { return std::make_unique<mca_ui::TreeViewDialog>(c->mcaModel); }},
     };
 }

@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QClipboard>
+#include <QColor>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGraphicsLayout>
@@ -81,6 +82,8 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
     } else {
         for (int j = 0; j < m.sets; ++j) {
             auto* set = new QBarSet(LegendName(m, j));
+            if (j < static_cast<int>(m.colours.size()))
+                set->setColor(QColor::fromRgb(m.colours[static_cast<std::size_t>(j)]));
             for (int p = 0; p < m.points; ++p)
                 *set << BarValue(m.Value(p, j));
             series->append(set);
@@ -89,6 +92,10 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
     chart->addSeries(series);
     auto* axisX = new QBarCategoryAxis;
     axisX->append(categories);
+    if (m.verticalLabels) {
+        axisX->setLabelsAngle(-90);
+        axisX->setTruncateLabels(false);  // upright, a name needs height, not the bar's width
+    }
     chart->addAxis(axisX, Qt::AlignBottom);
     series->attachAxis(axisX);
     auto* axisY = new QValueAxis;

@@ -1,9 +1,11 @@
 #include "planning/mca/ui/ranking_dialog.h"
 
+#include "common/charts/ui/chart_server.h"
 #include "common/export/provenance_items.h"
 #include "common/ui/data_table.h"
 #include "common/ui/export_request.h"
 #include "planning/mca/ranking.h"
+#include "planning/mca/ranking_charts.h"
 #include "planning/mca/ui/robustness_dialog.h"
 
 namespace mca_ui {
@@ -34,10 +36,21 @@ RankingDialog::RankingDialog(McaContext context, QWidget* parent)
     OnClick(kExport, [this] {
         (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
     });
+    OnClick(kChart, [this, context] {
+        if (!charts::EnsureChartServer(this))
+            return;
+        charts::ChartsDialog d(kChartDialogId, Charts(context.model), this);
+        d.Run();
+    });
     OnClick(kRobustness, [this, context] {
         RobustnessDialog d(context, this);
         d.Run();
     });
+}
+
+std::vector<charts::FramedModel> RankingDialog::Charts(const mca::McaModel& model) {
+    return {
+        {101, mca::ScoreContributionChart(mca::RankingProblem::FromModel(model, model.Weights))}};
 }
 
 exporting::Workbook RankingDialog::Workbook(std::time_t exported) const {

@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "common/charts/ui/chart_server.h"
 #include "common/ui/data_table.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/mca/rank_frequencies.h"
+#include "planning/mca/ranking_charts.h"
 #include "planning/mca/tie_values.h"
 #include "planning/mca/ui/mca_texts.h"
 
@@ -42,6 +44,12 @@ RobustnessDialog::RobustnessDialog(const McaContext& context, QWidget* parent)
         if (TransferFromControls())
             Compute();
     });
+    OnClick(kCharts, [this] {
+        if (!charts::EnsureChartServer(this))
+            return;
+        charts::ChartsDialog d(kChartsDialogId, Charts(), this);
+        d.Run();
+    });
     // Nothing to apply: OK only closes.
     OnClick(ui::kResultOk, [this] { CloseWith(ui::kResultOk); });
     TransferToControls();
@@ -54,6 +62,11 @@ void RobustnessDialog::Compute() {
     FillRanks();
 }
 
+std::vector<charts::FramedModel> RobustnessDialog::Charts() const {
+    return {{101, mca::RankFrequencyChart(problem_, frequencies_)},
+            {102, mca::TieValueChart(problem_, ties_)}};
+}
+
 void RobustnessDialog::FillTies() {
     ui::DataTable* g = Grid(kTies);
     if (!g)
@@ -62,7 +75,8 @@ void RobustnessDialog::FillTies() {
     const auto name = [this](int k) {
         return problem_.alternativeNames[static_cast<std::size_t>(k)];
     };
-    for (const mca::TiePair& pair : mca::TieValues(problem_, everyWeight_)) {
+    ties_ = mca::TieValues(problem_, everyWeight_);
+    for (const mca::TiePair& pair : ties_) {
         if (pair.ties.empty()) {
             g->AppendRow({name(pair.upper), name(pair.lower), pair.gap, std::string(),
                           std::string(), std::string(), std::string(), std::string()});
@@ -87,6 +101,7 @@ void RobustnessDialog::FillRanks() {
         return;
     g->ClearRows();
     const int samples = static_cast<int>(samples_);
+    frequencies_ = {};
     if (samples <= 0)
         return;
     std::unique_ptr<QProgressDialog> bar;
@@ -99,8 +114,9 @@ void RobustnessDialog::FillRanks() {
         bar->setValue(0);
         progress = [&bar](int done) { bar->setValue(done); };
     }
-    const mca::RankFrequencies f =
+    frequencies_ =
         mca::SampleRanks(problem_, samples, spread_, static_cast<std::uint64_t>(seed_), progress);
+    const mca::RankFrequencies& f = frequencies_;
     for (int k = 0; k < f.alternatives; ++k) {
         ui::GridRecord row{problem_.alternativeNames[static_cast<std::size_t>(k)],
                            static_cast<double>(f.Count(k, 1)) / samples};

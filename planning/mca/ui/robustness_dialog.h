@@ -1,13 +1,17 @@
 // How firm the ranking of MCA step 5 is (dialog 3450, from step 5's "Robustness"): the
 // tie values of neighbouring places (rows whose |change| is below 0.05 marked) and how
 // often each case takes each rank over N samples of wobbled weights, with the share of
-// first places. Works on a copy of the weights; the model is never changed.
+// first places; "Charts" shows both as pictures (dialog 3460) as last computed. Works on
+// a copy of the weights; the model is never changed.
 #pragma once
 
 #include <QColor>
 
+#include "common/charts/ui/charts_dialog.h"
 #include "common/ui/adaptive_dialog.h"
+#include "planning/mca/rank_frequencies.h"
 #include "planning/mca/ranking_problem.h"
+#include "planning/mca/tie_values.h"
 #include "planning/mca/ui/mca_context.h"
 
 namespace mca_ui {
@@ -25,7 +29,9 @@ class RobustnessDialog : public ui::AdaptiveDialog {
         kSeed = 105,
         kAllWeights = 106,
         kCompute = 107,
+        kCharts = 108,
     };
+    static constexpr int kChartsDialogId = 3460;
     enum TieColumn : int { kGapColumn = 2, kWeightColumn = 3, kChangeColumn = 7 };
     static constexpr int kFirstPlaceColumn = 1;
     static constexpr int kFirstRankColumn = 2;
@@ -37,6 +43,9 @@ class RobustnessDialog : public ui::AdaptiveDialog {
 
     explicit RobustnessDialog(const McaContext& context, QWidget* parent = nullptr);
 
+    // What "Charts" shows: the rank frequencies, then the tie values.
+    [[nodiscard]] std::vector<charts::FramedModel> Charts() const;
+
   private:
     void Compute();
     void FillTies();
@@ -47,6 +56,8 @@ class RobustnessDialog : public ui::AdaptiveDialog {
     double spread_ = 0.2;
     double seed_ = 1;
     bool everyWeight_ = false;
+    mca::RankFrequencies frequencies_;
+    std::vector<mca::TiePair> ties_;
 };
 
 }  // namespace mca_ui

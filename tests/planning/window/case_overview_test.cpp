@@ -9,8 +9,10 @@
 #include <QTest>
 #include <algorithm>
 
+#include "common/charts/ui/charts_dialog.h"
 #include "common/ui/data_table.h"
 #include "planning/export/case_overview.h"
+#include "planning/export/overview_charts.h"
 #include "planning/export/overview_workbook.h"
 #include "planning/window/case_overview_dialog.h"
 #include "tests/planning/window/gui_test_support.h"
@@ -156,6 +158,39 @@ class CaseOverviewTest : public ui::testing::WindowTest {
                                    : dir.path();
         workbench::CaseOverviewDialog d(f.state);
         QVERIFY(RenderToPng(d, folder + "/case_overview.png"));
+    }
+
+    // "Charts" shows each case against BASE, one chart per result in column order, each
+    // on its frame; rendered into KAVRA_SCREENSHOT_DIR when it is set.
+    void chartsShowEachCaseAgainstTheBase() {
+        Fixture f;
+        workbench::CaseOverviewDialog d(f.state);
+        ShowAndWait(d);
+        const auto expected = workbench::OverviewCharts(d.Overview().Rows());
+        bool seen = false;
+        ExpectModal<charts::ChartsDialog>([&](charts::ChartsDialog& c) {
+            seen = true;
+            QCOMPARE(c.DialogId(), workbench::CaseOverviewDialog::kChartsDialogId);
+            QCOMPARE(c.Charts().size(), expected.size());
+            for (std::size_t k = 0; k < expected.size(); ++k) {
+                QVERIFY(c.Charts()[k] != nullptr);
+                const charts::ChartModel& m = c.Charts()[k]->Model();
+                QCOMPARE(m.data, expected[k].data);
+                QCOMPARE(m.labels, expected[k].labels);
+                QCOMPARE(m.colours, expected[k].colours);
+                // Titled by its frame: the result's number first.
+                QVERIFY(m.title.starts_with(std::to_string(k + 1) + " "));
+            }
+            // BASE itself has no bar.
+            QVERIFY(std::ranges::find(expected[0].labels, "BASE") == expected[0].labels.end());
+            QCOMPARE(expected[0].labels.size() + 1, d.Overview().Rows().size());
+            if (qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR"))
+                QVERIFY(RenderToPng(
+                    c, qEnvironmentVariable("KAVRA_SCREENSHOT_DIR") + "/case_overview_charts.png"));
+            Click(c, ui::kResultOk);
+        });
+        Click(d, workbench::CaseOverviewDialog::kCharts);
+        QVERIFY(seen);
     }
 
     // "Export..." writes the rows as they stand with their provenance: the same workbook

@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/charts/ui/charts_dialog.h"
 #include "common/ui/data_table.h"
 #include "planning/mca/rank_frequencies.h"
+#include "planning/mca/ranking_charts.h"
 #include "planning/mca/tie_values.h"
 #include "planning/mca/ui/ranking_dialog.h"
 #include "planning/mca/ui/robustness_dialog.h"
@@ -152,6 +154,58 @@ class RobustnessDialogTest : public ui::testing::WindowTest {
         Click(step5, mca_ui::RankingDialog::kRobustness);
         QTRY_VERIFY(seen);
         QCOMPARE(Snapshot(model), before);
+    }
+
+    // Step 5's "Chart" shows the scores split by criterion; the robustness dialog's
+    // "Charts" the frequencies and tie values as last computed. Rendered into
+    // KAVRA_SCREENSHOT_DIR when it is set.
+    void chartsFromStep5AndRobustness() {
+        Fixture f;
+        mca::McaModel model = FourCases();
+        const mca_ui::McaContext context{model, f.objects};
+        const auto problem = mca::RankingProblem::FromModel(model, model.Weights);
+        const auto render = [](QWidget& w, const char* name) {
+            if (qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR"))
+                QVERIFY(RenderToPng(w, qEnvironmentVariable("KAVRA_SCREENSHOT_DIR") + "/" + name));
+        };
+        mca_ui::RankingDialog step5(context);
+        ShowAndWait(step5);
+        int seen = 0;
+        ExpectModal<charts::ChartsDialog>([&](charts::ChartsDialog& c) {
+            ++seen;
+            QCOMPARE(c.Charts().size(), std::size_t{1});
+            const charts::ChartModel& m = c.Charts()[0]->Model();
+            QCOMPARE(m.data, mca::ScoreContributionChart(problem).data);
+            // Highest score first: A0 and A1 share the first place, A3 is last.
+            QCOMPARE(m.labels, (std::vector<std::string>{"A0", "A1", "A2", "A3"}));
+            render(c, "ranking_chart.png");
+            Click(c, ui::kResultOk);
+        });
+        Click(step5, mca_ui::RankingDialog::kChart);
+        QCOMPARE(seen, 1);
+
+        ExpectModal<RobustnessDialog>([&](RobustnessDialog& d) {
+            Type(d, RobustnessDialog::kSamples, "5000");
+            Click(d, RobustnessDialog::kAllWeights);
+            Click(d, RobustnessDialog::kCompute);
+            ExpectModal<charts::ChartsDialog>([&](charts::ChartsDialog& c) {
+                ++seen;
+                QCOMPARE(c.Charts().size(), std::size_t{2});
+                const auto ranks =
+                    mca::RankFrequencyChart(problem, mca::SampleRanks(problem, 5000, 0.2, 1));
+                const auto ties = mca::TieValueChart(problem, mca::TieValues(problem, true));
+                QCOMPARE(c.Charts()[0]->Model().data, ranks.data);
+                QCOMPARE(c.Charts()[0]->Model().title, ranks.title);
+                QCOMPARE(c.Charts()[1]->Model().data, ties.data);
+                QCOMPARE(c.Charts()[1]->Model().labels, ties.labels);
+                render(c, "robustness_charts.png");
+                Click(c, ui::kResultOk);
+            });
+            Click(d, RobustnessDialog::kCharts);
+            Click(d, ui::kResultOk);
+        });
+        Click(step5, mca_ui::RankingDialog::kRobustness);
+        QCOMPARE(seen, 2);
     }
 
     // Renders the dialog into KAVRA_SCREENSHOT_DIR when it is set (docs/screenshots
