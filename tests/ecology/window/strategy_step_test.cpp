@@ -4,8 +4,10 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ecology/window/save_name_dialogs.h"
@@ -390,6 +392,22 @@ class StrategyStepTest : public ui::testing::WindowTest {
             AnswerNextMessageBox(ui::Answer::No, &seen);
             Click(d, D::kRemove);
             QCOMPARE(seen.text, QString("Do you really want to remove stategy MINE?"));
+        }
+    }
+
+    // Every predefined strategy's description reads whole in its box, with no scroll
+    // bar to find the rest.
+    void descriptionsReadWhole() {
+        Fixture f;
+        D d(f.state);
+        ShowAndWait(d);
+        auto* memo = qobject_cast<QAbstractScrollArea*>(d.Control(D::kDescription));
+        QVERIFY(memo);
+        for (const QString& name : d.ListNames()) {
+            ClickEntry(d, name);
+            QCOMPARE(d.ControlText(D::kDescription),
+                     QString::fromStdString(d.Shown()->Description()));
+            QVERIFY2(memo->verticalScrollBar()->maximum() == 0, qPrintable(name));
         }
     }
 
