@@ -110,8 +110,10 @@ class DataTableDelegate : public QStyledItemDelegate {
                           const QModelIndex& index) const override {
         const QStringList choices = table_->ChoiceList(index.column());
         if (!choices.isEmpty()) {
+            // Only a listed choice can land in the cell: typing picks the entry it
+            // begins, never a text of its own.
             auto* box = new QComboBox(parent);
-            box->setEditable(true);
+            box->setEditable(false);
             box->addItems(choices);
             return box;
         }
@@ -132,7 +134,9 @@ class DataTableDelegate : public QStyledItemDelegate {
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
-            box->setCurrentText(index.data(Qt::DisplayRole).toString());
+            const int at =
+                box->findText(index.data(Qt::DisplayRole).toString(), Qt::MatchFixedString);
+            box->setCurrentIndex(at >= 0 ? at : 0);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);

@@ -117,7 +117,8 @@ class DataTable : public QTableWidget {
     // values keep their order.
     void SortByColumn(int column, bool descending);
 
-    // The cells of a column are edited by picking one of `choices` (or typing a text).
+    // The cells of a column are edited by picking one of `choices` from a list (typing
+    // picks the entry it begins); no other text can be entered there.
     void SetChoiceList(int column, const QStringList& choices);
     [[nodiscard]] QStringList ChoiceList(int column) const;
 

@@ -15,6 +15,18 @@ NameProblem CheckCatalogueName(const McaModel& model, std::string_view name,
     return NameProblem::kNone;
 }
 
+NameProblem CheckObjectiveName(const McaModel& model, std::string_view name,
+                               const HierarchyNode* self) {
+    if (name.find_first_not_of(' ') == std::string_view::npos)
+        return NameProblem::kEmpty;
+    for (const HierarchyNode* o = model.Root ? model.Root->FirstChild : nullptr; o;
+         o = o->NextSibling) {
+        if (o != self && core::CompareNames(o->Name(), name) == 0)
+            return NameProblem::kTaken;
+    }
+    return NameProblem::kNone;
+}
+
 std::unique_ptr<HierarchyNode> NewCatalogueEntry(std::string_view name,
                                                  std::string_view description) {
     auto e = std::make_unique<HierarchyNode>(name, description);

@@ -17,6 +17,12 @@ enum class NameProblem { kNone, kEmpty, kTaken };
 [[nodiscard]] NameProblem CheckCatalogueName(const McaModel& model, std::string_view name,
                                              const HierarchyNode* self);
 
+// An objective may not be nameless, nor share its name (in any letter case) with
+// another objective of the goal; `self` is the objective being named (a new one is in
+// the hierarchy already).
+[[nodiscard]] NameProblem CheckObjectiveName(const McaModel& model, std::string_view name,
+                                             const HierarchyNode* self);
+
 // A user-defined criterion: code "none", the catalogue's blank texts.
 [[nodiscard]] std::unique_ptr<HierarchyNode> NewCatalogueEntry(std::string_view name,
                                                                std::string_view description);

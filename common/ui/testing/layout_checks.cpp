@@ -222,4 +222,19 @@ void CheckMessageTexts() {
     }
 }
 
+void CheckNumberFieldsRequired() {
+    for (const int n : DialogLayoutNumbers()) {
+        AdaptiveDialog d(n);
+        for (const ControlLayout& c : d.Layout().controls) {
+            const bool number =
+                c.kind == ControlKind::RealField || c.kind == ControlKind::IntegerField;
+            if (number && !c.rules.readOnly) {
+                QVERIFY2(c.rules.mandatory,
+                         qPrintable(
+                             QString("dialog %1, control %2 may be left empty").arg(n).arg(c.id)));
+            }
+        }
+    }
+}
+
 }  // namespace ui::testing

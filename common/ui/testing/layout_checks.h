@@ -23,6 +23,9 @@ void CheckTextsFitTheirControls();
 // titled with the program's name; and the kinds' default captions are those of
 // ui::DefaultCaption.
 void CheckMessageTexts();
+// Every number field the user can edit is required (@MND): an emptied one is refused
+// instead of being read as 0.
+void CheckNumberFieldsRequired();
 
 // What is wrong with a program's list of every dialog, each built in turn: a dialog
 // without its layout, a binding its layout does not fit (a control it lacks, one of

@@ -27,10 +27,11 @@ bool NodeTextDialog::CriterionMode() const {
 }
 
 bool NodeTextDialog::Check() {
-    if (!CriterionMode())
-        return true;
-    const mca::HierarchyNode* self = model_.NodeEditMode == 3 ? &node_ : nullptr;
-    switch (mca::CheckCatalogueName(model_, name_, self)) {
+    const mca::HierarchyNode* self =
+        !CriterionMode() || model_.NodeEditMode == 3 ? &node_ : nullptr;
+    const mca::NameProblem problem = CriterionMode() ? mca::CheckCatalogueName(model_, name_, self)
+                                                     : mca::CheckObjectiveName(model_, name_, self);
+    switch (problem) {
         case mca::NameProblem::kEmpty:
             return Refuse(kName, Text(kTextEnterName), Text(kCaptionError), ui::Icon::Stop);
         case mca::NameProblem::kTaken:

@@ -1,7 +1,7 @@
 // The name and description of a hierarchy node or catalogue entry (dialog 2700, its
-// caption by the model's NodeEditMode) and the goal's description (dialog 3900). In the
-// criterion modes the name must be given and free in the catalogue; the dialog then
-// stays open with the refusal.
+// caption by the model's NodeEditMode) and the goal's description (dialog 3900). The
+// name must be given and free, in the catalogue in the criterion modes and among the
+// goal's objectives in the objective modes; the dialog then stays open with the refusal.
 #pragma once
 
 #include <string>

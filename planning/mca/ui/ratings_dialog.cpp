@@ -51,7 +51,7 @@ void RatingsDialog::Fill() {
             grid->InsertColumnLike(2 * j + 2, 2, cls);
         }
     }
-    QStringList labels;
+    QStringList labels{QString()};  // empty: not classified
     for (int k = 0; k < 5; ++k)
         labels << ClassLabel(k);
     for (int j = 0; j < alternatives; ++j)

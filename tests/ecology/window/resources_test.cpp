@@ -211,6 +211,7 @@ class ResourcesTest : public ui::testing::WindowTest {
     // button has a tip.
     void textsFitTheirControls() { ui::testing::CheckTextsFitTheirControls(); }
     void messageTexts() { ui::testing::CheckMessageTexts(); }
+    void numberFieldsRequired() { ui::testing::CheckNumberFieldsRequired(); }
 
     // Renders every dialog of the list into KAVRA_SCREENSHOT_DIR when it is set
     // (scripts/screenshots.sh), else into a folder of its own that goes.

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "planning/mca/case_selection.h"
 #include "planning/mca/catalogue_edits.h"
 
 namespace {
 
 using mca::McaModel;
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
 
 TEST(CatalogueEdits, NamesAreNewInAnyLetterCase) {
     McaModel m = McaModel::BuildDefaultModel();
@@ -28,6 +37,30 @@ TEST(CatalogueEdits, NamesAreNewInAnyLetterCase) {
     mca::RenameCatalogueEntry(m, *ri, "AAA", "first");
     EXPECT_EQ(m.Catalogue.At(0), ri);
     EXPECT_GE(m.Nodes.FindNodeByName("RI"), 0);
+}
+
+TEST(CatalogueEdits, ObjectiveNamesAreNewAmongTheObjectives) {
+    McaModel m = McaModel::BuildDefaultModel();
+    ASSERT_TRUE(m.Root && m.Root->FirstChild && m.Root->FirstChild->NextSibling);
+    const mca::HierarchyNode* first = m.Root->FirstChild;
+    const std::string firstName = first->Name();
+    const std::string second = first->NextSibling->Name();
+    struct Row {
+        std::string name;
+        const mca::HierarchyNode* self;
+        mca::NameProblem problem;
+    } rows[] = {
+        {"", first, mca::NameProblem::kEmpty},
+        {"  ", first, mca::NameProblem::kEmpty},
+        {second, first, mca::NameProblem::kTaken},
+        {Lower(second), nullptr, mca::NameProblem::kTaken},
+        {firstName, first, mca::NameProblem::kNone},  // kept as it is
+        {"Tourism", first, mca::NameProblem::kNone},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(mca::CheckObjectiveName(m, r.name, r.self), r.problem);
+    }
 }
 
 TEST(CatalogueEdits, DeletingAndPlacingCriteria) {

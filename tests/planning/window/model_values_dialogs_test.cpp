@@ -367,6 +367,24 @@ class ModelValuesDialogsTest : public ui::testing::WindowTest {
             QVERIFY(d.isVisible());
             QCOMPARE(f.objects.CalibrationParams(), p);
         }
+        // An emptied field is refused, not stored as 0.
+        using C = engine_ui::CalibrationDialog;
+        for (const int field :
+             {C::kMarineShare, C::kAverageSlope, C::kActiveHeight, C::kAlluvialAgricultureShare,
+              C::kDiversionFactor, C::kRegulatorFactor, C::kReservoirFactor,
+              C::kGroundwaterSubsidence}) {
+            engine_ui::CalibrationDialog d(f.objects);
+            ShowAndWait(d);
+            Type(d, field, "");
+            SeenMessage seen;
+            AnswerNextMessageBox(ui::Answer::Ok, &seen);
+            Click(d, 1);
+            QVERIFY2(seen.shown, qPrintable(QString::number(field)));
+            QCOMPARE(seen.text, QString("A value is required."));
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.focusWidget(), d.Control(field));
+            QCOMPARE(f.objects.CalibrationParams(), p);
+        }
         {
             // OK: an untouched field keeps its value; the grid rows are the cells in order.
             engine_ui::CalibrationDialog d(f.objects);

@@ -132,6 +132,7 @@ class ResourcesTest : public ui::testing::WindowTest {
     }
 
     void messageTexts() { ui::testing::CheckMessageTexts(); }
+    void numberFieldsRequired() { ui::testing::CheckNumberFieldsRequired(); }
 
     void namedTextsAndStringTable() {
         for (const char* name : {"SaveScen", "SaveStrat", "SaveCase", "mcastep4"})

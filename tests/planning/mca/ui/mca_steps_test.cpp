@@ -91,6 +91,14 @@ void ClickCell(ui::DataTable& grid, int row, int column) {
 }
 
 // Clicks a cell, opens its editor, replaces the text and presses Return.
+// Picks the entry of a list cell's editor with the arrow keys, as a user does.
+void PickEntry(QComboBox& box, const QString& text) {
+    QTest::keyClick(&box, Qt::Key_Home);
+    for (int i = 0; i < box.count() && box.currentText().compare(text, Qt::CaseInsensitive); ++i)
+        QTest::keyClick(&box, Qt::Key_Down);
+    QVERIFY2(box.currentText().compare(text, Qt::CaseInsensitive) == 0, qPrintable(text));
+}
+
 void EditCell(ui::DataTable& grid, int row, int column, const QString& text) {
     ClickCell(grid, row, column);
     QTest::keyClick(grid.viewport(), Qt::Key_F2);
@@ -101,11 +109,20 @@ void EditCell(ui::DataTable& grid, int row, int column, const QString& text) {
                             .arg(column)
                             .arg(grid.objectName())
                             .arg(editor ? editor->metaObject()->className() : "nothing")));
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->selectAll();
-    QTest::keyClicks(editor, text);
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        PickEntry(*box, text);
+    } else {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->selectAll();
+        QTest::keyClicks(editor, text);
+    }
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(!grid.IsEditing());
+}
+
+// The class a cell's text stands for (0: not classified).
+std::int16_t ClassIndexOf(const std::string& text) {
+    return mca_ui::RatingsDialog::ClassOf(QString::fromStdString(text));
 }
 
 std::vector<std::string> Names(const HierarchyNode& parent) {
@@ -243,7 +260,7 @@ class McaStepsTest : public ui::testing::WindowTest {
     }
 
     // 2700 for criteria: a taken name (any letter case) and an empty one are refused and
-    // the dialog stays open; objectives may share a name.
+    // the dialog stays open.
     void criterionNamesAreRefusedWhileTheDialogStaysOpen() {
         Fixture f;
         ObjectivesDialog d(f.context);
@@ -285,8 +302,8 @@ class McaStepsTest : public ui::testing::WindowTest {
         Click(d, 1);
     }
 
-    // Cancel in "Add objective" keeps "New objective" current, unlisted; two objectives
-    // of one name are told apart by their rows; closing drops the empty ones.
+    // Cancel in "Add objective" keeps "New objective" current, unlisted; objectives are
+    // told apart by their rows; closing drops the empty ones.
     void objectivesAreRowsNotNames() {
         Fixture f;
         ObjectivesDialog d(f.context);
@@ -297,10 +314,13 @@ class McaStepsTest : public ui::testing::WindowTest {
         QCOMPARE(f.model.Current()->Name(), std::string("New objective"));
         QCOMPARE(d.ControlText(ObjectivesDialog::kObjectiveName), QString("New objective"));
 
-        ExpectModal<mca_ui::NodeTextDialog>([](mca_ui::NodeTextDialog& t) { Click(t, 1); });
+        ExpectModal<mca_ui::NodeTextDialog>([](mca_ui::NodeTextDialog& t) {
+            Type(t, mca_ui::NodeTextDialog::kName, "Tourism");
+            Click(t, 1);
+        });
         Click(d, ObjectivesDialog::kAddObjective);
         QCOMPARE(List(d, ObjectivesDialog::kObjectives)->count(), 5);
-        // The second "New objective" (row 4) gets the criterion.
+        // The second objective (row 4) gets the criterion.
         ChooseRow(d, ObjectivesDialog::kObjectives, 4);
         const HierarchyNode* fifth = mca::ChildAt(*f.model.Root, 4);
         QCOMPARE(f.model.Current(), fifth);
@@ -311,9 +331,51 @@ class McaStepsTest : public ui::testing::WindowTest {
         QCOMPARE(List(d, ObjectivesDialog::kObjectiveCriteria)->count(), 1);
 
         Click(d, 1);
-        QCOMPARE(Names(*f.model.Root),
-                 (std::vector<std::string>{"Economy", "Environment", "Living Conditions",
-                                           "New objective"}));
+        QCOMPARE(Names(*f.model.Root), (std::vector<std::string>{"Economy", "Environment",
+                                                                 "Living Conditions", "Tourism"}));
+    }
+
+    // 2700 for objectives: an empty name and one another objective has (any letter case)
+    // are refused as in the other name dialogs, and the dialog stays open.
+    void objectiveNamesAreRefusedWhileTheDialogStaysOpen() {
+        Fixture f;
+        ObjectivesDialog d(f.context);
+        ShowAndWait(d);
+        struct Row {
+            const char* name;
+            const char* message;
+        };
+        const Row rows[] = {
+            {"", "Please enter a name."},
+            {"   ", "Please enter a name."},
+            {"economy", "This name exists already. Please try another name."},
+            {"Living Conditions", "This name exists already. Please try another name."},
+        };
+        ExpectModal<mca_ui::NodeTextDialog>([&](mca_ui::NodeTextDialog& t) {
+            QCOMPARE(t.windowTitle(), QString("Add Objective"));
+            for (const Row& row : rows) {
+                SeenMessage seen;
+                AnswerNextMessageBox(ui::Answer::Ok, &seen);
+                Type(t, mca_ui::NodeTextDialog::kName, row.name);
+                Click(t, 1);
+                QVERIFY2(seen.shown, row.name);
+                QCOMPARE(seen.text, QString(row.message));
+                QCOMPARE(seen.caption, QString("Error Message"));
+                QVERIFY(t.isVisible());
+            }
+            Type(t, mca_ui::NodeTextDialog::kName, "Tourism");
+            Click(t, 1);
+        });
+        Click(d, ObjectivesDialog::kAddObjective);
+        QCOMPARE(f.model.Current()->Name(), std::string("Tourism"));
+        // Renaming an objective to its own name (another letter case) is no clash.
+        ExpectModal<mca_ui::NodeTextDialog>([](mca_ui::NodeTextDialog& t) {
+            Type(t, mca_ui::NodeTextDialog::kName, "TOURISM");
+            Click(t, 1);
+        });
+        Click(d, ObjectivesDialog::kChangeObjective);
+        QCOMPARE(f.model.Current()->Name(), std::string("TOURISM"));
+        Click(d, 1);
     }
 
     // Taking a criterion away and putting it back; closing places the alternatives again.
@@ -449,7 +511,33 @@ class McaStepsTest : public ui::testing::WindowTest {
         EditCell(grid, longRow, 4, "class 4");
         const HierarchyNode& longCriterion = *mca::ChildAt(f.Node("Economy"), 10);
         QCOMPARE(longCriterion.FirstChild->NextSibling->ClassIndex, std::int16_t(4));
-        EditCell(grid, longRow, 4, "best");
+        // A class cell is a list of the five classes and empty: a typed word cannot land.
+        ClickCell(grid, longRow, 4);
+        QTest::keyClick(grid.viewport(), Qt::Key_F2);
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QVERIFY(!box->isEditable());
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, (QStringList{"", "Class 1", "Class 2", "Class 3", "Class 4", "Class 5"}));
+        QCOMPARE(box->currentText(), QString("Class 4"));
+        QTest::keyClicks(box, "good");
+        QVERIFY(box->lineEdit() == nullptr);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!grid.IsEditing());
+        QVERIFY(grid.CellText(longRow, 4) != "good");
+        QCOMPARE(longCriterion.FirstChild->NextSibling->ClassIndex,
+                 ClassIndexOf(grid.CellText(longRow, 4)));
+        EditCell(grid, longRow, 4, "Class 5");
+        QCOMPARE(longCriterion.FirstChild->NextSibling->ClassIndex, std::int16_t(5));
+        ClickCell(grid, longRow, 4);  // the empty entry takes the class back
+        QTest::keyClick(grid.viewport(), Qt::Key_F2);
+        box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        PickEntry(*box, "");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!grid.IsEditing());
         QCOMPARE(longCriterion.FirstChild->NextSibling->ClassIndex, std::int16_t(0));
         EditCell(grid, 1, 2, "Class 2");
         QCOMPARE(f.Node("UR").FirstChild->ClassIndex, std::int16_t(2));
@@ -470,8 +558,9 @@ class McaStepsTest : public ui::testing::WindowTest {
         ui::DataTable& cells = *again.Grid(mca_ui::RatingsDialog::kGrid);
         ClickCell(cells, 1, 2);
         QTest::keyClick(cells.viewport(), Qt::Key_F2);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), "Class 3");
+        auto* open = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(open);
+        PickEntry(*open, "Class 3");
         Click(again, 1);
         QCOMPARE(f.Node("UR").FirstChild->ClassIndex, std::int16_t(3));
     }
