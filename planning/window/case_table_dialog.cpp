@@ -21,7 +21,9 @@ namespace workbench {
 namespace {
 
 const ui::CellColours kNameColours{QColor(192, 192, 192), Qt::black, QColor(0, 0, 127), Qt::white};
-const ui::CellColours kSelectedCaseColours{QColor(0, 0, 127), Qt::white, Qt::white, Qt::black};
+// Dark blue with white text, also while the cell is the grid's current one.
+const ui::CellColours kSelectedCaseColours{QColor(0, 0, 127), Qt::white, QColor(0, 0, 127),
+                                           Qt::white};
 
 // Names as the collections compare them (core::CompareNames), for the lookup of a
 // case's row and column.

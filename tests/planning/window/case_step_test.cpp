@@ -2,6 +2,7 @@
 // the base case, saving or dropping a new case, removing cases; with the engine as the
 // calculator, so that the colours are those of real results.
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +106,28 @@ class CaseStepTest : public ui::testing::WindowTest {
         d.Select(row, 2);
         QCOMPARE(g->EffectiveColours(row, 2).background, QColor(0, 0, 127));
         QCOMPARE(d.Map().Shown(), planning::ShownMarkers(*f.objects.FindStrategy("EXAMPLE1")));
+        // Clicked, the cell is the grid's current one and still shows dark blue with white
+        // text (the picture's pixels, not only the colours asked for).
+        const QRect cell = g->visualItemRect(g->item(row, 2));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(g->currentRow(), row);
+        QCOMPARE(g->currentColumn(), 2);
+        const QImage shown = g->viewport()->grab().toImage();
+        int blue = 0;
+        int white = 0;
+        for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y) {
+            for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
+                // The style shades the selection a little: dark blue is blue well above
+                // red and green, white text is light in all three.
+                const QColor p = shown.pixelColor(x, y);
+                blue += p.blue() > 100 && p.red() < 60 && p.green() < 60 ? 1 : 0;
+                white += p.red() > 200 && p.green() > 200 && p.blue() > 200 ? 1 : 0;
+            }
+        }
+        const int inside = (cell.width() - 5) * (cell.height() - 5);
+        QVERIFY2(blue > inside / 2,
+                 qPrintable(QString("%1 of %2 dark blue").arg(blue).arg(inside)));
+        QVERIFY2(white > 0, "no white text");
         d.Select(row, 3);
         QCOMPARE(g->EffectiveColours(row, 2).background, QColor(Qt::white));
         d.Grid(CaseTableDialog::kGrid)->editItem(g->item(row, 3));
