@@ -80,7 +80,13 @@ inline void TypeInCell(ui::DataTable& grid, int row, int column, const QString& 
     grid.setFocus();
     grid.SetPosition(column, row);
     QTest::keyClick(&grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    // The editor is looked up in the grid, not through the focus: on a loaded machine
+    // another window of the test may still take the activation after the wait above.
+    QLineEdit* editor = nullptr;
+    if (grid.IsEditing())
+        for (auto* line : grid.viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible())
+                editor = line;
     if (!editor) {
         QTest::qFail("no cell editor opened", __FILE__, __LINE__);
         return;
