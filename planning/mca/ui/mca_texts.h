@@ -40,6 +40,7 @@ enum TextId : int {
     kTextNodes = 68,
     kTextRankColumn = 70,  // %1: the place
     kTextComputingRanks = 71,
+    kTextCaseRemoved = 72,
 };
 
 // The text of a number, from the MCA string table; empty when the table has none.

@@ -6,6 +6,7 @@
 #include "common/ui/export_request.h"
 #include "planning/mca/ranking.h"
 #include "planning/mca/ranking_charts.h"
+#include "planning/mca/ui/mca_texts.h"
 #include "planning/mca/ui/robustness_dialog.h"
 
 namespace mca_ui {
@@ -21,7 +22,11 @@ RankingDialog::RankingDialog(McaContext context, QWidget* parent)
         grid->SetCellEditing(false);
         for (int k = 0; k < m.Alternatives.Count(); ++k) {
             const mca::HierarchyNode& a = *m.Alternatives.At(k);
-            grid->AppendRow({a.Name(), static_cast<std::int16_t>(k), a.ScenarioName, a.StrategyName,
+            // Still ranked with the values it was placed with; the planner is told.
+            const bool removed = !context.objects.FindCaseFor(a.ScenarioName, a.StrategyName);
+            const std::string name =
+                removed ? a.Name() + " " + Text(kTextCaseRemoved).toStdString() : a.Name();
+            grid->AppendRow({name, static_cast<std::int16_t>(k), a.ScenarioName, a.StrategyName,
                              scores[static_cast<std::size_t>(k)]});
         }
     }
@@ -59,8 +64,12 @@ exporting::Workbook RankingDialog::Workbook(std::time_t exported) const {
     const ui::DataTable* grid = Grid(kGrid);
     w.table = grid->ExportTable("MCA ranking");
     std::vector<exporting::CaseRef> cases;
-    for (int r = 0; r < grid->RowCount(); ++r)
-        cases.push_back({grid->CellText(r, 0), grid->CellText(r, 2), grid->CellText(r, 3)});
+    const mca::NodeList& alternatives = context_.model.Alternatives;
+    for (int r = 0; r < grid->RowCount(); ++r) {
+        const mca::HierarchyNode* a = alternatives.At(static_cast<int>(grid->CellNumber(r, 1)));
+        cases.push_back(
+            {a ? a->Name() : grid->CellText(r, 0), grid->CellText(r, 2), grid->CellText(r, 3)});
+    }
     if (context_.provenance)
         w.provenance = context_.provenance(cases);
     return w;

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "common/charts/ui/charts_dialog.h"
 #include "common/ui/data_table.h"
+#include "common/ui/help_viewer.h"
 #include "planning/mca/rank_frequencies.h"
 #include "planning/mca/ranking_charts.h"
 #include "planning/mca/tie_values.h"
@@ -159,6 +161,30 @@ class RobustnessDialogTest : public ui::testing::WindowTest {
     // Step 5's "Chart" shows the scores split by criterion; the robustness dialog's
     // "Charts" the frequencies and tie values as last computed. Rendered into
     // KAVRA_SCREENSHOT_DIR when it is set.
+    // F1 and the help button open the topic that explains every column.
+    void helpByF1AndItsButton() {
+        Fixture f;
+        mca::McaModel model = FourCases();
+        const mca_ui::McaContext context{model, f.objects};
+        for (const bool button : {false, true}) {
+            RobustnessDialog d(context);
+            ShowAndWait(d);
+            if (button)
+                Click(d, 998);
+            else
+                QTest::keyClick(&d, Qt::Key_F1);
+            const ui::HelpState help = ui::CurrentHelp();
+            QVERIFY(help.open);
+            QCOMPARE(help.context, 34);
+            QVERIFY(help.topicFound);
+            const QString page = ui::HelpBrowser()->toPlainText();
+            for (const char* word : {"Upper", "Lower", "Gap", "Kind", "Tie value", "Change",
+                                     "Rank frequencies", "first place"})
+                QVERIFY2(page.contains(word), word);
+            ui::CloseHelp(workbench::kHelpFile);
+        }
+    }
+
     void chartsFromStep5AndRobustness() {
         Fixture f;
         mca::McaModel model = FourCases();

@@ -658,6 +658,20 @@ class McaStepsTest : public ui::testing::WindowTest {
         }
     }
 
+    // An alternative whose case is gone is still ranked, and marked so.
+    void stepFiveMarksAnAlternativeWhoseCaseIsGone() {
+        Fixture f;
+        f.Select({"EX2/CC0", "BASE"});
+        f.objects.Cases().Remove(f.objects.FindCase("EX2/CC0"));
+        mca_ui::RankingDialog d(f.context);
+        ShowAndWait(d);
+        ui::DataTable& grid = *d.Grid(mca_ui::RankingDialog::kGrid);
+        QCOMPARE(grid.RowCount(), 2);
+        QCOMPARE(grid.CellText(0, 0), std::string("EX2/CC0 (case removed)"));
+        QCOMPARE(grid.CellText(1, 0), std::string("BASE"));
+        QCOMPARE(grid.CellText(0, 2), std::string("BAUCC0"));
+    }
+
     void stepFiveRanksAndSorts() {
         Fixture f;
         f.Select({"EX2/CC0", "EX1/CC0", "BASE"});
