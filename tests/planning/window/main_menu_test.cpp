@@ -1,5 +1,6 @@
 // The main window: step buttons, the exit question, save and load of the user
 // selections through the file dialogs, and the screenshots.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -237,6 +238,26 @@ class MainMenuTest : public ui::testing::WindowTest {
             QCOMPARE(opened, dialog);
             QVERIFY(menu.isVisible());
         }
+    }
+
+    // The model-values picture is a button: reached by Tab, pressed by the keyboard, and
+    // its tip says what it opens.
+    void modelValuesPictureIsReachedByKeyboard() {
+        Fixture f;
+        workbench::MainStepMenu menu(f.state);
+        ShowAndWait(menu);
+        auto* picture = qobject_cast<QAbstractButton*>(menu.Control(118));
+        QVERIFY(picture);
+        QVERIFY(picture->focusPolicy() & Qt::TabFocus);
+        QVERIFY2(picture->toolTip().contains("Model values"), qPrintable(picture->toolTip()));
+        QString opened;
+        OnNextModal([&](QWidget* w) {
+            opened = w->windowTitle();
+            CancelModal(w);
+        });
+        picture->setFocus();
+        QTest::keyClick(picture, Qt::Key_Space);
+        QVERIFY2(!opened.isEmpty(), "no dialog opened");
     }
 
     void noAtTheExitQuestionKeepsTheProgramRunning() {
