@@ -3,5 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" -DKAVRA_WERROR=ON "$@"
+# At the release optimisation level (-O3), so that -Werror also sees the warnings only
+# the optimiser finds; the installed programs and the package are made from this tree.
+BUILD_TYPE=${BUILD_TYPE:-Release} "$root/scripts/build.sh" "$root/build" -DKAVRA_WERROR=ON "$@"
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"

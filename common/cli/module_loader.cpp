@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 #include "common/core/file_io.h"
 #include "common/core/program_folders.h"
 
@@ -25,13 +27,24 @@ ModuleEntry LoadModuleEntry(const std::filesystem::path& path, const std::string
         return Failure(why != nullptr ? why : "cannot open " + path.string());
     }
     ::dlerror();
-    void* address = ::dlsym(module, symbol.c_str());
+    const void* address = ::dlsym(module, symbol.c_str());
     if (address == nullptr) {
         ::dlclose(module);
         return Failure(path.string() + " has no entry " + symbol);
     }
+    // The module stays loaded even when refused: a library it brought may not unload.
+    const auto* header = static_cast<const ModuleEntryHeader*>(address);
+    if (header->magic != kModuleMagic)
+        return Failure(path.string() + " is stale: its entry " + symbol + " carries no version");
+    const std::string_view version = header->version != nullptr ? header->version : "";
+    if (header->interface != kModuleInterface || version != core::kVersion) {
+        return Failure(path.string() + " is stale: it is version " + std::string(version) +
+                       " (module interface " + std::to_string(header->interface) +
+                       "), this program version " + std::string(core::kVersion) +
+                       " (module interface " + std::to_string(kModuleInterface) + ")");
+    }
     ModuleEntry entry;
-    entry.address = address;
+    entry.record = address;
     return entry;
 }
 

@@ -18,6 +18,12 @@ void AppendCsvField(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
+std::string CsvField(std::string_view text) {
+    std::string field;
+    AppendCsvField(field, text);
+    return field;
+}
+
 void AppendCsvNumber(std::string& out, double value) {
     char number[kSeventeenDigitsMax];
     out.append(number, WriteSeventeenDigits(number, value));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/cli/results_csv.h"
 #include "common/map/map_view.h"
 #include "ecology/model/ram_labels.h"
 #include "ecology/results/ram_charts.h"
@@ -11,18 +12,6 @@
 
 namespace ecoresults {
 namespace {
-
-std::string Field(const std::string& s) {
-    if (s.find_first_of(",\"\n") == std::string::npos)
-        return s;
-    std::string quoted = "\"";
-    for (char c : s) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 std::string Exact(double v) {
     if (!std::isfinite(v))
@@ -43,9 +32,9 @@ std::string Shown(double v) {
 
 void Row(std::string& out, const std::string& table, const std::string& row,
          const std::vector<std::string>& cells) {
-    out += Field(table) + "," + row;
+    out += cli::CsvField(table) + "," + row;
     for (std::size_t k = 0; k < 3; ++k)
-        out += "," + (k < cells.size() ? Field(cells[k]) : std::string());
+        out += "," + (k < cells.size() ? cli::CsvField(cells[k]) : std::string());
     out += "\n";
 }
 
@@ -129,9 +118,10 @@ std::string RamChartsCsv(const ecology::EcoCaseResults& analysed,
         const charts::ChartModel& m = models[static_cast<std::size_t>(i)];
         for (int p = 0; p < m.points; ++p) {
             for (int j = 0; j < m.sets; ++j) {
-                out += std::string(RamChartName(i)) + "," + Field(m.title) + "," +
-                       Field(m.labels[static_cast<std::size_t>(p)]) + "," + std::to_string(j) +
-                       "," + Field(m.legend[static_cast<std::size_t>(j)]) + "," +
+                out += std::string(RamChartName(i)) + "," + cli::CsvField(m.title) + "," +
+                       cli::CsvField(m.labels[static_cast<std::size_t>(p)]) + "," +
+                       std::to_string(j) + "," +
+                       cli::CsvField(m.legend[static_cast<std::size_t>(j)]) + "," +
                        Exact(m.Value(p, j)) + "\n";
             }
         }

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "common/charts/ui/chart_window.h"
+#include "common/cli/results_csv.h"
 #include "common/core/profile_file.h"
 #include "common/ui/quiet_runtime_folder.h"
 #include "ecology/results/analysis_report.h"
@@ -38,18 +39,6 @@ class OffscreenApplication {
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\n") == std::string::npos)
-        return s;
-    std::string quoted = "\"";
-    for (char c : s) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 std::string Number(double v) {
     char buffer[32];
@@ -120,9 +109,10 @@ void WriteCharts(const ReportRequest& request, const CasePair& pair, ReportModeR
         for (int p = 0; p < m.points; ++p) {
             for (int j = 0; j < m.sets; ++j) {
                 const std::size_t legend = static_cast<std::size_t>(m.LegendNamesPoints() ? p : j);
-                csv += std::string(SocioEconomicChartName(i)) + "," + CsvField(m.title) + "," +
-                       CsvField(m.labels[static_cast<std::size_t>(p)]) + "," + std::to_string(j) +
-                       "," + CsvField(legend < m.legend.size() ? m.legend[legend] : "") + "," +
+                csv += std::string(SocioEconomicChartName(i)) + "," + cli::CsvField(m.title) + "," +
+                       cli::CsvField(m.labels[static_cast<std::size_t>(p)]) + "," +
+                       std::to_string(j) + "," +
+                       cli::CsvField(legend < m.legend.size() ? m.legend[legend] : "") + "," +
                        Number(m.Value(p, j)) + "\n";
             }
         }

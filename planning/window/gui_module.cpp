@@ -4,10 +4,12 @@
 #include <string>
 #include <type_traits>
 
+#include "common/cli/module_entry.h"
 #include "planning/window/gui.h"
 
-extern "C" __attribute__((visibility("default"))) int KavratrvRunGui(
-    int argc, char** argv, const char* userSelectionsFile) {
+namespace {
+
+int RunGuiEntry(int argc, char** argv, const char* userSelectionsFile) {
     return workbench::RunGui(argc, argv,
                              userSelectionsFile != nullptr
                                  ? std::optional<std::string>(userSelectionsFile)
@@ -15,4 +17,8 @@ extern "C" __attribute__((visibility("default"))) int KavratrvRunGui(
 }
 
 // The entry has the type the program calls it by.
-static_assert(std::is_same_v<decltype(KavratrvRunGui), workbench::RunGuiFunction>);
+static_assert(std::is_same_v<decltype(RunGuiEntry), workbench::RunGuiFunction>);
+
+}  // namespace
+
+KAVRA_MODULE_ENTRY(KavratrvRunGui, RunGuiEntry);

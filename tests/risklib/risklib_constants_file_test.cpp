@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <vector>
@@ -23,8 +24,8 @@ constexpr double kGuillemotRisk = 1.001402;
 
 std::vector<std::uint8_t> FileOf(const core::RamConstantValues& v, std::size_t length) {
     const auto all = core::EncodeRamConstants(v);
-    std::vector<std::uint8_t> bytes(all.begin(), all.end());
-    bytes.resize(length, 0xEE);
+    std::vector<std::uint8_t> bytes(length, 0xEE);
+    std::copy_n(all.begin(), std::min(length, all.size()), bytes.begin());
     return bytes;
 }
 

@@ -7,14 +7,16 @@
 
 #include "common/cli/exit_status.h"
 #include "common/cli/interrupt_watch.h"
+#include "common/cli/module_entry.h"
 #include "common/core/file_io.h"
 #include "ecology/headless/headless_setup.h"
 #include "ecology/headless/report_command_line.h"
 #include "ecology/headless/report_module.h"
 #include "ecology/results/report_mode.h"
 
-extern "C" __attribute__((visibility("default"))) int KavrabioRunReport(int argc,
-                                                                        const char* const* argv) {
+namespace {
+
+int RunReportEntry(int argc, const char* const* argv) {
     const std::vector<std::string> args(argv, argv + argc);
     const biobench::ParsedReportCommand parsed = biobench::ParseReportCommand(args);
     if (!parsed.command) {
@@ -40,4 +42,8 @@ extern "C" __attribute__((visibility("default"))) int KavrabioRunReport(int argc
 }
 
 // The entry has the type the program calls it by.
-static_assert(std::is_same_v<decltype(KavrabioRunReport), biobench::RunReportFunction>);
+static_assert(std::is_same_v<decltype(RunReportEntry), biobench::RunReportFunction>);
+
+}  // namespace
+
+KAVRA_MODULE_ENTRY(KavrabioRunReport, RunReportEntry);

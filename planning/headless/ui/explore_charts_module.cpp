@@ -23,6 +23,7 @@
 #include <string>
 #include <type_traits>
 
+#include "common/cli/module_entry.h"
 #include "planning/headless/explore_charts.h"
 
 namespace {
@@ -187,10 +188,8 @@ bool Render(const workbench::ExploreChart& c, std::string& why) {
     return true;
 }
 
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) int KavratrvDrawCharts(
-    const workbench::ExploreChart* charts, int count, char* error, std::size_t errorSize) {
+int DrawChartsEntry(const workbench::ExploreChart* charts, int count, char* error,
+                    std::size_t errorSize) {
     // Offscreen whatever the display: the pictures are files, and a headless run may have
     // no display at all.
     static int argc = 3;
@@ -220,4 +219,8 @@ extern "C" __attribute__((visibility("default"))) int KavratrvDrawCharts(
 }
 
 // The entry has the type the program calls it by.
-static_assert(std::is_same_v<decltype(KavratrvDrawCharts), workbench::DrawChartsFunction>);
+static_assert(std::is_same_v<decltype(DrawChartsEntry), workbench::DrawChartsFunction>);
+
+}  // namespace
+
+KAVRA_MODULE_ENTRY(KavratrvDrawCharts, DrawChartsEntry);

@@ -25,10 +25,15 @@ TEST(ResultsCsv, NamesAreQuotedWhereTheyNeedIt) {
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\nlines", "\"two\nlines\""},
         {"cr\r", "\"cr\r\""},
+        {"\r\n", "\"\r\n\""},
+        {"\"", "\"\"\"\""},
+        {" spaced ", " spaced "},
         {"semi;colon", "semi;colon"},
+        {"tab\there", "tab\there"},
     };
     for (const auto& [name, field] : cases) {
         SCOPED_TRACE(name);
+        EXPECT_EQ(CsvField(name), field);
         std::string row;
         AppendCsvRow(row, name, "S", name, {});
         EXPECT_EQ(row, field + ",S," + field + "\n");
