@@ -1,14 +1,12 @@
 #include "planning/data/unsaved_changes.h"
 
+#include "planning/data/user_selections_file.h"
+
 namespace planning {
 
 std::vector<std::uint8_t> DefinedContent(const PlanningObjects& objects, const McaSection& mca) {
     core::StreamWriter w;
-    objects.ScenarioParams().Store(w);
-    objects.Scenarios().Store(w);
-    objects.MeasureSets().Store(w);
-    objects.CalibrationParams().Store(w);
-    objects.Strategies().Store(w);
+    StoreItemsBeforeCases(objects, w);
     // The cases without their results: computing a case is not a change.
     w.PutReal(objects.Cases().Count());
     for (const Case& c : objects.Cases().Items()) {

@@ -64,16 +64,20 @@ std::string FileName(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteUserSelections(PlanningObjects& objects, const McaSection& mca,
-                                              bool modelDefinitionMode) {
-    if (modelDefinitionMode)
-        MarkPredefined(objects);
-    core::StreamWriter w;
+void StoreItemsBeforeCases(const PlanningObjects& objects, core::StreamWriter& w) {
     objects.ScenarioParams().Store(w);
     objects.Scenarios().Store(w);
     objects.MeasureSets().Store(w);
     objects.CalibrationParams().Store(w);
     objects.Strategies().Store(w);
+}
+
+std::vector<std::uint8_t> WriteUserSelections(PlanningObjects& objects, const McaSection& mca,
+                                              bool modelDefinitionMode) {
+    if (modelDefinitionMode)
+        MarkPredefined(objects);
+    core::StreamWriter w;
+    StoreItemsBeforeCases(objects, w);
     objects.Cases().Store(w);
     mca.Store(w);
     return w.Bytes();

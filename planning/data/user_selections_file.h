@@ -34,6 +34,10 @@ inline constexpr std::string_view kDefaultUserSelectionsFile = "TERVIK.TRV";
 // Larger files are refused unread.
 inline constexpr std::size_t kMaxUserSelectionsBytes = 64u * 1024u * 1024u;
 
+// Items 1-5 of the file (everything before the cases), as the file and the comparison
+// of unsaved changes write them.
+void StoreItemsBeforeCases(const PlanningObjects& objects, core::StreamWriter& w);
+
 // The file's bytes for the current state. In model-definition mode the scenarios,
 // strategies and cases are marked predefined first.
 std::vector<std::uint8_t> WriteUserSelections(PlanningObjects& objects, const McaSection& mca,
