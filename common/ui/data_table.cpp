@@ -208,8 +208,12 @@ DataTable::DataTable(QWidget* parent) : QTableWidget(parent) {
 }
 
 DataTable::~DataTable() {
-    // No notification while the table goes: its receivers may be half destroyed.
+    // No notification while the table goes: its receivers may be half destroyed. The
+    // model's own (rows removed as the base class clears it) no longer reach this table
+    // either, which by then is no longer a DataTable.
     blockSignals(true);
+    if (model() != nullptr)
+        model()->disconnect(this);
     ClearRows();
 }
 
