@@ -1,5 +1,7 @@
 #include "common/ui/adaptation.h"
 
+#include <algorithm>
+
 #include "common/ui/layout_text.h"
 
 namespace ui {
@@ -25,8 +27,11 @@ Adaptation ComputeAdaptation(bool adapt, AdaptVariant variant, const ScreenMetri
         a.designX = a.designY = 28;
     }
     if (adapt) {
-        a.targetX = screen.width / 32;
-        a.targetY = screen.height / 24;
+        // Where the platform says what a window may use, its title bar must fit too.
+        const int height =
+            screen.availableHeight > 0 ? screen.availableHeight - kTitleBarHeight : screen.height;
+        const int unit = std::min(screen.AvailableWidth() / 32, height / 24);
+        a.targetX = a.targetY = std::max(1, unit);
     } else {
         a.targetX = a.designX;
         a.targetY = a.designY;
@@ -73,7 +78,6 @@ DesignRect AdaptControlRect(const ControlLayout& c, AdaptVariant variant, const 
         return r;
     switch (RuleFor(c, variant)) {
         case AdaptRule::PictureButton:
-            return {a.ScaleX(r.x), a.ScaleY(r.y), r.width, r.height};
         case AdaptRule::Grid:
         case AdaptRule::ComboBox:  // the height is the dropped-down list's
         case AdaptRule::Other:

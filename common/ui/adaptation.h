@@ -35,8 +35,22 @@ struct ScreenMetrics {
     int width = 640;
     int height = 480;
     bool largeFonts = false;  // dialog base units 10 x 20
+    // The area a window may use (the screen less its task bars); 0: the whole screen.
+    int availableWidth = 0;
+    int availableHeight = 0;
+
+    [[nodiscard]] int AvailableWidth() const { return availableWidth > 0 ? availableWidth : width; }
+    [[nodiscard]] int AvailableHeight() const {
+        return availableHeight > 0 ? availableHeight : height;
+    }
 };
 
+// What a window's title bar and frame take of the available height.
+inline constexpr int kTitleBarHeight = 30;
+
+// One factor for both directions, so that dialogs and pictures keep their proportions:
+// the smaller of what the available width and height allow for the 640 x 480 design.
+// Where the area a window may use is known, the height is that area's less a title bar.
 struct Adaptation {
     int designX = 20;
     int designY = 20;

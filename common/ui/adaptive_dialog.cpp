@@ -11,15 +11,19 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QValidator>
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "common/ui/accessible_names.h"
+#include "common/ui/clickable_picture.h"
 #include "common/ui/close_confirmation.h"
 #include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
@@ -32,23 +36,6 @@
 namespace ui {
 
 namespace {
-
-// A static picture or text that reports clicks.
-class ClickableLabel : public QLabel {
-  public:
-    ClickableLabel(QWidget* parent, std::function<void()> onClick)
-        : QLabel(parent), onClick_(std::move(onClick)) {}
-
-  protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            onClick_();
-        QLabel::mouseReleaseEvent(event);
-    }
-
-  private:
-    std::function<void()> onClick_;
-};
 
 const FieldRules& NoRules() {
     static const FieldRules rules;
@@ -103,6 +90,49 @@ class FieldEdit : public QLineEdit {
     std::function<bool(char32_t, bool)> refuse_;
 };
 
+// Radio and check indicators as large, against the text, as they were designed.
+class ScaledIndicatorStyle : public QProxyStyle {
+  public:
+    ScaledIndicatorStyle(int num, int den, QObject* owner) : num_(num), den_(den) {
+        setParent(owner);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int v = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+                return v * num_ / den_;
+            default:
+                return v;
+        }
+    }
+
+  private:
+    int num_;
+    int den_;
+};
+
+// A button's new text keeps the mnemonic letter of the old one where it has that letter.
+QString WithMnemonicOf(const QString& old, const QString& text) {
+    if (text.contains('&'))
+        return text;
+    const QKeySequence key = QKeySequence::mnemonic(old);
+    if (key.isEmpty())
+        return text;
+    const QString letter = key.toString().section('+', -1);
+    const qsizetype at = text.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return text;
+    QString marked = text;
+    marked.insert(at, '&');
+    return marked;
+}
+
 BindingFailureHandler& FailureHandler() {
     static BindingFailureHandler handler;
     return handler;
@@ -154,16 +184,7 @@ AdaptiveDialog::~AdaptiveDialog() {
 void AdaptiveDialog::Build() {
     const DialogEnvironment& env = Environment();
     adaptation_ = ComputeAdaptation(env.adapt, env.variant, CurrentScreenMetrics());
-    // The ecology variant's dialog font was a narrow bitmap sans; without it the
-    // platform's default sans (much wider) would cut the texts its layouts were made for.
-    static const bool substituted = [] {
-        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QString::fromStdString(adaptation_.fontFamily));
-    font.setPointSize(std::max(1, adaptation_.fontSize));
-    setFont(font);
+    setFont(DialogFont(adaptation_));
     setWindowTitle(QString::fromStdString(layout_.caption));
     setFixedSize(AdaptDialogWidth(layout_.width, adaptation_),
                  AdaptDialogHeight(layout_.height, adaptation_));
@@ -188,6 +209,61 @@ void AdaptiveDialog::Build() {
     }
     for (QWidget* w : background)
         w->lower();
+    Announce();
+}
+
+void AdaptiveDialog::Announce() {
+    const std::map<int, ControlNaming> names = NameControls(layout_);
+    std::vector<QWidget*> order;
+    for (const ControlLayout& c : layout_.controls) {
+        QWidget* w = Control(c.id);
+        const ControlNaming& n = names.at(c.id);
+        if (c.kind != ControlKind::Frame && !n.name.empty())
+            w->setAccessibleName(QString::fromStdString(n.name));
+        if (n.byCaption)
+            namedByCaption_.push_back(c.id);
+        if (n.label) {
+            if (auto* label = qobject_cast<QLabel*>(Control(*n.label)))
+                label->setBuddy(w);
+        }
+        // Inside its frame, so that it is announced under the frame's title.
+        if (n.frame) {
+            QWidget* frame = Control(*n.frame);
+            const QPoint at = frame->mapFrom(this, w->mapTo(this, QPoint(0, 0)));
+            const bool hidden = w->isHidden();
+            w->setParent(frame);
+            w->move(at);
+            w->setVisible(!hidden);
+        }
+        order.push_back(w);
+        // F1 on the control a help picture explains opens that help.
+        if (n.explains && !layout_.Find(*n.explains)->rules.helpContext)
+            helpPictureOf_[*n.explains] = c.id;
+    }
+    for (const auto& [id, text] : ButtonMnemonics(layout_)) {
+        auto* b = qobject_cast<QPushButton*>(Control(id));
+        if (!b)
+            continue;
+        if (b->icon().isNull()) {
+            if (b->text() != QString::fromStdString(text)) {
+                autoMnemonic_.insert(b);
+            }
+            b->setText(QString::fromStdString(text));
+        } else {
+            b->setShortcut(QKeySequence::mnemonic(QString::fromStdString(text)));
+        }
+    }
+    // Moving into a frame changes the focus chain: the layout's order again.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void AdaptiveDialog::ScaleIndicator(QWidget* button) {
+    if (!adaptation_.Rescales())
+        return;
+    if (!indicatorStyle_)
+        indicatorStyle_ = new ScaledIndicatorStyle(adaptation_.targetY, adaptation_.designY, this);
+    button->setStyle(indicatorStyle_);
 }
 
 QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
@@ -211,7 +287,6 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
                 b->setToolTip(!c.rules.statusLine.empty()
                                   ? QString::fromStdString(c.rules.statusLine)
                                   : QString(text).remove('&'));
-                b->setAccessibleName(text);
             } else {
                 b->setText(text);
             }
@@ -246,11 +321,14 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
         case ControlKind::MultiLineText: {
             auto* e = new QPlainTextEdit(this);
             e->setReadOnly(c.rules.readOnly);
+            if (c.rules.readOnly)
+                e->setFocusPolicy(Qt::ClickFocus);
             connect(e, &QPlainTextEdit::textChanged, this, [this, id] { OnEdited(id); });
             return e;
         }
         case ControlKind::Radio: {
             auto* r = new QRadioButton(text, this);
+            ScaleIndicator(r);
             QButtonGroup*& group = radioGroups_[c.radioGroup];
             if (!group) {
                 group = new QButtonGroup(this);
@@ -269,6 +347,7 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
         }
         case ControlKind::CheckBox: {
             auto* b = new QCheckBox(text, this);
+            ScaleIndicator(b);
             connect(b, &QCheckBox::clicked, this, [this, id] { OnClicked(id); });
             return b;
         }
@@ -290,7 +369,7 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
             return new QGroupBox(text, this);
         case ControlKind::StaticText:
         case ControlKind::Picture: {
-            auto* label = new ClickableLabel(this, [this, id] { OnClicked(id); });
+            auto* label = new ClickablePicture(this, [this, id] { OnClicked(id); });
             const std::string& name = !c.rules.bitmap.empty() ? c.rules.bitmap : c.rules.icon;
             const QPixmap picture = LoadPicture(QString::fromStdString(name));
             if (c.kind == ControlKind::Picture && !picture.isNull()) {
@@ -309,8 +388,10 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
                     label->setAlignment(Qt::AlignCenter);
                 }
             }
-            if (c.rules.helpContext)
+            if (c.rules.helpContext) {
                 label->setCursor(Qt::WhatsThisCursor);
+                label->SetClickable();
+            }
             return label;
         }
         case ControlKind::ScrollBar: {
@@ -353,7 +434,16 @@ QString AdaptiveDialog::ControlText(int id) const {
     if (auto* e = qobject_cast<QPlainTextEdit*>(w))
         return e->toPlainText();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        return b->text().isEmpty() ? b->accessibleName() : b->text();
+        // The text as the layout or the dialog gave it, without a mnemonic the layer chose.
+        const ControlLayout* c = layout_.Find(id);
+        const QString layoutText = c ? QString::fromStdString(c->text) : QString();
+        if (b->text().isEmpty())
+            return layoutText;
+        if (autoMnemonic_.contains(b)) {
+            const QString plain = QString(b->text()).remove('&');
+            return plain == QString(layoutText).remove('&') ? layoutText : plain;
+        }
+        return b->text();
     }
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->text();
@@ -372,7 +462,7 @@ void AdaptiveDialog::SetControlText(int id, const QString& text) {
         m->setPlainText(text);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (b->icon().isNull())
-            b->setText(text);
+            b->setText(WithMnemonicOf(b->text(), text));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(text);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -408,7 +498,7 @@ void AdaptiveDialog::PaintControl(int id, const QColor& text, const QColor& back
 
 QRect AdaptiveDialog::ControlRect(int id) const {
     const QWidget* w = Control(id);
-    return w ? w->geometry() : QRect();
+    return w ? QRect(w->mapTo(this, QPoint(0, 0)), w->size()) : QRect();
 }
 
 bool AdaptiveDialog::IsChecked(int id) const {
@@ -838,6 +928,8 @@ void AdaptiveDialog::OnClick(int id, std::function<void()> handler) {
         return;
     }
     clickHandlers_[id] = std::move(handler);
+    if (auto* picture = dynamic_cast<ClickablePicture*>(Control(id)))
+        picture->SetClickable();
 }
 
 void AdaptiveDialog::OnClickRun(int id, int dialogId) {
@@ -932,6 +1024,78 @@ void AdaptiveDialog::OnOk() {
         CloseWith(kResultOk);
 }
 
+void AdaptiveDialog::ResolveMnemonics() {
+    // A dialog placed inside this one brings its own mnemonics: a letter this one chose
+    // and another button of the window has is chosen again.
+    QSet<QString> used;
+    QList<QPushButton*> own;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        const QString key = b->shortcut().toString();
+        bool mine = false;
+        for (const auto& [id, c] : controls_)
+            mine = mine || c == b;
+        if (mine && autoMnemonic_.contains(b)) {
+            own << static_cast<QPushButton*>(b);
+        } else if (!key.isEmpty()) {
+            used.insert(key);
+        }
+    }
+    for (QPushButton* b : own) {
+        const QString key = b->shortcut().toString();
+        if (!used.contains(key)) {
+            used.insert(key);
+            continue;
+        }
+        QString plain = b->text().remove('&');
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            const QString candidate = QKeySequence::mnemonic("&" + QString(plain[i])).toString();
+            if (plain[i].isLetterOrNumber() && !used.contains(candidate)) {
+                plain.insert(i, '&');
+                b->setText(plain);
+                used.insert(b->shortcut().toString());
+                break;
+            }
+        }
+    }
+}
+
+void AdaptiveDialog::showEvent(QShowEvent* event) {
+    // Views a dialog put in place of a frame or an area are named by it, else by the
+    // dialog's title (a second one of a name numbered).
+    ResolveMnemonics();
+    for (const int id : namedByCaption_) {
+        if (Control(id)->accessibleName().isEmpty())
+            Control(id)->setAccessibleName(windowTitle());
+    }
+    QStringList viewNames;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->accessibleName().isEmpty() ||
+            !w->parentWidget() || qobject_cast<AdaptiveDialog*>(w->window()) != this)
+            continue;
+        bool control = false;
+        for (const auto& [id, c] : controls_)
+            control = control || (c->isAncestorOf(w) && !qobject_cast<QGroupBox*>(c));
+        if (control)
+            continue;
+        const QPoint centre = w->mapTo(this, w->rect().center());
+        QString name = windowTitle();
+        int smallest = std::numeric_limits<int>::max();
+        for (const ControlLayout& c : layout_.controls) {
+            const QRect r = ControlRect(c.id);
+            const bool holder = c.kind == ControlKind::Frame || c.kind == ControlKind::Area;
+            if (holder && r.contains(centre) && r.width() * r.height() < smallest &&
+                !SpokenText(c.text).empty()) {
+                smallest = r.width() * r.height();
+                name = QString::fromStdString(SpokenText(c.text));
+            }
+        }
+        const int same = static_cast<int>(std::count(viewNames.begin(), viewNames.end(), name));
+        viewNames.push_back(name);
+        w->setAccessibleName(same == 0 ? name : QString("%1 %2").arg(name).arg(same + 1));
+    }
+    QDialog::showEvent(event);
+}
+
 void AdaptiveDialog::reject() {
     if (CanClose())
         CloseWith(kResultCancel);
@@ -939,6 +1103,13 @@ void AdaptiveDialog::reject() {
 
 void AdaptiveDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        for (const auto& [id, picture] : helpPictureOf_) {
+            const QWidget* w = Control(id);
+            if (w && (w == focusWidget() || w->isAncestorOf(focusWidget()))) {
+                OnClicked(picture);
+                return;
+            }
+        }
         if (const int context = HelpContext()) {
             OpenHelpAt(context);
             return;

@@ -35,6 +35,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,7 @@
 #include "common/ui/message_box.h"
 
 class QButtonGroup;
+class QStyle;
 
 namespace ui {
 
@@ -225,6 +227,7 @@ class AdaptiveDialog : public QDialog {
 
     // Escape and the window's close command both come here.
     void reject() override;
+    void showEvent(QShowEvent* event) override;
     // Enter presses the focused button; elsewhere it presses the default button (1).
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -257,6 +260,10 @@ class AdaptiveDialog : public QDialog {
     [[nodiscard]] FieldType TypeOf(int id) const;
     [[nodiscard]] ControlLayout* MutableLayout(int id);
     void Build();
+    // Names, label buddies, frames as parents, and the help each control has under F1.
+    void Announce();
+    void ScaleIndicator(QWidget* button);
+    void ResolveMnemonics();
     QWidget* CreateControl(const ControlLayout& c);
     bool Refuse(int id, const RefusalMessage& message);
     [[nodiscard]] std::vector<QString> States() const;
@@ -266,6 +273,10 @@ class AdaptiveDialog : public QDialog {
     std::string layoutError_;
     Adaptation adaptation_;
     std::map<int, QWidget*> controls_;
+    std::map<int, int> helpPictureOf_;  // control -> the help picture that explains it
+    QStyle* indicatorStyle_ = nullptr;  // owned by the dialog
+    QSet<QObject*> autoMnemonic_;       // buttons whose mnemonic the layer chose
+    std::vector<int> namedByCaption_;   // named by the caption, which the dialog may set later
     std::map<int, QButtonGroup*> radioGroups_;
     std::vector<Binding> bindings_;
     std::map<int, std::function<void()>> clickHandlers_;

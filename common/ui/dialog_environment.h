@@ -3,6 +3,8 @@
 // program (tests set their own); read by AdaptiveDialog and the dialog helpers.
 #pragma once
 
+#include <QFont>
+
 #include <optional>
 #include <string>
 
@@ -25,6 +27,9 @@ struct DialogEnvironment {
 
 const DialogEnvironment& Environment();
 void SetEnvironment(const DialogEnvironment& environment);
+
+// The font of the dialogs as adapted now; message boxes over them use it too.
+QFont DialogFont(const Adaptation& adaptation);
 
 // The screen metrics adaptation uses now (the environment's, else the screen's).
 ScreenMetrics CurrentScreenMetrics();

@@ -1,5 +1,7 @@
 #include "common/ui/message_box.h"
 
+#include "common/ui/dialog_environment.h"
+
 #include <QMessageBox>
 
 namespace ui {
@@ -23,6 +25,11 @@ Answer ShowMessage(QWidget* parent, const QString& text, const QString& caption,
                    Icon icon) {
     QMessageBox box(parent);
     box.setObjectName(kMessageBoxName);
+    // Over dialogs enlarged for the screen, in their font.
+    const Adaptation adaptation =
+        ComputeAdaptation(Environment().adapt, Environment().variant, CurrentScreenMetrics());
+    if (adaptation.Rescales())
+        box.setFont(DialogFont(adaptation));
     box.setWindowTitle(caption.isEmpty() ? DefaultCaption(icon) : caption);
     box.setText(text);
     switch (icon) {

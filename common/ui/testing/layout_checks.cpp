@@ -33,10 +33,13 @@ void CheckEveryDialogAdapts(const DialogEnvironment& base) {
         bool adapt;
         int num, den;
     };
-    const QList<Screen> screens{{"640x480", {640, 480, false}, true, 20, 20},
-                                {"800x600", {800, 600, false}, true, 25, 20},
-                                {"1024x768 large fonts", {1024, 768, true}, true, 32, 28},
-                                {"no adaptation", {1920, 1080, false}, false, 1, 1}};
+    // One factor for both directions; with a task bar, the height it leaves less a title bar.
+    const QList<Screen> screens{
+        {"640x480", {640, 480, false}, true, 20, 20},
+        {"800x600", {800, 600, false}, true, 25, 20},
+        {"1024x768 large fonts", {1024, 768, true}, true, 32, 28},
+        {"1366x768 with a task bar", {1366, 768, false, 1366, 728}, true, 29, 20},
+        {"no adaptation", {1920, 1080, false}, false, 1, 1}};
     for (const Screen& screen : screens) {
         DialogEnvironment env = base;
         env.adapt = screen.adapt;

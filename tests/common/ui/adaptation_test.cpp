@@ -120,7 +120,7 @@ TEST(Adaptation, UnitsAndFontForEachScreen) {
          {1280, 1024, false},
          20,
          40,
-         42,
+         40,
          18,
          true,
          false,
@@ -161,23 +161,20 @@ TEST(Adaptation, PerKindRules) {
         {"640x480 field unchanged", true, {640, 480, false}, &edit, {100, 40, 70, 21}},
         {"640x480 picture unchanged", true, {640, 480, false}, &picture, {146, 270, 44, 40}},
         {"800x600 field x25/20", true, {800, 600, false}, &edit, {125, 50, 87, 26}},
-        {"800x600 picture moves only", true, {800, 600, false}, &picture, {182, 337, 44, 40}},
-        {"800x600 bitmap button moves only",
-         true,
-         {800, 600, false},
-         &bitmapButton,
-         {12, 12, 42, 42}},
-        {"800x600 control 1 moves only", true, {800, 600, false}, &ok, {12, 125, 70, 26}},
+        // Picture buttons grow with the text they stand beside.
+        {"800x600 picture scales", true, {800, 600, false}, &picture, {182, 337, 55, 50}},
+        {"800x600 bitmap button scales", true, {800, 600, false}, &bitmapButton, {12, 12, 52, 52}},
+        {"800x600 control 1 scales", true, {800, 600, false}, &ok, {12, 125, 87, 32}},
         {"800x600 grid scales", true, {800, 600, false}, &grid, {12, 50, 625, 287}},
         {"800x600 combo list height", true, {800, 600, false}, &combo, {12, 50, 100, 76}},
-        {"large fonts: picture shrinks, then moves",
+        {"large fonts: picture shrinks, then scales",
          true,
          {1024, 768, true},
          &picture,
-         {166, 308, 31, 33}},
+         {166, 308, 35, 37}},
         {"large fonts: field x32/28", true, {1024, 768, true}, &edit, {114, 45, 80, 24}},
-        {"large fonts: 1 does not shrink", true, {1024, 768, true}, &ok, {11, 114, 70, 26}},
-        {"large fonts: 998 shrinks", true, {1024, 768, true}, &help, {102, 114, 50, 21}},
+        {"large fonts: 1 does not shrink", true, {1024, 768, true}, &ok, {11, 114, 80, 29}},
+        {"large fonts: 998 shrinks", true, {1024, 768, true}, &help, {102, 114, 57, 24}},
         {"large fonts, adapt off: only pictures shrink",
          false,
          {1024, 768, true},
@@ -200,10 +197,10 @@ TEST(Adaptation, DialogAndColumnSizes) {
     const Adaptation same = ComputeAdaptation(true, AdaptVariant::Planning, {640, 480, false});
     EXPECT_EQ(AdaptDialogWidth(521, same), 521);
     EXPECT_EQ(AdaptColumnWidth(98, same), 98);
-    // An uneven screen: the column follows the vertical factor, as the grids always did.
+    // An uneven screen: one factor, the smaller, for the dialog and its columns alike.
     const Adaptation uneven = ComputeAdaptation(true, AdaptVariant::Planning, {1280, 768, false});
     EXPECT_EQ(AdaptColumnWidth(100, uneven), 160);
-    EXPECT_EQ(AdaptDialogWidth(100, uneven), 200);
+    EXPECT_EQ(AdaptDialogWidth(100, uneven), 160);
 }
 
 TEST(Adaptation, EcologyVariantHasNoComboRule) {

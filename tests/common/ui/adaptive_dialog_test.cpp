@@ -140,7 +140,7 @@ class DialogLayerTest : public ui::testing::WindowTest {
         QCOMPARE(d.size(), QSize(500, 375));
         QCOMPARE(d.Control(12)->geometry(), QRect(137, 31, 100, 22));
         QCOMPARE(d.Control(50)->geometry(),
-                 QRect(6, 312, 44, 40));  // picture button keeps its size
+                 QRect(6, 312, 55, 50));  // a picture button grows with the text
         QCOMPARE(d.Grid(32)->ColumnWidth(0), 75);
         QCOMPARE(d.font().pointSize(), 11);
 

@@ -23,6 +23,7 @@
 #include "common/ui/data_table.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "common/ui/testing/accessibility_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "ecology/window/dialog_list.h"
 #include "ecology/window/information_dialogs.h"
@@ -84,6 +85,16 @@ class ResourcesTest : public ui::testing::WindowTest {
                  QStringList{QString("misbound: dialog %1 has no control %2 to bind a flag to")
                                  .arg(biobench::kAboutDialog)
                                  .arg(MisboundDialog::kMissing)});
+    }
+
+    // Every dialog as a screen reader and the keyboard meet it, on a 1366 x 768 screen.
+    void everyDialogIsAccessible() {
+        ComputingFixture f;
+        const QStringList faults = ui::testing::EveryDialogsAccessibilityFaults(
+            biobench::EveryDialog(f.state), ui::Environment());
+        for (const QString& fault : faults)
+            qInfo("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults").arg(faults.size())));
     }
 
     void namedGridsPicturesAndHelpContextsExist() {

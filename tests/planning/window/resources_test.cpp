@@ -3,6 +3,8 @@
 // resources and the code name exist; every dialog adapts to the screens and shows its
 // texts in full. Also renders every dialog.
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,7 @@
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "common/ui/testing/accessibility_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "planning/window/dialog_list.h"
 #include "planning/window/save_scenario_dialog.h"
@@ -32,6 +35,18 @@ class MisboundDialog : public ui::AdaptiveDialog {
 
   private:
     std::string name_;
+};
+
+// The probe of the accessibility check: the name field of "Save scenario" left without
+// its name (and without the label that would give one).
+class UnnamedFieldDialog : public ui::AdaptiveDialog {
+  public:
+    UnnamedFieldDialog() : ui::AdaptiveDialog(workbench::SaveScenarioDialog::kDialogId) {
+        for (auto* label : findChildren<QLabel*>())
+            label->setBuddy(nullptr);
+        for (auto* field : findChildren<QLineEdit*>())
+            field->setAccessibleName({});
+    }
 };
 
 QString HelpPage() {
@@ -76,6 +91,29 @@ class ResourcesTest : public ui::testing::WindowTest {
                  QStringList{QString("misbound: dialog %1 has no control %2 to bind a text to")
                                  .arg(workbench::SaveScenarioDialog::kDialogId)
                                  .arg(MisboundDialog::kMissing)});
+    }
+
+    // Every dialog as a screen reader and the keyboard meet it, on a 1366 x 768 screen.
+    void everyDialogIsAccessible() {
+        workbench::testing::Fixture f;
+        const QStringList faults = ui::testing::EveryDialogsAccessibilityFaults(
+            workbench::EveryDialog(f.state), ui::Environment());
+        for (const QString& fault : faults)
+            qInfo("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults").arg(faults.size())));
+    }
+
+    // The check bites: a field left without a name is a fault, and the only one.
+    void anUnnamedFieldIsAnAccessibilityFault() {
+        workbench::testing::Fixture f;
+        const ui::DialogList probe{
+            {"unnamed", [] { return std::make_unique<UnnamedFieldDialog>(); }}};
+        const QStringList faults =
+            ui::testing::EveryDialogsAccessibilityFaults(probe, ui::Environment());
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.front().startsWith("unnamed, control_") &&
+                     faults.front().endsWith("takes the focus without a name"),
+                 qPrintable(faults.front()));
     }
 
     // F1 on every dialog and every help button opens a topic the help page has: the
