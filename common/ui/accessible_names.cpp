@@ -83,7 +83,10 @@ bool InTableRow(const std::vector<ControlLayout>& cs, std::size_t i) {
         const bool field = cs[k].kind == ControlKind::RealField ||
                            cs[k].kind == ControlKind::IntegerField ||
                            cs[k].kind == ControlKind::TextField;
-        if (k != i && field && cs[i].kind == cs[k].kind && RowsOverlap(cs[k].rect, cs[i].rect))
+        // Side by side: not two fields of two groups that happen to share a row.
+        const bool near = std::abs(cs[k].rect.x - cs[i].rect.x) <= 160;
+        if (k != i && field && near && cs[i].kind == cs[k].kind &&
+            RowsOverlap(cs[k].rect, cs[i].rect))
             return true;
     }
     return false;
