@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "common/core/file_io.h"
@@ -33,9 +35,13 @@ ModuleEntry LoadModuleEntry(const std::filesystem::path& path, const std::string
         return Failure(path.string() + " has no entry " + symbol);
     }
     // The module stays loaded even when refused: a library it brought may not unload.
-    const auto* header = static_cast<const ModuleEntryHeader*>(address);
-    if (header->magic != kModuleMagic)
+    // The magic is copied out byte by byte: an entry of an older build is a function, whose
+    // address need not be aligned for the record.
+    std::uint32_t magic = 0;
+    std::memcpy(&magic, address, sizeof magic);
+    if (magic != kModuleMagic)
         return Failure(path.string() + " is stale: its entry " + symbol + " carries no version");
+    const auto* header = static_cast<const ModuleEntryHeader*>(address);
     const std::string_view version = header->version != nullptr ? header->version : "";
     if (header->interface != kModuleInterface || version != core::kVersion) {
         return Failure(path.string() + " is stale: it is version " + std::string(version) +
