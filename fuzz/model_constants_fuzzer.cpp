@@ -1,8 +1,7 @@
-// Model-constants files (*.KVB), read from a file as the program reads them: the values
-// read are the input's first whole doubles; a complete file, written back, gives the
+// Model-constants files (*.KVB), read from a file as the program reads them: a file is
+// taken only whole (a short one changes no value); a complete file, written back, gives the
 // input's first 992 bytes, which read to the same values bit for bit. The predefined
-// cases are then computed with the values read (a short file's values too: the program
-// keeps them).
+// cases are then computed with the values the program then holds.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -33,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = fuzz::WriteScratch("input.KVB", std::span(data, size));
     EcoModelConstants constants;
     const ecology::ConstantsReadStatus status = ecology::ReadModelConstants(path, constants);
-    fuzz::Check(status.valuesRead == std::min(size / 8, EcoModelConstants::kValueCount),
-                "values read");
     fuzz::Check(status.ok == (size >= EcoModelConstants::kFileBytes), "complete read");
+    fuzz::Check(status.valuesRead == (status.ok ? EcoModelConstants::kValueCount : 0),
+                "values read");
+    fuzz::Check(status.ok || SameBits(constants, EcoModelConstants{}),
+                "a short file changes nothing");
     if (status.ok) {
         const auto out = fuzz::ScratchPath("output.KVB");
         fuzz::Check(static_cast<bool>(ecology::WriteModelConstants(out, constants)), "written");

@@ -1,8 +1,8 @@
 // RAM constants files (*.RAM), read both ways they are read: by the program from a file
 // (ReadRamConstants) and by the RAM library at load (core::DecodeRamConstants on the
-// bytes). Both take the same values; a complete file, written back, gives the input's
-// first 888 bytes, which read to the same values bit for bit. The library's
-// preparation and calculation then run on those values for the predefined cases.
+// bytes). Both take a file only whole, and then the same values; a complete file, written
+// back, gives the input's first 888 bytes, which read to the same values bit for bit. The
+// library's preparation and calculation then run on those values for the predefined cases.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -35,13 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = fuzz::WriteScratch("input.RAM", std::span(data, size));
     RamConstants constants;
     const ecology::ConstantsReadStatus status = ecology::ReadRamConstants(path, constants);
-    fuzz::Check(status.valuesRead == std::min(size / 8, RamConstants::kValueCount), "values read");
     fuzz::Check(status.ok == (size >= RamConstants::kFileBytes), "complete read");
+    fuzz::Check(status.valuesRead == (status.ok ? RamConstants::kValueCount : 0), "values read");
+    fuzz::Check(status.ok || SameBits(constants, RamConstants{}), "a short file changes nothing");
 
+    // The library, like the program, takes a file only whole.
     core::RamConstantValues library;
-    const std::size_t decoded = core::DecodeRamConstants(std::span(data, size), library);
-    fuzz::Check(decoded == status.valuesRead && SameBits(library, constants),
-                "the library reads the same values");
+    if (status.ok) {
+        const std::size_t decoded =
+            core::DecodeRamConstants(std::span(data, RamConstants::kFileBytes), library);
+        fuzz::Check(decoded == status.valuesRead, "the library decodes every value");
+    }
+    fuzz::Check(SameBits(library, constants), "the library reads the same values");
 
     if (status.ok) {
         const auto out = fuzz::ScratchPath("output.RAM");
