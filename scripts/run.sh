@@ -4,5 +4,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" >&2
+# The same build type as scripts/test.sh, so that the two share one build of build/.
+BUILD_TYPE=${BUILD_TYPE:-Release} "$root/scripts/build.sh" "$root/build" >&2
 exec "$root/build/bin/kavratrv" "$@"
