@@ -21,7 +21,7 @@ namespace cli {
 
 inline constexpr std::uint32_t kModuleMagic = 0x314d564b;  // "KVM1" in memory order
 // Raised whenever the type of a module's entry, or what the program hands it, changes.
-inline constexpr std::uint32_t kModuleInterface = 1;
+inline constexpr std::uint32_t kModuleInterface = 2;
 
 struct ModuleEntryHeader {
     std::uint32_t magic = 0;

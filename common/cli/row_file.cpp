@@ -22,10 +22,14 @@ bool RowFile::StartOver() {
     return true;
 }
 
-core::IoStatus RowFile::Finish() {
+core::IoStatus RowFile::WriteRest() {
     TakeReady();
     Flush(false);
-    if (status_)
+    return status_;
+}
+
+core::IoStatus RowFile::Finish() {
+    if (WriteRest())
         status_ =
             file_ != nullptr ? file_->Commit() : StandardOutputStatus(std::fflush(stdout) == 0);
     return status_;

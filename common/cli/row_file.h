@@ -46,8 +46,10 @@ class RowFile {
     // batch. False when a row is still missing or the file could not be written.
     [[nodiscard]] bool StartOver();
 
-    // Writes the rest (every row must be done) and puts the file in place (flushes
-    // standard output).
+    // Writes the rest (every row must be done), leaving the file to be put in place with
+    // others (core::FileSetWriter).
+    [[nodiscard]] core::IoStatus WriteRest();
+    // Writes the rest and puts the file in place (flushes standard output).
     [[nodiscard]] core::IoStatus Finish();
 
     [[nodiscard]] const core::IoStatus& Status() const { return status_; }

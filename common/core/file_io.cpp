@@ -348,9 +348,27 @@ IoStatus FileSetWriter::Add(const std::filesystem::path& path, std::string_view 
     failure_ = file->Open(path);
     if (failure_)
         failure_ = file->Write(bytes);
+    if (!failure_) {
+        files_.clear();  // their temporary files go
+        return failure_;
+    }
+    return Take(std::move(file));
+}
+
+IoStatus FileSetWriter::Add(std::unique_ptr<AtomicFileWriter> written) {
+    if (!failure_)
+        return failure_;
+    if (!written) {
+        failure_ = IoStatus::Failure("it is not open for writing");
+        files_.clear();
+        return failure_;
+    }
+    return Take(std::move(written));
+}
+
+IoStatus FileSetWriter::Take(std::unique_ptr<AtomicFileWriter> file) {
     // Flushed now, so that the renames of the commit follow one another closely.
-    if (failure_)
-        failure_ = file->Sync();
+    failure_ = file->Sync();
     if (!failure_) {
         files_.clear();  // their temporary files go
         return failure_;

@@ -121,9 +121,14 @@ class FileSetWriter {
     FileSetWriter& operator=(const FileSetWriter&) = delete;
 
     [[nodiscard]] IoStatus Add(const std::filesystem::path& path, std::string_view bytes);
+    // A file written in pieces (open, every piece written, not committed) joins the set;
+    // it is flushed now and renamed with the others.
+    [[nodiscard]] IoStatus Add(std::unique_ptr<AtomicFileWriter> written);
     [[nodiscard]] IoStatus Commit();
 
   private:
+    IoStatus Take(std::unique_ptr<AtomicFileWriter> file);
+
     std::vector<std::unique_ptr<AtomicFileWriter>> files_;
     IoStatus failure_ = IoStatus::Success();
 };

@@ -1,16 +1,12 @@
 #include "planning/headless/explore_chart_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
-#include <system_error>
 
-#include "common/cli/exit_status.h"
-#include "common/cli/module_loader.h"
 #include "planning/headless/explore_charts.h"
 #include "planning/headless/explore_outputs.h"
-#include "planning/headless/headless_session.h"
 
 namespace workbench {
 namespace {
@@ -20,21 +16,12 @@ namespace fs = std::filesystem;
 // The box chart shows at most this many samples (every k-th), enough to see the shape.
 constexpr std::size_t kMostScatteredSamples = 1500;
 
-// The charts and the texts and numbers they point to, which stay where they are.
-struct ChartSet {
-    std::vector<ExploreChart> charts;
-    std::deque<std::string> texts;
-    std::deque<std::vector<double>> numbers;
-    std::deque<std::vector<unsigned char>> marks;
-
-    const char* Text(std::string s) { return texts.emplace_back(std::move(s)).c_str(); }
-    const double* Numbers(std::vector<double> v) {
-        return numbers.emplace_back(std::move(v)).data();
-    }
-    const unsigned char* Marks(std::vector<unsigned char> v) {
-        return marks.emplace_back(std::move(v)).data();
-    }
-};
+const char* const* StrategyNames(ExploreChartSet& set, const engine::ExplorationPart& run) {
+    std::vector<const char*>& names = set.names.emplace_back();
+    for (const std::string& n : run.strategies)
+        names.push_back(n.c_str());
+    return names.data();
+}
 
 // A strategy's name as part of a file name: letters, digits, '-', '_' and '.' kept.
 std::string FileWord(const std::string& name) {
@@ -47,38 +34,44 @@ std::string FileWord(const std::string& name) {
     return word.empty() || word.front() == '.' ? "_" + word : word;
 }
 
-// Coverage against density of every box on the way, the chosen one marked.
-void AddTradeOff(ChartSet& set, const fs::path& dir, const std::string& strategy,
-                 const engine::Discovery& d) {
+}  // namespace
+
+void AddTradeOffChart(ExploreChartSet& set, const engine::ExplorationPart& run,
+                      const DiscoveredBoxes& boxes, const fs::path& dir, std::size_t j,
+                      std::size_t marked) {
+    const engine::Discovery& d = boxes.strategies[j];
+    const std::string& strategy = run.strategies[j];
     ExploreChart c;
     c.kind = kPointChart;
     c.file = set.Text((dir / ("tradeoff-" + FileWord(strategy) + ".png")).string());
-    const engine::DiscoveryBox& chosen = d.Chosen();
+    const engine::DiscoveryBox& shown = d.trajectory[marked];
     char figures[80];
-    std::snprintf(figures, sizeof figures, "chosen: coverage %.2f, density %.2f", chosen.coverage,
-                  chosen.density);
+    std::snprintf(figures, sizeof figures, "%s: coverage %.2f, density %.2f",
+                  marked == d.chosen ? "chosen" : "marked", shown.coverage, shown.density);
     c.title =
         set.Text("Where " + strategy + " ranks first: coverage against density of the " +
                  std::to_string(d.trajectory.size()) + " boxes of the discovery (" + figures + ")");
     c.xAxisTitle = "coverage (first places in the box / all first places)";
     c.axisTitle = "density (first places in the box / samples in it)";
     std::vector<double> values;
-    std::vector<unsigned char> marked;
+    std::vector<unsigned char> marks;
     for (std::size_t k = 0; k < d.trajectory.size(); ++k) {
         values.push_back(d.trajectory[k].coverage);
         values.push_back(d.trajectory[k].density);
-        marked.push_back(k == d.chosen ? 1 : 0);
+        marks.push_back(k == marked ? 1 : 0);
     }
-    c.count = static_cast<int>(marked.size());
+    c.count = static_cast<int>(marks.size());
     c.values = set.Numbers(std::move(values));
-    c.marked = set.Marks(std::move(marked));
+    c.marked = set.Marks(std::move(marks));
     c.plainName = "boxes on the way (peeled, then pasted)";
-    c.markedName = "chosen box (discovery.csv)";
+    c.markedName = marked == d.chosen ? "chosen box (discovery.csv)" : "marked box";
     c.joined = 1;
     c.xRange[1] = c.yRange[1] = 1.1;
     c.ticks = 12;
     set.charts.push_back(c);
 }
+
+namespace {
 
 // How narrow the box is along a variable: its share of the samples' range (of the
 // levels, for a level variable).
@@ -95,12 +88,14 @@ double KeptShare(const engine::ExplorationPart& run, const engine::DiscoveryBox&
     return span > 0 ? (box.high[v] - box.low[v]) / span : 1.0;
 }
 
-// The samples on the chosen box's two most restricted variables, its first places marked,
-// and the box. Level variables spread their samples a little around each level.
-void AddBoxChart(ChartSet& set, const engine::ExplorationPart& run, const DiscoveredBoxes& boxes,
-                 const fs::path& dir, std::size_t j) {
+}  // namespace
+
+// Level variables spread their samples a little around each level.
+void AddBoxChart(ExploreChartSet& set, const engine::ExplorationPart& run,
+                 const DiscoveredBoxes& boxes, const fs::path& dir, std::size_t j,
+                 std::size_t step) {
     const engine::Discovery& d = boxes.strategies[j];
-    const engine::DiscoveryBox& box = d.Chosen();
+    const engine::DiscoveryBox& box = d.trajectory[step];
     const engine::DiscoveryBox& whole = d.trajectory.front();
     std::array<std::size_t, engine::kSpaceVariables> order{};
     for (std::size_t v = 0; v < order.size(); ++v)
@@ -125,9 +120,12 @@ void AddBoxChart(ChartSet& set, const engine::ExplorationPart& run, const Discov
     c.file = set.Text((dir / ("box-" + FileWord(strategy) + ".png")).string());
     const std::size_t every =
         (boxes.points.size() + kMostScatteredSamples - 1) / kMostScatteredSamples;
-    c.title = set.Text("The box of " + strategy + " (discovery.csv) over " +
-                       (every > 1 ? "every " + std::to_string(every) + "th of the " : "the ") +
-                       std::to_string(boxes.points.size()) + " sampled futures");
+    c.title =
+        set.Text("The box of " + strategy +
+                 (step == d.chosen ? std::string(" (discovery.csv)")
+                                   : " (step " + std::to_string(step) + ")") +
+                 " over " + (every > 1 ? "every " + std::to_string(every) + "th of the " : "the ") +
+                 std::to_string(boxes.points.size()) + " sampled futures");
     c.xAxisTitle = engine::kSpaceVariableNames[xv].data();
     c.axisTitle = engine::kSpaceVariableNames[yv].data();
     std::vector<double> values;
@@ -155,74 +153,58 @@ void AddBoxChart(ChartSet& set, const engine::ExplorationPart& run, const Discov
     set.charts.push_back(c);
 }
 
-}  // namespace
+void AddResultChart(ExploreChartSet& set, const engine::ExplorationPart& run, const fs::path& dir,
+                    std::size_t index) {
+    ExploreChart c;
+    c.file = set.Text((dir / ("r" + std::to_string(index) + ".png")).string());
+    c.title = set.Text(ResultTitle(index) + " over " + std::to_string(run.samples) +
+                       " sampled futures (whiskers: minimum and maximum; box: 5th to 95th "
+                       "percentile; line: median)");
+    c.axisTitle = set.Text(ResultTitle(index));
+    std::vector<double> v;
+    for (std::size_t j = 0; j < run.strategies.size(); ++j) {
+        const engine::QuantileSketch& q = run.tally.Result(j, index).sketch;
+        for (double p : {0.0, 0.05, 0.5, 0.95, 1.0})
+            v.push_back(q.Quantile(p));
+    }
+    c.kind = kBoxPlotChart;
+    c.count = static_cast<int>(run.strategies.size());
+    c.names = StrategyNames(set, run);
+    c.values = set.Numbers(std::move(v));
+    set.charts.push_back(c);
+}
 
-int DrawExploreCharts(const engine::ExplorationPart& run, const DiscoveredBoxes& boxes,
-                      const fs::path& dir, const std::vector<std::size_t>& results, bool asked) {
-    ChartSet set;
-    std::vector<const char*> names;
-    for (const std::string& n : run.strategies)
-        names.push_back(n.c_str());
-    const int count = static_cast<int>(names.size());
-    for (std::size_t index : results) {
-        ExploreChart c;
-        c.file = set.Text((dir / ("r" + std::to_string(index) + ".png")).string());
-        c.title = set.Text(ResultTitle(index) + " over " + std::to_string(run.samples) +
-                           " sampled futures (whiskers: minimum and maximum; box: 5th to 95th "
-                           "percentile; line: median)");
-        c.axisTitle = set.Text(ResultTitle(index));
-        std::vector<double> v;
-        for (std::size_t j = 0; j < run.strategies.size(); ++j) {
-            const engine::QuantileSketch& q = run.tally.Result(j, index).sketch;
-            for (double p : {0.0, 0.05, 0.5, 0.95, 1.0})
-                v.push_back(q.Quantile(p));
-        }
-        c.kind = kBoxPlotChart;
-        c.count = count;
-        c.names = names.data();
-        c.values = set.Numbers(std::move(v));
-        set.charts.push_back(c);
-    }
-    if (!run.ranking.empty()) {
-        ExploreChart c;
-        c.file = set.Text((dir / "ranks_first.png").string());
-        c.title =
-            set.Text("Share of " + std::to_string(run.samples) +
-                     " sampled futures in which each strategy ranks first (" + run.ranking + ")");
-        c.axisTitle = "share of samples ranked first";
-        std::vector<double> v;
-        for (std::size_t j = 0; j < run.strategies.size(); ++j)
-            v.push_back(run.tally.FirstShare(j));
-        c.kind = kBarChart;
-        c.count = count;
-        c.names = names.data();
-        c.values = set.Numbers(std::move(v));
-        set.charts.push_back(c);
-    }
+void AddFirstPlacesChart(ExploreChartSet& set, const engine::ExplorationPart& run,
+                         const fs::path& dir) {
+    ExploreChart c;
+    c.file = set.Text((dir / "ranks_first.png").string());
+    c.title = set.Text("Share of " + std::to_string(run.samples) +
+                       " sampled futures in which each strategy ranks first (" + run.ranking + ")");
+    c.axisTitle = "share of samples ranked first";
+    std::vector<double> v;
+    for (std::size_t j = 0; j < run.strategies.size(); ++j)
+        v.push_back(run.tally.FirstShare(j));
+    c.kind = kBarChart;
+    c.count = static_cast<int>(run.strategies.size());
+    c.names = StrategyNames(set, run);
+    c.values = set.Numbers(std::move(v));
+    set.charts.push_back(c);
+}
+
+ExploreChartSet ExploreCharts(const engine::ExplorationPart& run, const DiscoveredBoxes& boxes,
+                              const fs::path& dir, const std::vector<std::size_t>& results) {
+    ExploreChartSet set;
+    for (std::size_t index : results)
+        AddResultChart(set, run, dir, index);
+    if (!run.ranking.empty())
+        AddFirstPlacesChart(set, run, dir);
     for (std::size_t j = 0; j < boxes.strategies.size(); ++j) {
         if (boxes.strategies[j].Chosen().hits == 0)
             continue;
-        AddTradeOff(set, dir, run.strategies[j], boxes.strategies[j]);
-        AddBoxChart(set, run, boxes, dir, j);
+        AddTradeOffChart(set, run, boxes, dir, j, boxes.strategies[j].chosen);
+        AddBoxChart(set, run, boxes, dir, j, boxes.strategies[j].chosen);
     }
-    if (set.charts.empty())
-        return cli::kExitOk;
-    const cli::ModuleEntry entry =
-        cli::LoadModuleEntryBesideProgram(kChartsModuleFile, kDrawChartsSymbol);
-    if (!entry) {
-        Complain("the charts were not drawn: " + entry.error);
-        return asked ? cli::kExitOutputFailed : cli::kExitOk;
-    }
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec)
-        return ReportOutputFailed(dir, ec.message());
-    char error[512] = {};
-    if (entry.As<DrawChartsFunction>()(set.charts.data(), static_cast<int>(set.charts.size()),
-                                       error, sizeof error) != 0) {
-        return ReportOutputFailed(dir, error);
-    }
-    return cli::kExitOk;
+    return set;
 }
 
 }  // namespace workbench

@@ -12,7 +12,7 @@ inline constexpr int kBoxPlotChart = 1;
 inline constexpr int kPointChart = 2;
 
 struct ExploreChart {
-    const char* file = nullptr;  // the PNG to write (written whole or not at all)
+    const char* file = nullptr;  // the PNG's name in the output folder
     const char* title = nullptr;
     const char* axisTitle = nullptr;  // the value axis; of a point chart the vertical one
     int kind = kBoxPlotChart;
@@ -36,10 +36,14 @@ struct ExploreChart {
     double rectangle[4] = {};
 };
 
-// The module's entry: draws every chart; 0 when all were written, otherwise non-zero with
-// a one-line reason in `error` (of `errorSize` bytes, terminated).
-using DrawChartsFunction = int(const ExploreChart* charts, int count, char* error,
-                               std::size_t errorSize);
+// Takes the PNG of chart `index` (the bytes are the drawer's, valid during the call);
+// non-zero refuses it, which ends the drawing.
+using ChartPngSink = int(void* context, int index, const unsigned char* bytes, std::size_t size);
+
+// The module's entry: draws every chart into `sink`; 0 when all were taken, otherwise
+// non-zero with a one-line reason in `error` (of `errorSize` bytes, terminated).
+using DrawChartsFunction = int(const ExploreChart* charts, int count, ChartPngSink* sink,
+                               void* context, char* error, std::size_t errorSize);
 
 inline constexpr const char* kChartsModuleFile = "kavratrv_charts.so";
 inline constexpr const char* kDrawChartsSymbol = "KavratrvDrawCharts";

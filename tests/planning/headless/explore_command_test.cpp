@@ -530,6 +530,67 @@ TEST(ExploreInterrupt, LeavesNoOutput) {
     }
 }
 
+#ifdef KAVRATRV_HAS_GUI
+// Every file of a folder by its path within it (temporary files too).
+std::map<std::string, std::string> FolderFiles(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), dir).string()] = ReadText(e.path());
+    }
+    return files;
+}
+
+// A run into the folder of an earlier one that fails (a chart cannot be put in place) or
+// is interrupted (Ctrl-C while the samples are written) leaves every earlier file as it
+// was: the folder's files are put in place as one set.
+TEST(ExploreFolder, FailedOrInterruptedRunLeavesTheEarlierFiles) {
+    enum class End { kFails, kInterrupted };
+    for (const End end : {End::kFails, End::kInterrupted}) {
+        SCOPED_TRACE(end == End::kFails ? "fails" : "interrupted");
+        const ScratchFolder scratch("explore-folder");
+        const fs::path& dir = scratch.Path();
+        const std::vector<std::string> args = {"--explore", "--strategies", "AUTONOM,EXAMPLE1",
+                                               "--rank-by", "r4",           "--samples-out",
+                                               "--out",     "out"};
+        std::vector<std::string> first = args;
+        first.insert(first.end(), {"--samples", "40", "--seed", "1"});
+        ASSERT_EQ(RunProgram(first, dir).status, 0);
+        std::map<std::string, std::string> earlier = FolderFiles(dir / "out");
+        ASSERT_TRUE(earlier.count("charts/ranks_first.png"));
+        ASSERT_TRUE(earlier.count("samples.csv"));
+        std::vector<std::string> second = args;
+        if (end == End::kFails) {
+            // The run's last picture cannot replace what now stands in its place.
+            fs::remove(dir / "out" / "charts" / "ranks_first.png");
+            fs::create_directory(dir / "out" / "charts" / "ranks_first.png");
+            earlier.erase("charts/ranks_first.png");
+            second.insert(second.end(), {"--samples", "50", "--seed", "2"});
+            const ProgramRun run = RunProgram(second, dir);
+            EXPECT_EQ(run.status, 1) << run.err;
+            EXPECT_NE(run.err.find("ranks_first.png"), std::string::npos) << run.err;
+        } else {
+            second.insert(second.end(), {"--samples", "1000000", "--jobs", "1"});
+            RunningProgram p(ProgramPath(), second, dir);
+            ASSERT_GT(p.Pid(), 0);
+            const auto samplesWritten = [&] {
+                std::error_code ec;
+                for (const auto& e : fs::directory_iterator(dir / "out", ec)) {
+                    if (e.path().filename().string().starts_with(".samples.csv.") &&
+                        e.file_size(ec) > 0)
+                        return true;
+                }
+                return false;
+            };
+            ASSERT_TRUE(test_support::WaitUntil(samplesWritten)) << p.ErrorSoFar();
+            ASSERT_EQ(kill(p.Pid(), SIGINT), 0);
+            EXPECT_EQ(p.Wait().status, 130);
+        }
+        EXPECT_TRUE(FolderFiles(dir / "out") == earlier) << "an earlier file was changed";
+    }
+}
+#endif
+
 // More samples than --samples-out holds at once: the batches give the same figures as
 // one run, and every row in sample order.
 TEST_F(ExploreCommand, SamplesOutOverManyBatches) {
