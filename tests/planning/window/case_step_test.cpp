@@ -226,6 +226,29 @@ class CaseStepTest : public ui::testing::WindowTest {
         QCOMPARE(seen.text, QString("Do you really want to remove case ULAST?"));
     }
 
+    // A cell shows the case FindCaseFor finds for its pair: names that differ only in
+    // letter case are one name, at both ends of the folded range ('a' and 'z') too.
+    void casesAreFoundByTheirPairsInAnyLetterCase() {
+        const struct {
+            const char* created;
+            const char* renamed;  // the scenario's name when the table is built
+        } names[] = {{"HAZE", "haze"}, {"zone", "ZONE"}, {"Baz", "bAZ"}, {"AZ", "az"}};
+        EngineFixture f;
+        for (const auto& n : names) {
+            auto s = std::make_unique<planning::Scenario>(n.created, "");
+            QVERIFY2(f.objects.AddScenario(s), n.created);
+            const std::string name = std::string("C-") + n.created;
+            QVERIFY2(f.objects.CreateCase(name, "", n.created, "EXAMPLE1"), n.created);
+            f.objects.FindScenario(n.created)->SetName(n.renamed);
+        }
+        CaseTableDialog d(f.state);
+        ShowAndWait(d);
+        for (const auto& n : names) {
+            QVERIFY2(f.objects.FindCaseFor(n.renamed, "EXAMPLE1"), n.renamed);
+            QVERIFY2(Cell(d, f, "EXAMPLE1", n.renamed) == std::string("C-") + n.created, n.renamed);
+        }
+    }
+
     void evaluateAndRemoveRefusals() {
         EngineFixture f;
         CaseTableDialog d(f.state);

@@ -338,6 +338,29 @@ class ModelValuesDialogsTest : public ui::testing::WindowTest {
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    // An opened file brings in its working copies: set 0 of its technical coefficients
+    // (not set 1, nor working values edited before) and its investment tables.
+    void openedFileBringsInItsWorkingCopies() {
+        Fixture f;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("OTHER.VAL");
+        engine::ModelValues other;
+        other.technical[0][5][0] = 0.0625;
+        other.primaryInput[0][0][0] = 0.25;
+        other.technical[1][5][0] = 0.03125;
+        other.investments.environmentalCosts[0] = 123;
+        QVERIFY(!engine::SaveModelValues(other, file.toStdString()).Failed());
+        f.values.working.a[5][0] = 0.5;
+        engine_ui::ModelValuesDialog d(f.values, f.calculator, f.objects);
+        ShowAndWait(d);
+        OnNextModal([file](QWidget* w) { AcceptFileDialog(w, file); });
+        Click(d, engine_ui::ModelValuesDialog::kOpen);
+        QVERIFY(f.values.technical == other.technical);
+        QVERIFY(f.values.working == other.TechnicalSet(0));
+        QVERIFY(f.values.workingInvestments == other.investments);
+        Click(d, 1);
+    }
+
     void calibration() {
         Fixture f;
         planning::CalibrationParameters p;

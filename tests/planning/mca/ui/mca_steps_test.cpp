@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 #include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
@@ -655,6 +656,50 @@ class McaStepsTest : public ui::testing::WindowTest {
             Click(d, 1);
             QVERIFY2(!d.isVisible(), row.name);
             QVERIFY2(f.Node("RI").LocalWeight == before, row.name);
+        }
+    }
+
+    // Saved weights are no change: after Save (or Yes to the question on moving to
+    // another objective) neither a move nor OK asks again, and the model keeps what was
+    // saved.
+    void stepFourSavedWeightsAreNoChange() {
+        using W = mca_ui::WeightsDialog;
+        struct Row {
+            const char* name;
+            int grid;
+            bool savedByMoving;  // Yes to the question a move asks, instead of Save
+        };
+        const QList<Row> rows{
+            {"criteria saved", W::kCriteria, false},
+            {"classes saved", W::kClasses, false},
+            {"objectives saved", W::kObjectives, false},
+            {"criteria saved on moving", W::kCriteria, true},
+        };
+        for (const Row& row : rows) {
+            Fixture f;
+            W d(f.context);
+            ShowAndWait(d);
+            ui::DataTable& grid = *d.Grid(row.grid);
+            EditCell(grid, 0, 1, "7");
+            const int page = row.grid - W::kObjectives;
+            if (row.savedByMoving) {
+                AnswerNextMessageBox(ui::Answer::Yes);
+                ClickCell(*d.Grid(W::kObjectives), 1, 1);
+            } else {
+                Click(d, W::kSave);
+            }
+            QVERIFY2(!d.PageModified(page), row.name);
+            const auto weights = [&f] {
+                std::vector<double> all(f.model.Weights.begin(), f.model.Weights.end());
+                for (int i = 0; i < f.model.Nodes.Count(); ++i)
+                    all.push_back(f.model.Nodes.At(i)->LocalWeight);
+                return all;
+            };
+            const std::vector<double> saved = weights();
+            ClickCell(*d.Grid(W::kObjectives), row.savedByMoving ? 0 : 1, 1);
+            Click(d, 1);
+            QVERIFY2(!d.isVisible(), row.name);
+            QVERIFY2(weights() == saved, row.name);
         }
     }
 
