@@ -8,6 +8,7 @@
 #include "common/charts/ui/chart_window.h"
 #include "common/cli/results_csv.h"
 #include "common/core/profile_file.h"
+#include "common/ui/dialog_environment.h"
 #include "common/ui/quiet_runtime_folder.h"
 #include "ecology/results/analysis_report.h"
 #include "ecology/results/case_pair.h"
@@ -31,6 +32,12 @@ class OffscreenApplication {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             app_ = std::make_unique<QApplication>(argc_, argv_);
         }
+        // The views and charts drawn here are the window program's, at the design size:
+        // its dialog font, not the planning program's wider one that cuts their texts.
+        ui::DialogEnvironment environment = ui::Environment();
+        environment.variant = ui::AdaptVariant::Ecology;
+        environment.adapt = false;
+        ui::SetEnvironment(environment);
     }
 
   private:

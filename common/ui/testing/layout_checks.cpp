@@ -7,9 +7,11 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <QDir>
@@ -26,25 +28,94 @@
 
 namespace ui::testing {
 
-void CheckEveryDialogAdapts(const DialogEnvironment& base) {
-    struct Screen {
-        const char* name;
-        ScreenMetrics metrics;
-        bool adapt;
-        int num, den;
-    };
-    // One factor for both directions; with a task bar, the height it leaves less a title bar.
-    const QList<Screen> screens{
+namespace {
+
+struct Screen {
+    const char* name;
+    ScreenMetrics metrics;
+    bool adapt;
+    int num, den;
+};
+
+// One factor for both directions; with a task bar, the height it leaves less a title bar.
+const QList<Screen>& Screens() {
+    static const QList<Screen> screens{
         {"640x480", {640, 480, false}, true, 20, 20},
         {"800x600", {800, 600, false}, true, 25, 20},
         {"1024x768 large fonts", {1024, 768, true}, true, 32, 28},
         {"1366x768 with a task bar", {1366, 768, false, 1366, 728}, true, 29, 20},
+        {"1920x1080", {1920, 1080, false}, true, 45, 20},
         {"no adaptation", {1920, 1080, false}, false, 1, 1}};
-    for (const Screen& screen : screens) {
-        DialogEnvironment env = base;
-        env.adapt = screen.adapt;
-        env.screen = screen.metrics;
-        SetEnvironment(env);
+    return screens;
+}
+
+void UseScreen(const DialogEnvironment& base, const Screen& screen) {
+    DialogEnvironment env = base;
+    env.adapt = screen.adapt;
+    env.screen = screen.metrics;
+    SetEnvironment(env);
+}
+
+// The width a push button draws its text in: inside its frame (and default indicator).
+int ButtonTextWidth(QAbstractButton& b) {
+    QStyleOptionButton option;
+    option.initFrom(&b);
+    option.text = b.text();
+    if (auto* push = qobject_cast<QPushButton*>(&b);
+        push && (push->autoDefault() || push->isDefault()))
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    return b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b).width();
+}
+
+void CheckTextsOf(AdaptiveDialog& d, const QString& place) {
+    for (const ControlLayout& c : d.Layout().controls) {
+        const QString where = QString("%1, control %2").arg(place).arg(c.id);
+        QWidget* w = d.Control(c.id);
+        const QFontMetrics fm(w->font());
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            // Radios and check boxes need their indicator beside the text: the style's own
+            // size for the control says what it takes. A push button draws its text inside
+            // its frame and margins.
+            const bool indicator = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+            const int needed = indicator ? b->sizeHint().width()
+                                         : fm.horizontalAdvance(QString(b->text()).remove('&'));
+            const int room = indicator ? w->width() : ButtonTextWidth(*b);
+            QVERIFY2(
+                needed <= room,
+                qPrintable(
+                    where +
+                    QString(" text \"%1\" cut (%2 of %3)").arg(b->text()).arg(room).arg(needed)));
+        }
+        // A picture button's tip names what it does, not only its mnemonic letter.
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())
+            QVERIFY2(b->toolTip().size() > 1, qPrintable(where + " tip: " + b->toolTip()));
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            QVERIFY2(fm.horizontalAdvance(g->title()) + 8 <= w->width(),
+                     qPrintable(where + " title cut: " + g->title()));
+        }
+        if (auto* l = qobject_cast<QLabel*>(w);
+            l && l->pixmap().isNull() && !l->text().isEmpty() && !l->wordWrap()) {
+            QVERIFY2(fm.horizontalAdvance(l->text()) <= w->width(),
+                     qPrintable(where + " label cut: " + l->text()));
+        }
+        if (auto* grid = qobject_cast<DataTable*>(w)) {
+            const QFontMetrics head(grid->horizontalHeader()->font());
+            for (int col = 0; col < grid->ColumnCount(); ++col) {
+                if (grid->isColumnHidden(col))
+                    continue;
+                const QString title = grid->horizontalHeaderItem(col)->text();
+                QVERIFY2(head.horizontalAdvance(title) + 4 <= grid->ColumnWidth(col),
+                         qPrintable(where + " column title cut: " + title));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CheckEveryDialogAdapts(const DialogEnvironment& base) {
+    for (const Screen& screen : Screens()) {
+        UseScreen(base, screen);
         for (const int n : DialogLayoutNumbers()) {
             AdaptiveDialog d(n);
             const QString where = QString("%1, dialog %2").arg(screen.name).arg(n);
@@ -60,47 +131,21 @@ void CheckEveryDialogAdapts(const DialogEnvironment& base) {
     SetEnvironment(base);
 }
 
-void CheckTextsFitTheirControls() {
-    for (const int n : DialogLayoutNumbers()) {
-        AdaptiveDialog d(n);
-        for (const ControlLayout& c : d.Layout().controls) {
-            const QString where = QString("dialog %1, control %2").arg(n).arg(c.id);
-            QWidget* w = d.Control(c.id);
-            const QFontMetrics fm(w->font());
-            // Radios and check boxes need their indicator beside the text: the style's own
-            // size for the control says what it takes.
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
-                const int needed = (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
-                                       ? b->sizeHint().width()
-                                       : fm.horizontalAdvance(QString(b->text()).remove('&')) + 6;
-                QVERIFY2(needed <= w->width(),
-                         qPrintable(where +
-                                    QString(" text cut (%1 of %2)").arg(w->width()).arg(needed)));
-            }
-            // A picture button's tip names what it does, not only its mnemonic letter.
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())
-                QVERIFY2(b->toolTip().size() > 1, qPrintable(where + " tip: " + b->toolTip()));
-            if (auto* g = qobject_cast<QGroupBox*>(w)) {
-                QVERIFY2(fm.horizontalAdvance(g->title()) + 8 <= w->width(),
-                         qPrintable(where + " title cut"));
-            }
-            if (auto* l = qobject_cast<QLabel*>(w);
-                l && l->pixmap().isNull() && !l->text().isEmpty() && !l->wordWrap()) {
-                QVERIFY2(fm.horizontalAdvance(l->text()) <= w->width(),
-                         qPrintable(where + " label cut"));
-            }
-            if (auto* grid = qobject_cast<DataTable*>(w)) {
-                const QFontMetrics head(grid->horizontalHeader()->font());
-                for (int col = 0; col < grid->ColumnCount(); ++col) {
-                    if (grid->isColumnHidden(col))
-                        continue;
-                    const QString title = grid->horizontalHeaderItem(col)->text();
-                    QVERIFY2(head.horizontalAdvance(title) + 4 <= grid->ColumnWidth(col),
-                             qPrintable(where + " column title cut: " + title));
-                }
-            }
+void CheckTextsFitTheirControls(const DialogEnvironment& base, bool adaptedToo) {
+    for (const Screen& screen : Screens()) {
+        if (!adaptedToo && screen.adapt)
+            continue;
+        UseScreen(base, screen);
+        for (const int n : DialogLayoutNumbers()) {
+            AdaptiveDialog d(n);
+            CheckTextsOf(d, QString("%1, dialog %2").arg(screen.name).arg(n));
+            if (QTest::currentTestFailed())
+                break;
         }
+        if (QTest::currentTestFailed())
+            break;
     }
+    SetEnvironment(base);
 }
 
 QStringList DialogListFaults(const DialogList& list) {

@@ -16,7 +16,11 @@ namespace ui::testing {
 
 // `base` gives the variant (and the rest of the environment) the program runs with.
 void CheckEveryDialogAdapts(const DialogEnvironment& base);
-void CheckTextsFitTheirControls();
+// Every caption of a button (inside the style's frame and margins), radio, check box and
+// frame, every label and every grid column title shown in full, and every picture button
+// with a tip: without adaptation and, with `adaptedToo`, at each screen the dialogs adapt
+// to (the dialog font's sizes round differently from the controls').
+void CheckTextsFitTheirControls(const DialogEnvironment& base, bool adaptedToo);
 // Every text of the resources (layouts, grid configurations, string tables, named
 // texts) is free of a doubled apostrophe, the old resource escaping copied literally;
 // every field message of a layout carries its caption, so that no refusal box is

@@ -217,10 +217,12 @@ class ResourcesTest : public ui::testing::WindowTest {
     // stays inside the dialog.
     void everyDialogAdapts() { ui::testing::CheckEveryDialogAdapts(ui::Environment()); }
 
-    // At the designed size every caption of a button, radio, check box and frame,
-    // every label and every grid column title is shown in full, and every picture
-    // button has a tip.
-    void textsFitTheirControls() { ui::testing::CheckTextsFitTheirControls(); }
+    // At the designed size and at every screen the dialogs adapt to, every caption of a
+    // button, radio, check box and frame, every label and every grid column title is
+    // shown in full, and every picture button has a tip.
+    void textsFitTheirControls() {
+        ui::testing::CheckTextsFitTheirControls(ui::Environment(), true);
+    }
     void messageTexts() { ui::testing::CheckMessageTexts(); }
     void numberFieldsRequired() { ui::testing::CheckNumberFieldsRequired(); }
 

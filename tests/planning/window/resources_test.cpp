@@ -153,7 +153,7 @@ class ResourcesTest : public ui::testing::WindowTest {
     // column title is shown in full, and every picture button has a tip.
     void textsFitTheirControls() {
         ui::SetEnvironment({});
-        ui::testing::CheckTextsFitTheirControls();
+        ui::testing::CheckTextsFitTheirControls(ui::Environment(), false);
     }
 
     // Renders every dialog of the list into KAVRA_SCREENSHOT_DIR when it is set
