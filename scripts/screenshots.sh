@@ -7,7 +7,7 @@
 # build tree is BUILD_DIR (default build), built first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-tests='^(kavratrv|kavrabio)_resources_test$'
+tests='^(kavratrv|kavrabio)_resources_test([.]|$)'
 if [ "${1:-}" = "--docs" ]; then
   tests='.'
   shift

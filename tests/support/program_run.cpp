@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
@@ -133,6 +134,28 @@ ProgramRun RunProgram(const fs::path& program, const std::vector<std::string>& a
                       const fs::path& workDir) {
     RunningProgram running(program, args, workDir);
     return running.Wait();
+}
+
+bool RefusedInOneLine(const ProgramRun& run) {
+    return run.status == 2 && run.out.empty() &&
+           std::count(run.err.begin(), run.err.end(), '\n') == 1 && run.err.back() == '\n';
+}
+
+std::string RunsNotRefused(const fs::path& program,
+                           const std::vector<std::vector<std::string>>& calls,
+                           const fs::path& workDir) {
+    std::string faults;
+    for (const std::vector<std::string>& args : calls) {
+        const ProgramRun run = RunProgram(program, args, workDir);
+        if (RefusedInOneLine(run))
+            continue;
+        faults += "[";
+        for (const std::string& a : args)
+            faults += (&a == &args.front() ? "" : " ") + a;
+        faults += "]: status " + std::to_string(run.status) + ", " +
+                  std::to_string(run.out.size()) + " bytes out, error \"" + run.err + "\"\n";
+    }
+    return faults;
 }
 
 bool WaitUntil(const std::function<bool()>& reached, std::chrono::milliseconds limit) {

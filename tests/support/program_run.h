@@ -54,6 +54,17 @@ class RunningProgram {
 ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                       const std::filesystem::path& workDir = {});
 
+// True when the run was refused as a mistake: exit status 2, nothing on standard output
+// and one line on standard error.
+[[nodiscard]] bool RefusedInOneLine(const ProgramRun& run);
+
+// Runs `program` in `workDir` once per argument list, each of which it should refuse in
+// one line. Returns a line per run it did not refuse so (its arguments, status and
+// standard error), so that a failing test names them all; empty when it refused all.
+[[nodiscard]] std::string RunsNotRefused(const std::filesystem::path& program,
+                                         const std::vector<std::vector<std::string>>& calls,
+                                         const std::filesystem::path& workDir);
+
 // Asks `reached` every few milliseconds until it answers true or `limit` has passed;
 // returns its last answer. For waiting on a child's progress (a file, a state) instead
 // of sleeping for a time that is too long on a fast machine and too short on a slow one.

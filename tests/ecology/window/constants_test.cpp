@@ -14,6 +14,7 @@
 #include "ecology/model/eco_model_constants.h"
 #include "ecology/window/constants_dialog.h"
 #include "ecology/window/constants_editors.h"
+#include "tests/ecology/window/constants_file_testing.h"
 #include "tests/ecology/window/window_test_support.h"
 
 using namespace ui::testing;
@@ -38,20 +39,6 @@ ecology::EcoModelConstants Awkward() {
     c.CPT = 2000.000001;
     return c;
 }
-
-struct ConstantsFixture : Fixture {
-    ConstantsFixture() {
-        for (ecology::EcoCase& c : definitions.Cases().Items())
-            c.SetComputed(true);
-    }
-    [[nodiscard]] bool AnyComputed() const {
-        for (const ecology::EcoCase& c : definitions.Cases().Items()) {
-            if (c.IsComputed())
-                return true;
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -192,7 +179,7 @@ class ConstantsTest : public ui::testing::WindowTest {
         QVERIFY(WriteAll(shortFile, bytes.left(100 * 8)));
 
         {  // A complete file.
-            ConstantsFixture f;
+            ComputedCasesFixture f;
             ConstantsDialog d(f.state);
             ShowAndWait(d);
             ChooseFile(good);
@@ -206,7 +193,7 @@ class ConstantsTest : public ui::testing::WindowTest {
         QVERIFY(WriteAll(garbage, QByteArray("\x12\x34garbage", 9)));
         for (const QString& damaged : {shortFile, garbage}) {
             qInfo("file: %s", qPrintable(damaged));
-            ConstantsFixture f;
+            ComputedCasesFixture f;
             f.setup.model.HYF = 5;  // index 81: within the 100 values of the short file
             f.setup.model.CPT = 7;  // index 108: beyond them
             const ecology::EcoModelConstants before = f.setup.model;
@@ -224,7 +211,7 @@ class ConstantsTest : public ui::testing::WindowTest {
             QVERIFY(f.AnyComputed());
         }
         {  // A cancelled file dialog does nothing.
-            ConstantsFixture f;
+            ComputedCasesFixture f;
             ConstantsDialog d(f.state);
             ShowAndWait(d);
             ChooseFile({});
@@ -236,34 +223,11 @@ class ConstantsTest : public ui::testing::WindowTest {
     // The cases are marked not computed on OK, and on any close after an editor's OK;
     // closing without either keeps them.
     void closingMarksTheCasesWhenTheConstantsMayHaveChanged() {
-        struct Row {
-            const char* name;
-            bool editorOk;
-            bool closeWithOk;
-            bool invalidated;
-        };
-        const QList<Row> rows{{"OK", false, true, true},
-                              {"closed after an editor's OK", true, false, true},
-                              {"closed, editor cancelled", false, false, false}};
-        for (const Row& row : rows) {
-            ConstantsFixture f;
-            ConstantsDialog d(f.state);
-            ShowAndWait(d);
-            ExpectModal<EconomyEditor>(
-                [ok = row.editorOk](EconomyEditor& e) { Click(e, ok ? 1 : 2); });
-            Click(d, ConstantsDialog::kEconomy);
-            if (row.closeWithOk) {
-                Click(d, 1);
-            } else {
-                d.close();
-            }
-            QVERIFY2(!d.isVisible(), row.name);
-            QVERIFY2(f.AnyComputed() == !row.invalidated, row.name);
-        }
+        CheckClosingMarksTheCases<ConstantsDialog, EconomyEditor>(ConstantsDialog::kEconomy);
     }
 
     void aFailedSaveIsReportedAndKeepsTheEarlierFile() {
-        ConstantsFixture f;
+        ComputedCasesFixture f;
         QTemporaryDir dir;
         const QString path = dir.filePath("earlier.KVB");
         QVERIFY(WriteAll(path, "earlier"));

@@ -24,6 +24,7 @@
 #include "ecology/window/ram_input_dialog.h"
 #include "ecology/window/ram_table_editors.h"
 #include "tests/ecology/model/ram_library_for_tests.h"
+#include "tests/ecology/window/constants_file_testing.h"
 #include "tests/ecology/window/window_test_support.h"
 
 using namespace ui::testing;
@@ -62,20 +63,6 @@ ecology::RamConstants Awkward() {
     c.PopulationParameters[0].c_adult = 0.90151234;
     return c;
 }
-
-struct RamFixture : Fixture {
-    RamFixture() {
-        for (ecology::EcoCase& c : definitions.Cases().Items())
-            c.SetComputed(true);
-    }
-    [[nodiscard]] bool AnyComputed() const {
-        for (const ecology::EcoCase& c : definitions.Cases().Items()) {
-            if (c.IsComputed())
-                return true;
-        }
-        return false;
-    }
-};
 
 double DoubleAt(const QByteArray& bytes, int index) {
     double value = 0;
@@ -348,7 +335,7 @@ class RamInputTest : public ui::testing::WindowTest {
         QVERIFY(WriteAll(shortFile, ReadAll(good).left(400)));
 
         {  // A complete file.
-            RamFixture f;
+            ComputedCasesFixture f;
             RamInputDialog d(f.state);
             ShowAndWait(d);
             ChooseFile(good);
@@ -362,7 +349,7 @@ class RamInputTest : public ui::testing::WindowTest {
         QVERIFY(WriteAll(garbage, QByteArray("\x12\x34garbage", 9)));
         for (const QString& damaged : {shortFile, garbage}) {
             qInfo("file: %s", qPrintable(damaged));
-            RamFixture f;
+            ComputedCasesFixture f;
             const ecology::RamConstants before = f.setup.ram;
             RamInputDialog d(f.state);
             ShowAndWait(d);
@@ -377,7 +364,7 @@ class RamInputTest : public ui::testing::WindowTest {
             QVERIFY(f.AnyComputed());
         }
         {  // A cancelled file dialog does nothing.
-            RamFixture f;
+            ComputedCasesFixture f;
             RamInputDialog d(f.state);
             ShowAndWait(d);
             ChooseFile({});
@@ -390,36 +377,14 @@ class RamInputTest : public ui::testing::WindowTest {
     // The cases are marked not computed on OK, and on any close after a table's OK;
     // closing without either keeps them.
     void closingMarksTheCasesWhenTheConstantsMayHaveChanged() {
-        struct Row {
-            const char* name;
-            bool tableOk;
-            bool closeWithOk;
-            bool invalidated;
-        };
-        const QList<Row> rows{{"OK", false, true, true},
-                              {"closed after a table's OK", true, false, true},
-                              {"closed, table cancelled", false, false, false}};
-        for (const Row& row : rows) {
-            RamFixture f;
-            RamInputDialog d(f.state);
-            ShowAndWait(d);
-            ExpectModal<PopulationParametersDialog>(
-                [ok = row.tableOk](PopulationParametersDialog& e) { Click(e, ok ? 1 : 2); });
-            Click(d, RamInputDialog::kPopulation);
-            if (row.closeWithOk) {
-                Click(d, 1);
-            } else {
-                d.close();
-            }
-            QVERIFY2(!d.isVisible(), row.name);
-            QVERIFY2(f.AnyComputed() == !row.invalidated, row.name);
-        }
+        CheckClosingMarksTheCases<RamInputDialog, PopulationParametersDialog>(
+            RamInputDialog::kPopulation);
     }
 
     // A changed base intensity reaches the next analysis; a changed population
     // parameter does not (the library keeps the copy it loaded).
     void onlyTheBaseIntensitiesReachTheResults() {
-        RamFixture f;
+        ComputedCasesFixture f;
         const ecology::EcoComputation computation(f.setup.model, f.setup.ram,
                                                   ecology::testing::BuiltRamLibrary().Function());
         QVERIFY(computation.Ram() == f.setup.ram);
@@ -457,7 +422,7 @@ class RamInputTest : public ui::testing::WindowTest {
     }
 
     void savingTheDefaultsAndAFailedSave() {
-        RamFixture f;
+        ComputedCasesFixture f;
         QTemporaryDir dir;
         RamInputDialog d(f.state);
         ShowAndWait(d);
@@ -498,7 +463,7 @@ class RamInputTest : public ui::testing::WindowTest {
         if (!lockedFolder.Holds())
             QSKIP("no read-only folder can be made here");
         const QString locked = dir.filePath("locked");
-        RamFixture f;
+        ComputedCasesFixture f;
         RamInputDialog d(f.state);
         ShowAndWait(d);
         SeenMessage seen;

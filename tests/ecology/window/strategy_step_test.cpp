@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QListWidget>
+#include <QMap>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
@@ -96,60 +97,107 @@ class StrategyStepTest : public ui::testing::WindowTest {
         QVERIFY(Visible(d, D::kPermitMarker));
     }
 
-    // Every check box moves its marker or marker pair at once; the fields their marker.
+    // Every marker on the map follows one control, found by using the controls rather
+    // than written down again: a check box shows its markers while checked and, where the
+    // measure moves something, hides the old places, which show the same pictures; a
+    // response shows one marker (and hides the one before); a percentage one marker while
+    // above 0. Each marker over the map answers to exactly one control, which is
+    // named as the marker is.
     void everyMarkerFollowsItsControl() {
-        struct Row {
-            int control;
-            QList<int> shown;
-            QList<int> hidden;
-        };
-        const QList<Row> rows{
-            {D::kMarinePark, {D::kMarineParkMarker}, {}},
-            {D::kReallocateFishing,
-             {D::kFishMarkerA, D::kFishMarkerB},
-             {D::kFishOldMarkerA, D::kFishOldMarkerB}},
-            {D::kShipRoute, {D::kRouteMarker}, {D::kRouteOldMarker}},
-            {D::kSurveillance, {D::kSurveillanceMarker}, {}},
-            {D::kAntiFouling, {D::kAntiFoulingMarker}, {}},
-            {D::kHarbourSanitation, {D::kHarbourMarker}, {}},
-            {D::kBilgewater, {D::kBilgewaterMarker}, {}},
-            {D::kReallocateSand,
-             {D::kSandMarkerA, D::kSandMarkerB},
-             {D::kSandOldMarkerA, D::kSandOldMarkerB}},
-            {D::kProtect, {D::kProtectMarker}, {D::kAccommodateMarker, D::kRetreatMarker}},
-            {D::kRetreat, {D::kRetreatMarker}, {D::kAccommodateMarker, D::kProtectMarker}},
-        };
         Fixture f;
-        D d(f.state);  // BASE: none of these on, accommodate chosen
+        D d(f.state);  // BASE: none of the measures on, accommodate chosen
         ShowAndWait(d);
-        for (const Row& row : rows) {
-            const QString where = QString("control %1").arg(row.control);
-            for (const int m : row.shown)
-                QVERIFY2(!Visible(d, m), qPrintable(where));
-            Click(d, row.control);
-            for (const int m : row.shown)
-                QVERIFY2(Visible(d, m), qPrintable(where));
-            for (const int m : row.hidden)
-                QVERIFY2(!Visible(d, m), qPrintable(where));
-            if (row.control != D::kProtect && row.control != D::kRetreat) {
-                Click(d, row.control);
-                for (const int m : row.shown)
-                    QVERIFY2(!Visible(d, m), qPrintable(where));
-                for (const int m : row.hidden)
-                    QVERIFY2(Visible(d, m), qPrintable(where));
+        const ui::DialogLayout& layout = d.Layout();
+        const ui::DesignRect map = layout.Find(D::kMap)->rect;
+        QList<int> markers;
+        for (const ui::ControlLayout& c : layout.controls) {
+            if (c.kind == ui::ControlKind::Picture && c.id != D::kMap && c.rect.x >= map.x &&
+                c.rect.y >= map.y && c.rect.x + c.rect.width <= map.x + map.width &&
+                c.rect.y + c.rect.height <= map.y + map.height)
+                markers.append(c.id);
+        }
+        const auto shown = [&] {
+            QList<int> ids;
+            for (const int m : markers) {
+                if (Visible(d, m))
+                    ids.append(m);
+            }
+            return ids;
+        };
+        const auto pictures = [&](const QList<int>& ids) {
+            QStringList names;
+            for (const int id : ids)
+                names.append(QString::fromStdString(layout.Find(id)->rules.bitmap));
+            names.sort();
+            return names;
+        };
+        QMap<int, int> owner;  // marker -> the control it follows
+        const auto own = [&](const QList<int>& ids, int control) {
+            for (const int m : ids) {
+                QVERIFY2(!owner.contains(m), qPrintable(QString("marker %1 follows both %2 and %3")
+                                                            .arg(m)
+                                                            .arg(owner.value(m))
+                                                            .arg(control)));
+                owner.insert(m, control);
+            }
+        };
+        const auto gained = [](const QList<int>& after, const QList<int>& before) {
+            QList<int> ids;
+            for (const int m : after) {
+                if (!before.contains(m))
+                    ids.append(m);
+            }
+            return ids;
+        };
+        for (const ui::ControlLayout& c : layout.controls) {
+            const QString where = QString("control %1 \"%2\"").arg(c.id).arg(c.text.c_str());
+            const QList<int> before = shown();
+            if (c.kind == ui::ControlKind::CheckBox) {
+                Click(d, c.id);
+                const QList<int> on = gained(shown(), before);
+                const QList<int> off = gained(before, shown());
+                QVERIFY2(!on.isEmpty(), qPrintable(where));
+                QVERIFY2(off.isEmpty() || pictures(off) == pictures(on), qPrintable(where));
+                Click(d, c.id);
+                QCOMPARE(shown(), before);
+                own(on + off, c.id);
+            } else if (c.kind == ui::ControlKind::Radio) {
+                Click(d, c.id);  // the first is not the one BASE chose
+                const QList<int> on = gained(shown(), before);
+                QVERIFY2(on.size() == 1, qPrintable(where));
+                QVERIFY2(gained(before, shown()).size() <= 1, qPrintable(where));
+                own(on, c.id);
+            } else if (c.kind == ui::ControlKind::RealField && c.id != D::kFishingDays) {
+                Type(d, c.id, "10");
+                const QList<int> on = gained(shown(), before);
+                QVERIFY2(on.size() == 1, qPrintable(where));
+                Type(d, c.id, "-5");
+                QVERIFY2(shown() == before, qPrintable(where));
+                Type(d, c.id, "0");
+                QCOMPARE(shown(), before);
+                own(on, c.id);
             }
         }
-        const QList<QPair<int, int>> fields{{D::kSandIncrease, D::kSandIncreaseMarker},
-                                            {D::kDischarge, D::kDischargeMarker},
-                                            {D::kTourism, D::kTourismMarker}};
-        for (const auto& [field, marker] : fields) {
-            Type(d, field, "10");
-            QVERIFY(Visible(d, marker));
-            Type(d, field, "-5");
-            QVERIFY(!Visible(d, marker));
-            Type(d, field, "0");
-            QVERIFY(!Visible(d, marker));
+        // A marker is named after its measure, as the control the user sets is.
+        const auto words = [](const QString& text) {
+            QStringList long_;
+            for (const QString& w : text.toLower().split(' ', Qt::SkipEmptyParts)) {
+                if (w.size() >= 4)
+                    long_.append(w);
+            }
+            return long_;
+        };
+        for (auto it = owner.cbegin(); it != owner.cend(); ++it) {
+            const QString marker = QString::fromStdString(layout.Find(it.key())->text);
+            const QString control = d.Control(it.value())->accessibleName();
+            const QStringList controlWords = words(control);
+            bool shared = false;
+            for (const QString& w : words(marker))
+                shared = shared || controlWords.contains(w);
+            QVERIFY2(shared, qPrintable("marker \"" + marker + "\" follows \"" + control + "\""));
         }
+        for (const int m : markers)
+            QVERIFY2(owner.contains(m), qPrintable(QString("marker %1 follows no control").arg(m)));
     }
 
     // What a save stores: a table of edits on ECONRETR and the measure they set.

@@ -30,9 +30,7 @@ using cli_test::Fields;
 // A failed run: exit status 2, nothing on standard output, one line on standard error
 // that names the file.
 void ExpectInputFailure(const ProgramRun& run, const std::string& fileName) {
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(test_support::RefusedInOneLine(run)) << run.status << ": " << run.err;
     EXPECT_NE(run.err.find(fileName), std::string::npos) << run.err;
 }
 
@@ -74,16 +72,7 @@ TEST(HeadlessUsage, MistakesEndWithStatus2AndOneLine) {
         {"--evaluate", "--save"},
         {"--help", "extra"},
     };
-    for (const auto& args : calls) {
-        std::string joined;
-        for (const auto& a : args)
-            joined += a + " ";
-        SCOPED_TRACE(joined);
-        const ProgramRun run = RunProgram(args, dir);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    }
+    EXPECT_EQ(test_support::RunsNotRefused(ProgramPath(), calls, dir), "");
 }
 
 // The children run with no display: neither X, Wayland nor a Qt platform is named, so a
@@ -145,12 +134,10 @@ TEST_F(NoDisplay, MissingModuleIsReported) {
          {std::vector<std::string>{}, std::vector<std::string>{"A.TRV"}}) {
         SCOPED_TRACE(testing::PrintToString(args));
         const ProgramRun run = RunProgram(args, scratch.Path(), program);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(test_support::RefusedInOneLine(run)) << run.status << ": " << run.err;
         EXPECT_EQ(run.err.rfind("kavratrv: the window program could not be started: ", 0), 0u)
             << run.err;
         EXPECT_NE(run.err.find("kavratrv_gui.so"), std::string::npos) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }
 
@@ -507,9 +494,7 @@ TEST(HeadlessEvaluate, MissingYearFileOnlyMattersWhenNeeded) {
 
     // The predefined cases include strategies with the regulator.
     const ProgramRun run = RunProgram({"--evaluate"}, dir, program);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(test_support::RefusedInOneLine(run)) << run.status << ": " << run.err;
     EXPECT_TRUE(run.err.find("hyd1989.txt") != std::string::npos ||
                 run.err.find("hyd1988.txt") != std::string::npos)
         << run.err;

@@ -1,7 +1,6 @@
 // kavratrv --rank, run as a child process on user-selections files written here.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -85,16 +84,7 @@ TEST(HeadlessRank, RefusedWeightsAndDamagedFilesEndWithStatus2) {
         {"--rank", "HALF.TRV"},
         {"--rank", "MISSING.TRV"},
     };
-    for (const auto& args : calls) {
-        std::string joined;
-        for (const auto& a : args)
-            joined += a + " ";
-        SCOPED_TRACE(joined);
-        const ProgramRun run = RunProgram(args, dir);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    }
+    EXPECT_EQ(test_support::RunsNotRefused(ProgramPath(), calls, dir), "");
 
     // Weights refused for what is wrong with them, also the sum of five finite ones.
     const struct {

@@ -6,7 +6,6 @@
 
 #include <fstream>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "rank_files.h"
@@ -103,17 +102,15 @@ TEST(HeadlessRobustness, BadOptionsEndWithOneLineAndStatus2) {
         {"--bogus"},
         {"MISSING.TRV"},
     };
+    std::vector<std::vector<std::string>> calls;
     for (const auto& options : extra) {
         std::vector<std::string> args{"--rank", "FOUR.TRV", "--robustness"};
         if (options.front() == "MISSING.TRV")
             args = {"--rank", "--robustness"};
         args.insert(args.end(), options.begin(), options.end());
-        SCOPED_TRACE(options.front() + (options.size() > 1 ? " " + options.back() : ""));
-        const ProgramRun run = RunProgram(args, dir);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        calls.push_back(args);
     }
+    EXPECT_EQ(test_support::RunsNotRefused(ProgramPath(), calls, dir), "");
 }
 
 // Ctrl-C while the ranks are sampled: status 130, one line, the earlier table kept.
