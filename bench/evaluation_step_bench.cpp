@@ -2,11 +2,21 @@
 // evaluation table when no case is computed yet (every case computed, the table built
 // and marked; target 0.2 s), and the evaluation report of the 300 computed cases written
 // to a PDF (A4, the default printer font; target 2 s).
+//
+// With the definitions of BENCH.KAV (bench/make_headless_files: 104 x 107 pairs, 11,128
+// cases, none computed): the evaluation of every case on the worker pool alone, and step
+// 6 opened as the main menu opens it (the same evaluation, then the table built and
+// shown on the screen; target: 0.2 s more than the evaluation alone), with the resident
+// memory of the process afterwards (from /proc/self/status; target under 80 MB):
+//   build/bin/evaluation_step_bench --benchmark_filter=BenchFile
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "bench/generated_inputs.h"
 #include "common/ui/data_table.h"
@@ -16,6 +26,7 @@
 #include "ecology/results/evaluation_report.h"
 #include "ecology/results/print_settings.h"
 #include "ecology/results/report_output.h"
+#include "ecology/window/case_evaluation.h"
 #include "ecology/window/evaluation_dialog.h"
 #include "ecology/window/gui.h"
 
@@ -25,11 +36,12 @@ namespace {
 constexpr int kGeneratedScenarios = 6;
 constexpr int kGeneratedStrategies = 23;
 
+// The 300 cases by default; BENCH.KAV's with (100, 100).
 struct Step6 {
-    Step6() : computation(setup.model, setup.ram, library.Function()) {
+    explicit Step6(int scenarios = kGeneratedScenarios, int strategies = kGeneratedStrategies)
+        : computation(setup.model, setup.ram, library.Function()) {
         definitions.SetComputation(&computation);
-        bench::GenerateEcologyDefinitions(definitions, bench::kDefaultSeed, kGeneratedScenarios,
-                                          kGeneratedStrategies);
+        bench::GenerateEcologyDefinitions(definitions, bench::kDefaultSeed, scenarios, strategies);
     }
     biobench::ProgramSetup setup;
     ecology::RamLibrary library = ecology::RamLibrary::LoadFrom(
@@ -59,6 +71,82 @@ void BM_OpenEvaluationOfUncomputedCases(benchmark::State& state) {
     state.counters["cases"] = s.definitions.Cases().Count();
 }
 BENCHMARK(BM_OpenEvaluationOfUncomputedCases)->Unit(benchmark::kMillisecond);
+
+// The resident and the peak resident memory of this process, in MB.
+struct Resident {
+    double now = 0;
+    double peak = 0;
+};
+Resident ResidentMemory() {
+    Resident r;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        const double mb = std::strtod(line.c_str() + line.find(':') + 1, nullptr) / 1024;
+        if (line.starts_with("VmRSS:"))
+            r.now = mb;
+        else if (line.starts_with("VmHWM:"))
+            r.peak = mb;
+    }
+    return r;
+}
+
+// The definitions of BENCH.KAV.
+struct BenchFile : Step6 {
+    BenchFile() : Step6(100, 100) {}
+};
+
+void BM_OpenEvaluationOfBenchFile(benchmark::State& state) {
+    BenchFile f;
+    if (!f.library.IsBound()) {
+        state.SkipWithError(f.library.Error().c_str());
+        return;
+    }
+    const Resident before = ResidentMemory();
+    Resident after;
+    int columns = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.definitions.InvalidateAllCases();
+        state.ResumeTiming();
+        {
+            if (!biobench::ComputeUncomputedCases(nullptr, f.definitions))
+                state.SkipWithError("the computation was cancelled");
+            biobench::EvaluationDialog dialog(f.state, f.print);
+            dialog.show();
+            QApplication::processEvents();
+            columns = dialog.Grid(biobench::EvaluationDialog::kGrid)->ColumnCount();
+            state.PauseTiming();
+            after = ResidentMemory();
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (columns != f.definitions.Cases().Count() + 1)
+        state.SkipWithError("the table does not have a column per case");
+    state.counters["cases"] = f.definitions.Cases().Count();
+    state.counters["MB_before"] = before.now;
+    state.counters["MB_after"] = after.now;
+    state.counters["MB_peak"] = after.peak;
+}
+BENCHMARK(BM_OpenEvaluationOfBenchFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The computation alone, as step 6 runs it on the worker threads.
+void BM_ComputeBenchFileCases(benchmark::State& state) {
+    BenchFile f;
+    if (!f.library.IsBound()) {
+        state.SkipWithError(f.library.Error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.definitions.InvalidateAllCases();
+        state.ResumeTiming();
+        if (!biobench::ComputeUncomputedCases(nullptr, f.definitions))
+            state.SkipWithError("the computation was cancelled");
+    }
+    state.counters["cases"] = f.definitions.Cases().Count();
+}
+BENCHMARK(BM_ComputeBenchFileCases)->Unit(benchmark::kMillisecond);
 
 void BM_EvaluationReportToPdf(benchmark::State& state) {
     Step6 s;

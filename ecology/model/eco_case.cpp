@@ -99,6 +99,16 @@ bool EcoCase::Compute(const EcoComputation& computation) {
     return ComputeEcoCase(*Scenario(), *Strategy(), computation, *results_, criteria_);
 }
 
+bool EcoCase::ComputeCriteria(const EcoComputation& computation) {
+    results_.reset();
+    if (Scenario() == nullptr || Strategy() == nullptr) {
+        criteria_ = EcoCriteria{};
+        return false;
+    }
+    EcoCaseResults scratch;
+    return ComputeEcoCase(*Scenario(), *Strategy(), computation, scratch, criteria_);
+}
+
 const EcoCaseResults& EcoCase::Results() const {
     static const EcoCaseResults kNone{};
     return results_ ? *results_ : kNone;
@@ -109,15 +119,25 @@ void EcoCase::ResetResults() {
     criteria_ = EcoCriteria{};
 }
 
-void EcoCase::Store(core::StreamWriter& w, const EcoStreamOptions& options) const {
+void EcoCase::Store(core::StreamWriter& w, const EcoStreamOptions& options,
+                    const EcoComputation* computation) const {
     NamedObject::Store(w);
     w.PutText(ScenarioName());
     w.PutText(StrategyName());
     PutReals(w, criteria_);
     w.PutByte(IsComputed() ? 1 : 0);
     w.PutByte(options.define || IsPredefined() ? 1 : 0);
-    if (IsComputed())
+    if (!IsComputed())
+        return;
+    if (results_ || computation == nullptr || Scenario() == nullptr || Strategy() == nullptr) {
         PutResults(w, Results());
+        return;
+    }
+    // The stored criteria stay as they are; the computation gives the same ones again.
+    EcoCaseResults again;
+    EcoCriteria criteria{};
+    (void)ComputeEcoCase(*Scenario(), *Strategy(), *computation, again, criteria);
+    PutResults(w, again);
 }
 
 std::unique_ptr<EcoCase> EcoCase::Load(core::StreamReader& r, const EcoStreamOptions& options,

@@ -1,5 +1,8 @@
 // An ecology case: one scenario combined with one strategy, with its thirteen criteria
-// and the detailed results of its computation, cached behind the Computed flag.
+// and the detailed results of its computation, cached behind the Computed flag. The
+// tables of many cases need the criteria only: a case computed for them keeps no
+// detailed results (ComputeCriteria), and a computation with them makes the same numbers
+// again when a view of the one case needs them.
 //
 // Record (after type id 2007):
 //   Name, Description            texts
@@ -133,12 +136,20 @@ class EcoCase : public EcoCaseBase {
     // finite.
     bool Compute(const EcoComputation& computation) override;
 
-    // All zero before a computation or a load of a computed record.
+    // The same criteria, without keeping the detailed results (any held are let go).
+    bool ComputeCriteria(const EcoComputation& computation);
+
+    // All zero before a computation or a load of a computed record, and after
+    // ComputeCriteria.
     [[nodiscard]] const EcoCaseResults& Results() const;
+    [[nodiscard]] bool HasResults() const { return results_ != nullptr; }
     // Zeroes the criteria and every result (the detailed results are released).
     void ResetResults();
 
-    void Store(core::StreamWriter& w, const EcoStreamOptions& options) const;
+    // A computed case whose detailed results were let go has them made again by
+    // `computation` for the record (zero without one).
+    void Store(core::StreamWriter& w, const EcoStreamOptions& options,
+               const EcoComputation* computation = nullptr) const;
     void Store(core::StreamWriter& w) const { Store(w, {}); }
     // Reads the record after the type id, binding against `definitions` (whose
     // scenarios and strategies have been read). A damaged record fails the reader.

@@ -138,7 +138,7 @@ void EcoDefinitions::InvalidateAllCases() {
 }
 
 const EcoCriteria& EcoDefinitions::GetCriteria(EcoCase& c) const {
-    EnsureComputed(c);
+    EnsureCriteria(c);
     return c.Criteria();
 }
 
@@ -149,7 +149,7 @@ double EcoDefinitions::GetCriterion(EcoCase& c, int i) const {
 }
 
 void EcoDefinitions::EnsureComputed(EcoCase& c) const {
-    if (c.IsComputed())
+    if (c.IsComputed() && c.HasResults())
         return;
     if (computation_ != nullptr) {
         c.SetComputed(c.Compute(*computation_));
@@ -157,6 +157,26 @@ void EcoDefinitions::EnsureComputed(EcoCase& c) const {
         c.ResetResults();
         c.SetComputed(false);
     }
+}
+
+void EcoDefinitions::EnsureCriteria(EcoCase& c) const {
+    if (c.IsComputed())
+        return;
+    if (computation_ != nullptr) {
+        c.SetComputed(c.ComputeCriteria(*computation_));
+    } else {
+        c.ResetResults();
+        c.SetComputed(false);
+    }
+}
+
+std::vector<EcoCase*> EcoDefinitions::UncomputedCases() const {
+    std::vector<EcoCase*> cases;
+    for (EcoCase& c : cases_.Items()) {
+        if (!c.IsComputed())
+            cases.push_back(&c);
+    }
+    return cases;
 }
 
 void EcoDefinitions::SelectBaseObjects() {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "common/core/name_collection.h"
 #include "ecology/model/eco_case.h"
@@ -74,7 +75,14 @@ class EcoDefinitions {
     // computation (without one the case is not computable and its criteria are 0).
     const EcoCriteria& GetCriteria(EcoCase& c) const;
     double GetCriterion(EcoCase& c, int i) const;
+    // c computed with its detailed results (made again when only its criteria were kept).
     void EnsureComputed(EcoCase& c) const;
+    // c computed, keeping only its criteria when it was not computed yet: what the
+    // tables of many cases need. Cases of one definitions may be computed so on several
+    // threads at once, each case on one.
+    void EnsureCriteria(EcoCase& c) const;
+    // The cases not computed, in collection order.
+    [[nodiscard]] std::vector<EcoCase*> UncomputedCases() const;
 
     // The computation used by GetCriteria; not owned, may be null. Kept when the
     // definitions are replaced.

@@ -24,14 +24,14 @@ bool CheckOrder(core::StreamReader& r, const core::NameCollection<T>& collection
     return true;
 }
 
-template <class T>
+template <class T, class... Extra>
 void StoreCollection(core::StreamWriter& w, const core::NameCollection<T>& collection,
-                     const EcoStreamOptions& options) {
+                     const EcoStreamOptions& options, const Extra&... extra) {
     w.PutTypeId(core::kNameCollectionTypeId);
     w.PutCollectionHeader(collection.Count(), collection.Limit(), collection.Delta());
     for (const T& item : collection.Items()) {
         w.PutTypeId(T::kTypeId);
-        item.Store(w, options);
+        item.Store(w, options, extra...);
     }
     w.PutByte(0);
 }
@@ -42,7 +42,8 @@ std::vector<std::uint8_t> EncodeUserDefinitions(const EcoDefinitions& definition
     core::StreamWriter w;
     StoreCollection(w, definitions.Scenarios(), options);
     StoreCollection(w, definitions.Strategies(), options);
-    StoreCollection(w, definitions.Cases(), options);
+    // The computation makes again the detailed results a computed case let go.
+    StoreCollection(w, definitions.Cases(), options, definitions.Computation());
     return w.Bytes();
 }
 

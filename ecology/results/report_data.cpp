@@ -18,7 +18,7 @@ ReportCase ReportCaseOf(const ecology::EcoDefinitions& definitions, ecology::Eco
     r.name = c.Name();
     r.scenario = std::string(c.ScenarioName());
     r.strategy = std::string(c.StrategyName());
-    definitions.EnsureComputed(c);
+    definitions.EnsureCriteria(c);
     if (c.IsComputed())
         r.criteria = c.Criteria();
     return r;

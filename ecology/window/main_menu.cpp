@@ -5,6 +5,7 @@
 
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
+#include "ecology/window/case_evaluation.h"
 #include "ecology/window/case_overview_dialog.h"
 #include "ecology/window/constants_dialog.h"
 #include "ecology/window/definitions_bar.h"
@@ -58,7 +59,11 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
         dialog.Run();
     });
     OnClick(kAnalysis, [this] { RunCaseStep<CaseOverviewDialog>(); });
-    OnClick(kEvaluation, [this] { RunCaseStep<EvaluationDialog>(); });
+    OnClick(kEvaluation, [this] {
+        // Cancelling the computation leaves step 6 unopened.
+        if (ComputeUncomputedCases(this, state_.definitions))
+            RunCaseStep<EvaluationDialog>();
+    });
     OnClick(kRamInput, [this] {
         RamInputDialog dialog(state_, this);
         dialog.Run();

@@ -55,6 +55,7 @@ enum TextId : int {
     kTextPredefinedCase = 84,
     kTextRemoveCase = 85,        // %1: the name
     kTextCasesNotComputed = 86,  // %1: the names
+    kTextComputingCases = 87,
 };
 
 // The text of a number; empty when the table has none.

@@ -215,6 +215,30 @@ TEST_F(UserDefinitionsTest, DefineMarksStoredObjectsPredefinedAndLoadedOnesEdita
     EXPECT_EQ(back.Cases().Count(), 3);
 }
 
+// A case computed for a table keeps its criteria only; saved, it has its result blocks
+// made again, so the file is the one its cases computed whole give, byte for byte. The
+// analysis of such a case makes the same results again.
+TEST_F(UserDefinitionsTest, CasesComputedForATableSaveAsCasesComputedWhole) {
+    ComputeAll();
+    const Bytes whole = EncodeUserDefinitions(d, {});
+    EcoDefinitions table;
+    table.CreatePredefinedSet();
+    table.SetComputation(&computation);
+    for (EcoCase& c : table.Cases().Items()) {
+        table.EnsureCriteria(c);
+        EXPECT_TRUE(c.IsComputed());
+        EXPECT_FALSE(c.HasResults());
+    }
+    EXPECT_EQ(EncodeUserDefinitions(table, {}), whole);
+    for (EcoCase& c : table.Cases().Items()) {
+        SCOPED_TRACE(c.Name());
+        table.EnsureComputed(c);
+        const EcoCase& w = *d.FindCase(c.Name());
+        EXPECT_EQ(c.Criteria(), w.Criteria());
+        EXPECT_EQ(std::memcmp(&c.Results(), &w.Results(), sizeof(EcoCaseResults)), 0);
+    }
+}
+
 TEST_F(UserDefinitionsTest, RecalcStillReadsTheResultBlocks) {
     ComputeAll();
     const Bytes computed = EncodeUserDefinitions(d, {});

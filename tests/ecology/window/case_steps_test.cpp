@@ -7,11 +7,17 @@
 #include <QMap>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "common/ui/data_table.h"
 #include "ecology/results/case_analysis_dialog.h"
@@ -49,6 +55,41 @@ int VisibleColumns(const ui::DataTable& grid) {
         n += grid.isColumnHidden(c) ? 0 : 1;
     return n;
 }
+
+// The built RAM library, standing still from its `heldFrom`-th call on until released: a
+// computation of many cases then lasts until the test has answered its progress dialog.
+namespace held_ram {
+std::atomic<int> calls{0};
+std::atomic<int> heldFrom{0};
+std::mutex mutex;
+std::condition_variable released;
+bool go = false;
+
+void Calculate(const core::IntensityTable* intensities, core::RamResult* result, double trend,
+               double horizon) {
+    if (calls.fetch_add(1) >= heldFrom) {
+        std::unique_lock lock(mutex);
+        // Bounded, so that a dialog that never comes fails the test instead of hanging it.
+        (void)released.wait_for(lock, std::chrono::seconds(30), [] { return go; });
+    }
+    ecology::testing::BuiltRamLibrary().Function()(intensities, result, trend, horizon);
+}
+
+void Hold(int from) {
+    const std::lock_guard lock(mutex);
+    calls = 0;
+    heldFrom = from;
+    go = false;
+}
+
+void Release() {
+    {
+        const std::lock_guard lock(mutex);
+        go = true;
+    }
+    released.notify_all();
+}
+}  // namespace held_ram
 
 // Runs the case analysis window that Evaluate opens: `act` answers it.
 void EvaluateWith(CaseOverviewDialog& d, std::function<void(CaseAnalysisDialog&)> act) {
@@ -389,6 +430,71 @@ class CaseStepsTest : public ui::testing::WindowTest {
         ShowAndWait(d);
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Step 6 computes the cases on the worker threads; cancelled, it opens nothing and
+    // leaves each case either computed whole (its criteria those of a computation of its
+    // own) or as it was. Opened again, it computes only the others.
+    void aCancelledComputationLeavesEveryCaseWholeOrAsItWas() {
+        Fixture f;
+        for (const ecology::EcoScenario& s : f.definitions.Scenarios().Items()) {
+            for (const ecology::EcoStrategy& t : f.definitions.Strategies().Items()) {
+                if (f.definitions.FindCaseFor(s.Name(), t.Name()))
+                    continue;
+                const std::string name = "P" + std::to_string(f.definitions.Cases().Count());
+                auto c = f.definitions.CreateCase(name, "", s.Name(), t.Name());
+                QVERIFY(f.definitions.AddCase(c));
+            }
+        }
+        const int total = f.definitions.Cases().Count();
+        const ecology::EcoComputation plain(f.setup.model, f.setup.ram,
+                                            ecology::testing::BuiltRamLibrary().Function());
+        const auto expected = [&plain](const ecology::EcoCase& c) {
+            ecology::EcoCaseResults results;
+            ecology::EcoCriteria criteria{};
+            (void)ecology::ComputeEcoCase(*c.Scenario(), *c.Strategy(), plain, results, criteria);
+            return criteria;
+        };
+        const ecology::EcoComputation held(f.setup.model, f.setup.ram, &held_ram::Calculate);
+        f.definitions.SetComputation(&held);
+        held_ram::Hold(5);
+        biobench::MainMenu menu(f.state);
+        ShowAndWait(menu);
+        ExpectModal<QProgressDialog>([](QProgressDialog& d) {
+            QCOMPARE(d.labelText(), QString("Computing the cases ..."));
+            QPushButton* cancel = d.findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            held_ram::Release();
+        });
+        // Step 6 opening after all would be a window nothing answers.
+        Click(menu, biobench::MainMenu::kEvaluation);
+        int computed = 0;
+        for (const ecology::EcoCase& c : f.definitions.Cases().Items()) {
+            if (c.IsComputed()) {
+                ++computed;
+                QVERIFY2(c.Criteria() == expected(c), c.Name().c_str());
+                QVERIFY(!c.HasResults());  // the table needs the criteria only
+            } else {
+                QVERIFY2(c.Criteria() == ecology::EcoCriteria{}, c.Name().c_str());
+            }
+        }
+        QVERIFY2(computed >= 5 && computed < total, qPrintable(QString::number(computed)));
+
+        held_ram::Hold(total);
+        int shown = 0;
+        ExpectModal<EvaluationDialog>([&](EvaluationDialog& d) {
+            shown = static_cast<int>(d.Cases().size());
+            for (const ecoresults::ReportCase& c : d.Cases()) {
+                QVERIFY(c.criteria);
+                QVERIFY2(*c.criteria == expected(*f.definitions.FindCase(c.name)), c.name.c_str());
+            }
+            Click(d, 1);
+        });
+        Click(menu, biobench::MainMenu::kEvaluation);
+        QCOMPARE(shown, total);
+        QCOMPARE(held_ram::calls.load(), total - computed);
+        f.definitions.SetComputation(nullptr);
     }
 
     // "Export..." writes the table as shown with its provenance: the same workbook as
