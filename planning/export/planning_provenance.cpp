@@ -68,6 +68,12 @@ exporting::Provenance PlanningProvenance(const PlanningSource& source,
 
 exporting::Provenance PlanningProvenance(const PlanningSource& source,
                                          const std::vector<exporting::CaseRef>& cases) {
+    return PlanningProvenance(source, cases, {});
+}
+
+exporting::Provenance PlanningProvenance(const PlanningSource& source,
+                                         const std::vector<exporting::CaseRef>& cases,
+                                         const std::vector<std::string>& moreStrategies) {
     exporting::Provenance p;
     exporting::AddProgram(p, "kavratrv");
     exporting::AddSavedFile(p, "File", source.file, "none: the predefined objects");
@@ -86,8 +92,12 @@ exporting::Provenance PlanningProvenance(const PlanningSource& source,
             s && scenarios.insert(s).second)
             AddScenario(p, *s);
     }
-    for (const exporting::CaseRef& c : cases) {
-        if (const planning::Strategy* s = source.objects.FindStrategy(c.strategy);
+    std::vector<std::string> named;
+    for (const exporting::CaseRef& c : cases)
+        named.push_back(c.strategy);
+    named.insert(named.end(), moreStrategies.begin(), moreStrategies.end());
+    for (const std::string& name : named) {
+        if (const planning::Strategy* s = source.objects.FindStrategy(name);
             s && strategies.insert(s).second)
             AddStrategy(p, *s);
     }

@@ -30,5 +30,10 @@ struct PlanningSource {
 // case not saved, or one of another table).
 [[nodiscard]] exporting::Provenance PlanningProvenance(
     const PlanningSource& source, const std::vector<exporting::CaseRef>& cases);
+// The same with the definitions of further strategies, by name (a table of strategies
+// over sampled futures, which has no cases).
+[[nodiscard]] exporting::Provenance PlanningProvenance(
+    const PlanningSource& source, const std::vector<exporting::CaseRef>& cases,
+    const std::vector<std::string>& moreStrategies);
 
 }  // namespace planning_export

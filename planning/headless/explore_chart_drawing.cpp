@@ -92,8 +92,8 @@ double KeptShare(const engine::ExplorationPart& run, const engine::DiscoveryBox&
 
 // Level variables spread their samples a little around each level.
 void AddBoxChart(ExploreChartSet& set, const engine::ExplorationPart& run,
-                 const DiscoveredBoxes& boxes, const fs::path& dir, std::size_t j,
-                 std::size_t step) {
+                 const DiscoveredBoxes& boxes, const fs::path& dir, std::size_t j, std::size_t step,
+                 std::optional<std::pair<std::size_t, std::size_t>> variables) {
     const engine::Discovery& d = boxes.strategies[j];
     const engine::DiscoveryBox& box = d.trajectory[step];
     const engine::DiscoveryBox& whole = d.trajectory.front();
@@ -103,8 +103,8 @@ void AddBoxChart(ExploreChartSet& set, const engine::ExplorationPart& run,
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return KeptShare(run, box, whole, a) < KeptShare(run, box, whole, b);
     });
-    const std::size_t xv = std::min(order[0], order[1]);
-    const std::size_t yv = std::max(order[0], order[1]);
+    const std::size_t xv = variables ? variables->first : std::min(order[0], order[1]);
+    const std::size_t yv = variables ? variables->second : std::max(order[0], order[1]);
     // The spread around a level: a tenth of the variable's range.
     const auto spread = [&](std::size_t v) {
         return run.space.ranges[v].levels ? 0.1 * (whole.high[v] - whole.low[v]) : 0.0;

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "planning/engine/exploration/exploration_part.h"
@@ -46,11 +48,13 @@ void AddFirstPlacesChart(ExploreChartSet& set, const engine::ExplorationPart& ru
 void AddTradeOffChart(ExploreChartSet& set, const engine::ExplorationPart& run,
                       const DiscoveredBoxes& boxes, const std::filesystem::path& dir, std::size_t j,
                       std::size_t marked);
-// The samples on the two variables the box at trajectory step `step` restricts most, the
-// strategy's first places marked, and that box (DIR/box-STRATEGY.png).
+// The samples on two variables (across, up; by default the two the box at trajectory
+// step `step` restricts most), the strategy's first places marked, and that box
+// (DIR/box-STRATEGY.png).
 void AddBoxChart(ExploreChartSet& set, const engine::ExplorationPart& run,
                  const DiscoveredBoxes& boxes, const std::filesystem::path& dir, std::size_t j,
-                 std::size_t step);
+                 std::size_t step,
+                 std::optional<std::pair<std::size_t, std::size_t>> variables = std::nullopt);
 
 // Every picture of a whole run in DIR: the box plots of `results`, and when ranked the
 // first places and each strategy's chosen box and trade-off.

@@ -26,6 +26,7 @@
 #include "planning/window/define_scenario_dialog.h"
 #include "planning/window/economic_measures_dialog.h"
 #include "planning/window/environment_dialog.h"
+#include "planning/window/explore_dialog.h"
 #include "planning/window/information_dialogs.h"
 #include "planning/window/land_use_change_dialog.h"
 #include "planning/window/land_use_dialog.h"
@@ -156,6 +157,7 @@ ui::DialogList EveryDialog(WorkbenchState& state) {
                  CaseOverviewDialog::kChartsDialogId,
                  CaseOverviewDialog::Charts(CaseOverview(c->state.objects)));
          }},
+        {"explore-futures", [c] { return std::make_unique<ExploreDialog>(c->state); }},
         {"mca-menu", [c] { return std::make_unique<mca_ui::McaMenuDialog>(c->mca); }},
         {"mca-objectives", [c] { return std::make_unique<mca_ui::ObjectivesDialog>(c->mca); }},
         {"mca-node-text",

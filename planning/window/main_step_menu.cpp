@@ -18,6 +18,7 @@
 #include "planning/mca/ui/objectives_dialog.h"
 #include "planning/window/case_overview_dialog.h"
 #include "planning/window/case_table_dialog.h"
+#include "planning/window/explore_dialog.h"
 #include "planning/window/information_dialogs.h"
 #include "planning/window/load_failed_message.h"
 #include "planning/window/scenario_list_dialog.h"
@@ -83,6 +84,10 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
             return StepNotAvailable();
         mca_ui::McaMenuDialog dialog({*state_.mcaModel, state_.objects, ProvenanceFor(state_)},
                                      this);
+        dialog.Run();
+    });
+    OnClick(kExplore, [this] {
+        ExploreDialog dialog(state_, this);
         dialog.Run();
     });
     OnClick(kSave, [this] { (void)SaveUserSelections(); });

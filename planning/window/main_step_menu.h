@@ -28,6 +28,7 @@ class MainStepMenu : public ui::AdaptiveDialog {
         kLoad = 109,
         kExit = 110,
         kModelValues = 118,
+        kExplore = 120,
         kInformation = 998,
     };
 

@@ -1,0 +1,138 @@
+// "Explore futures" (330): a run to the end saves the files kavratrv --explore writes for
+// the same inputs, byte for byte; a cancelled run keeps nothing and the window goes on;
+// the summary's export; a point of the trade-off chooses its box.
+// (The child-process helper comes before Qt, whose "signals" macro it would meet.)
+#include "tests/support/program_run.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QTest>
+#include <map>
+
+#include "common/ui/data_table.h"
+#include "planning/window/explore_dialog.h"
+#include "tests/planning/window/gui_test_support.h"
+
+using namespace ui::testing;
+using workbench::ExploreDialog;
+using workbench::testing::Fixture;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file under `dir` by its path within it.
+std::map<std::string, std::string> FolderFiles(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), dir).string()] = test_support::ReadText(e.path());
+    }
+    return files;
+}
+
+// Runs the dialog's exploration to its end (a generous bound: the machine may be busy).
+bool RunToTheEnd(ExploreDialog& d) {
+    Click(d, ExploreDialog::kRun);
+    return QTest::qWaitFor([&d] { return !d.Running(); }, 60000) && d.Outcome() != nullptr;
+}
+
+}  // namespace
+
+class ExploreDialogTest : public ui::testing::WindowTest {
+    Q_OBJECT
+
+  private slots:
+    void savesWhatExploreWrites() {
+        Fixture f;
+        const test_support::ScratchFolder folder("explore-dialog");
+        ExploreDialog d(f.state);
+        ShowAndWait(d);
+        Type(d, ExploreDialog::kSamples, "400");
+        Type(d, ExploreDialog::kSeed, "7");
+        Type(d, ExploreDialog::kJobs, "2");
+        Type(d, ExploreDialog::kFirstLow, "0");
+        Type(d, ExploreDialog::kFirstHigh, "4");
+        QVERIFY(RunToTheEnd(d));
+        QCOMPARE(d.Outcome()->part.samples, std::uint64_t{400});
+        QVERIFY(d.ChartView()->chart()->series().size() > 0);
+
+        fs::create_directory(folder / "window");
+        const QString name = QString::fromStdString((folder / "window" / "summary.csv").string());
+        OnNextModal([name](QWidget* w) { AcceptFileDialog(w, name); });
+        Click(d, ExploreDialog::kSave);
+        // The same inputs on the command line; the predefined objects, as the fixture's.
+        const test_support::ProgramRun run = test_support::RunProgram(
+            test_support::BuildOutput() / "kavratrv",
+            {"--explore", "--samples", "400", "--seed", "7", "--jobs", "2", "--range",
+             "PopulationGrowth=0:4", "--rank-by", "r4", "--out", "headless"},
+            folder.Path());
+        QCOMPARE(run.status, 0);
+        const auto window = FolderFiles(folder / "window");
+        const auto headless = FolderFiles(folder / "headless");
+        QVERIFY(window.count("summary.csv") && window.count("discovery-trajectory.csv"));
+        QVERIFY(window.count("charts/ranks_first.png") && window.count("charts/r4.png"));
+        QCOMPARE(window.size(), headless.size());
+        for (const auto& [file, bytes] : headless) {
+            const auto it = window.find(file);
+            QVERIFY2(it != window.end(), file.c_str());
+            QVERIFY2(it->second == bytes, file.c_str());
+        }
+
+        // The summary's export: its provenance first, then the table.
+        OnNextModal([&folder](QWidget* w) {
+            AcceptFileDialog(w, QString::fromStdString((folder / "summary-export.csv").string()));
+        });
+        Click(d, ExploreDialog::kExport);
+        const std::string csv = test_support::ReadText(folder / "summary-export.csv");
+        QVERIFY(csv.starts_with("# Program,kavratrv,"));
+        QVERIFY(csv.find("\n# Sampled futures,400,seed,7\n") != std::string::npos);
+        QVERIFY(csv.find("\nStrategy,Value,Criterion,Label,Count,Minimum,") != std::string::npos);
+        QVERIFY(csv.find("\nAUTONOM,r4,RI,regional income,400,") != std::string::npos);
+    }
+
+    // A point of the trade-off chooses its box: the whole space at step 0 restricts no
+    // variable, so the table's box columns are empty.
+    void tradeOffPointChoosesItsBox() {
+        Fixture f;
+        ExploreDialog d(f.state);
+        ShowAndWait(d);
+        Type(d, ExploreDialog::kSamples, "300");
+        QVERIFY(RunToTheEnd(d));
+        d.SelectIndex(ExploreDialog::kView, ExploreDialog::kTradeOff);
+        const std::size_t j = static_cast<std::size_t>(d.SelectedIndex(ExploreDialog::kStrategy));
+        const engine::Discovery& discovery = d.Outcome()->boxes.strategies[j];
+        QVERIFY(discovery.trajectory.size() > 1);
+        QCOMPARE(static_cast<std::size_t>(d.SelectedIndex(ExploreDialog::kStep)), discovery.chosen);
+        d.ChooseTradeOffPoint(1.0, discovery.trajectory[0].density);
+        QCOMPARE(d.SelectedIndex(ExploreDialog::kStep), 0);
+        const ui::DataTable* grid = d.Grid(ExploreDialog::kBoxTable);
+        QCOMPARE(grid->RowCount(), static_cast<int>(engine::kSpaceVariables));
+        QCOMPARE(QString::fromStdString(grid->CellText(0, 1)), QString());
+        QCOMPARE(grid->CellNumber(0, 3), d.Outcome()->part.space.ranges[0].low);
+    }
+
+    // Cancel stops a long run within a second and keeps nothing of it; the window takes
+    // the next run.
+    void cancelKeepsNothing() {
+        Fixture f;
+        ExploreDialog d(f.state);
+        ShowAndWait(d);
+        Type(d, ExploreDialog::kSamples, "5000000");
+        Type(d, ExploreDialog::kJobs, "1");
+        Click(d, ExploreDialog::kRun);
+        QVERIFY(d.Running());
+        QVERIFY(QTest::qWaitFor([&d] { return d.SamplesDone() > 0; }, 30000));
+        Click(d, ExploreDialog::kCancel);
+        QVERIFY(QTest::qWaitFor([&d] { return !d.Running(); }, 1000));
+        QVERIFY(d.Outcome() == nullptr);
+        QVERIFY(!d.Control(ExploreDialog::kSave)->isEnabled());
+        QVERIFY(d.Control(ExploreDialog::kRun)->isEnabled());
+        Type(d, ExploreDialog::kSamples, "50");
+        QVERIFY(RunToTheEnd(d));
+        QCOMPARE(d.Outcome()->part.samples, std::uint64_t{50});
+    }
+};
+
+QTEST_MAIN(ExploreDialogTest)
+#include "explore_dialog_test.moc"
