@@ -29,6 +29,7 @@
 #include "common/ui/dialog_environment.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/message_box.h"
+#include "common/ui/model_grid.h"
 #include "common/ui/name_dialog.h"
 #include "common/ui/optional_choice.h"
 #include "common/ui/resources.h"
@@ -356,13 +357,18 @@ QWidget* AdaptiveDialog::CreateControl(const ControlLayout& c) {
         case ControlKind::ComboBox:
             return new QComboBox(this);
         case ControlKind::Grid: {
-            auto* grid = new DataTable(this);
             std::string error;
-            if (const auto config = LoadGridConfig(c.text, error)) {
-                grid->Configure(*config, adaptation_);
-            } else {
+            const auto config = LoadGridConfig(c.text, error);
+            if (!config)
                 qWarning("dialog %d, grid %d: %s", dialogId_, id, error.c_str());
+            if (config && config->model) {
+                auto* grid = new ModelGrid(this);
+                grid->Configure(*config, adaptation_);
+                return grid;
             }
+            auto* grid = new DataTable(this);
+            if (config)
+                grid->Configure(*config, adaptation_);
             return grid;
         }
         case ControlKind::Frame:
@@ -425,6 +431,10 @@ QWidget* AdaptiveDialog::Control(int id) const {
 
 DataTable* AdaptiveDialog::Grid(int id) const {
     return ControlAs<DataTable>(id);
+}
+
+ModelGrid* AdaptiveDialog::ModelGridOf(int id) const {
+    return ControlAs<ModelGrid>(id);
 }
 
 QString AdaptiveDialog::ControlText(int id) const {

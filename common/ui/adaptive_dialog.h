@@ -50,6 +50,7 @@ class QStyle;
 namespace ui {
 
 class DataTable;
+class ModelGrid;
 class NameDialog;
 
 inline constexpr int kResultOk = 1;
@@ -75,6 +76,8 @@ class AdaptiveDialog : public QDialog {
         return qobject_cast<W*>(Control(id));
     }
     [[nodiscard]] DataTable* Grid(int id) const;
+    // A grid whose configuration is marked "model" (null for any other control).
+    [[nodiscard]] ModelGrid* ModelGridOf(int id) const;
     [[nodiscard]] QString ControlText(int id) const;
     void SetControlText(int id, const QString& text);
     void EnableControl(int id, bool enabled);

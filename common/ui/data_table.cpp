@@ -1,14 +1,12 @@
 #include "common/ui/data_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <set>
 #include <utility>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -16,14 +14,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "common/ui/grid_copy.h"
 #include "common/ui/message_box.h"
 
 namespace ui {
@@ -60,37 +57,6 @@ void PutColours(QTableWidgetItem& item, const std::optional<CellColours>& c) {
 QString ShownText(const QTableWidgetItem* item) {
     return item ? item->text() : QString();
 }
-
-// The shortest text that reads back as `number`; none for a value that is no number.
-QString FullPrecision(double number) {
-    if (!std::isfinite(number))
-        return {};
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, number);
-    return error == std::errc() ? QString::fromLatin1(text, static_cast<int>(end - text))
-                                : QString();
-}
-
-// A text that is a number as shown (some tables hold their numbers formatted) goes out
-// as that number at its decimals, as a spreadsheet would read it pasted.
-exporting::Cell TextCell(const QString& text) {
-    const QString trimmed = text.trimmed();
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.([0-9]+))?$"));
-    const QRegularExpressionMatch m = number.match(trimmed);
-    if (!m.hasMatch())
-        return text.toStdString();
-    return exporting::Number{trimmed.toDouble(), static_cast<int>(m.capturedLength(2))};
-}
-
-// A spreadsheet reads a quoted field whole, with its tabs and line breaks.
-QString TabField(const QString& text) {
-    if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('"')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 }  // namespace
 
 class DataTableDelegate : public QStyledItemDelegate {
@@ -99,11 +65,7 @@ class DataTableDelegate : public QStyledItemDelegate {
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        const CellColours c = table_->EffectiveColours(index.row(), index.column());
-        option->backgroundBrush = c.background;
-        option->palette.setColor(QPalette::Text, c.text);
-        option->palette.setColor(QPalette::Highlight, c.selectedBackground);
-        option->palette.setColor(QPalette::HighlightedText, c.selectedText);
+        PaintOptionIn(*option, table_->EffectiveColours(index.row(), index.column()));
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -325,82 +287,49 @@ void DataTable::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->globalPos());
 }
 
-QString DataTable::CopyText(bool fullPrecision) const {
-    std::set<int> rows;
-    std::set<int> columns;
+// The table's cells as the copy and the export read them.
+class DataTable::Cells : public GridCells {
+  public:
+    explicit Cells(const DataTable& t) : t_(t) {}
+    int Rows() const override { return t_.rowCount(); }
+    int Columns() const override { return t_.columnCount(); }
+    bool Hidden(int column) const override { return t_.isColumnHidden(column); }
+    bool Head(int column) const override { return (t_.ColumnFlags(column) & kColumnHead) != 0; }
+    QString Title(int column) const override { return ShownText(t_.horizontalHeaderItem(column)); }
+    const GridColumn& Format(int column) const override { return t_.Column(column); }
+    bool Filled(int row, int column) const override { return t_.item(row, column) != nullptr; }
+    QString Shown(int row, int column) const override { return ShownText(t_.item(row, column)); }
+    double Number(int row, int column) const override {
+        return t_.item(row, column)->data(kValueRole).toDouble();
+    }
+
+  private:
+    const DataTable& t_;
+};
+
+void DataTable::SelectedCells(std::set<int>& rows, std::set<int>& columns) const {
     for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
         rows.insert(index.row());
         columns.insert(index.column());
     }
-    if (rows.empty()) {
-        for (int r = 0; r < rowCount(); ++r)
-            rows.insert(r);
-        for (int c = 0; c < columnCount(); ++c)
-            columns.insert(c);
-    }
-    std::vector<int> order;
-    for (int c = 0; c < columnCount(); ++c) {
-        if (!isColumnHidden(c) && (ColumnFlags(c) & kColumnHead))
-            order.push_back(c);
-    }
-    for (const int c : columns) {
-        if (!isColumnHidden(c) && !(ColumnFlags(c) & kColumnHead))
-            order.push_back(c);
-    }
-    const auto line = [&order](const auto& field) {
-        QStringList fields;
-        for (const int c : order)
-            fields << TabField(field(c));
-        return fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    };
-    QString text = line([this](int c) { return ShownText(horizontalHeaderItem(c)); });
-    for (const int r : rows) {
-        text += line([&](int c) {
-            const QTableWidgetItem* cell = item(r, c);
-            if (fullPrecision && cell && Column(c).type == ColumnType::Real)
-                return FullPrecision(cell->data(kValueRole).toDouble());
-            return ShownText(cell);
-        });
-    }
-    return text;
+}
+
+QString DataTable::CopyText(bool fullPrecision) const {
+    std::set<int> rows;
+    std::set<int> columns;
+    SelectedCells(rows, columns);
+    return ui::CopyText(Cells(*this), rows, columns, fullPrecision);
 }
 
 exporting::Table DataTable::ExportTable(const std::string& name) const {
-    exporting::Table table;
-    table.name = name;
-    std::vector<int> shown;
-    for (int c = 0; c < columnCount(); ++c) {
-        if (isColumnHidden(c))
-            continue;
-        shown.push_back(c);
-        table.titles.push_back(ShownText(horizontalHeaderItem(c)).toStdString());
-    }
-    for (int r = 0; r < rowCount(); ++r) {
-        std::vector<exporting::Cell> row;
-        for (const int c : shown) {
-            const QTableWidgetItem* cell = item(r, c);
-            const GridColumn& column = Column(c);
-            if (!cell) {
-                row.emplace_back();
-            } else if (column.type == ColumnType::Real) {
-                row.emplace_back(
-                    exporting::Number{cell->data(kValueRole).toDouble(), column.decimals});
-            } else if (column.type == ColumnType::Integer) {
-                row.emplace_back(exporting::Number{cell->data(kValueRole).toDouble(), 0});
-            } else {
-                row.push_back(TextCell(cell->text()));
-            }
-        }
-        table.rows.push_back(std::move(row));
-    }
-    return table;
+    return ui::ExportTable(Cells(*this), name);
 }
 
 void DataTable::CopyToClipboard() const {
-    auto* mime = new QMimeData;
-    mime->setText(CopyText(false));
-    mime->setData(kFullPrecisionMime, CopyText(true).toUtf8());
-    QApplication::clipboard()->setMimeData(mime);
+    std::set<int> rows;
+    std::set<int> columns;
+    SelectedCells(rows, columns);
+    ui::CopyToClipboard(Cells(*this), rows, columns);
 }
 
 void DataTable::ClearRows() {
@@ -449,19 +378,7 @@ const GridColumn& DataTable::Column(int column) const {
 }
 
 QString DataTable::Format(int column, const CellValue& value) const {
-    const GridColumn& col = Column(column);
-    switch (col.type) {
-        case ColumnType::Text:
-            return QString::fromStdString(std::get<std::string>(value));
-        case ColumnType::Real: {
-            // A value that is no number shows as an empty cell, never as "nan".
-            const double number = std::get<double>(value);
-            return std::isfinite(number) ? QString::number(number, 'f', col.decimals) : QString();
-        }
-        case ColumnType::Integer:
-            return QString::number(std::get<std::int16_t>(value));
-    }
-    return {};
+    return ShownValue(Column(column), value);
 }
 
 CellValue DataTable::Normalise(int column, const CellValue& value) const {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,23 +24,14 @@
 
 #include "common/export/workbook.h"
 #include "common/ui/adaptation.h"
+#include "common/ui/cell_colours.h"
 #include "common/ui/grid_config.h"
+#include "common/ui/grid_copy.h"
 
 class QLineEdit;
 class QMenu;
 
 namespace ui {
-
-// The clipboard format of the copied cells at full precision; plain text has them as shown.
-inline constexpr const char* kFullPrecisionMime = "text/tab-separated-values";
-
-struct CellColours {
-    QColor background = Qt::white;
-    QColor text = Qt::black;
-    QColor selectedBackground = QColor(0, 0, 127);
-    QColor selectedText = Qt::white;
-    bool operator==(const CellColours&) const = default;
-};
 
 class DataTable : public QTableWidget {
     Q_OBJECT
@@ -165,6 +157,8 @@ class DataTable : public QTableWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    class Cells;
+    void SelectedCells(std::set<int>& rows, std::set<int>& columns) const;
     void PlaceFrozenColumn();
     friend class DataTableDelegate;
     // A refused text whose message waits for the event loop (the editor lost the

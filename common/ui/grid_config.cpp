@@ -100,9 +100,11 @@ GridConfigParse ParseGridConfig(std::string_view text) {
         LineTokens t(lines.front().text);
         const auto keyword = t.Word();
         const auto name = t.Word();
-        if (!keyword || *keyword != "grid" || !name || !t.AtEnd())
-            return Fail(lines.front().number, "expected 'grid <name>'");
+        const auto kind = t.Word();
+        if (!keyword || *keyword != "grid" || !name || (kind && *kind != "model") || !t.AtEnd())
+            return Fail(lines.front().number, "expected 'grid <name> [model]'");
         config.name = *name;
+        config.model = kind.has_value();
     }
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int lineNo = lines[i].number;

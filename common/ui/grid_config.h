@@ -3,8 +3,9 @@
 // against its column's rules.
 //
 // Format:
-//   grid <name>
+//   grid <name> [model]
 //   column <type> <width> "<title>" [flag ...] [@keyword ...]
+// "model": the rows come from the program's data, a cell at a time (ModelGrid).
 // Types: text:<n> (n bytes with the terminator, so at most n-1 characters), real:<d>
 // (d decimals shown), int (16-bit). Flags: head, hidden, key1, key2, key3, readonly.
 // Cell rules are the dialog fields' keywords, from the first '@' to the end of the
@@ -50,6 +51,7 @@ struct GridColumn {
 
 struct GridConfig {
     std::string name;
+    bool model = false;  // built as a ModelGrid
     std::vector<GridColumn> columns;
 };
 

@@ -2,12 +2,13 @@
 
 #include "common/charts/ui/chart_server.h"
 #include "common/export/provenance_items.h"
-#include "common/ui/data_table.h"
 #include "common/ui/export_request.h"
 #include "common/ui/grid_config.h"
+#include "common/ui/model_grid.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/export/overview_charts.h"
 #include "planning/export/overview_workbook.h"
+#include "planning/window/workbench_texts.h"
 
 namespace workbench {
 
@@ -18,17 +19,55 @@ constexpr std::array<int, kOverviewKeys> kKeyFlags = {ui::kColumnFirstKey, ui::k
                                                       ui::kColumnThirdKey};
 }  // namespace
 
+// The overview's rows as the grid reads them, in the overview's order.
+class CaseOverviewDialog::Cells : public ui::GridSource {
+  public:
+    explicit Cells(const CaseOverview& overview) : overview_(overview) {}
+    int RowCount() const override { return static_cast<int>(overview_.Rows().size()); }
+    ui::CellValue Cell(int row, int column) const override {
+        const OverviewRow& r = Row(row);
+        if (column < kOverviewNameColumns)
+            return r.names[static_cast<std::size_t>(column)];
+        return r.values[static_cast<std::size_t>(column - kOverviewNameColumns)];
+    }
+    std::optional<ui::CellColours> Colours(int row, int column) const override {
+        const Mark m = MarkOf(row, column);
+        if (m == Mark::kNormal)
+            return std::nullopt;
+        return m == Mark::kBest ? kBest : kWorst;
+    }
+    ui::CellStanding Standing(int row, int column) const override {
+        const Mark m = MarkOf(row, column);
+        return m == Mark::kBest    ? ui::CellStanding::Better
+               : m == Mark::kWorst ? ui::CellStanding::Worse
+                                   : ui::CellStanding::Plain;
+    }
+
+  private:
+    const OverviewRow& Row(int row) const {
+        return overview_.Rows()[static_cast<std::size_t>(row)];
+    }
+    Mark MarkOf(int row, int column) const {
+        if (column < kOverviewNameColumns || column >= kOverviewNameColumns + kOverviewResults)
+            return Mark::kNormal;
+        return Row(row).marks[static_cast<std::size_t>(column - kOverviewNameColumns)];
+    }
+    const CaseOverview& overview_;
+};
+
 CaseOverviewDialog::CaseOverviewDialog(WorkbenchState& state, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
     {
         ui::WaitCursor wait;
         overview_.emplace(state.objects);
     }
-    if (ui::DataTable* grid = Grid(kGrid)) {
-        grid->SetCellEditing(false);
-        connect(grid, &ui::DataTable::ColumnHeadClicked, this, [this](int c) { SortBy(c); });
+    cells_ = std::make_unique<Cells>(*overview_);
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid)) {
+        grid->SetStandingTexts(Text(kTextBestOfAllCases), Text(kTextWorstOfAllCases));
+        grid->SetSource(cells_.get());
+        connect(grid, &ui::ModelGrid::ColumnHeadClicked, this, [this](int c) { SortBy(c); });
     }
-    Fill();
+    ShowKeys();
     OnClick(kExport, [this] {
         (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
     });
@@ -38,6 +77,12 @@ CaseOverviewDialog::CaseOverviewDialog(WorkbenchState& state, QWidget* parent)
         charts::ChartsDialog d(kChartsDialogId, Charts(*overview_), this);
         d.Run();
     });
+}
+
+CaseOverviewDialog::~CaseOverviewDialog() {
+    // The grid reads the cells until it goes.
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid))
+        grid->SetSource(nullptr);
 }
 
 std::vector<charts::FramedModel> CaseOverviewDialog::Charts(const CaseOverview& overview) {
@@ -54,36 +99,24 @@ exporting::Workbook CaseOverviewDialog::Workbook(std::time_t exported) const {
 
 void CaseOverviewDialog::SortBy(int column) {
     overview_->MakeFirstKey(column);
-    Fill();
+    ShowKeys();
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid))
+        grid->Refresh();
 }
 
-void CaseOverviewDialog::Fill() {
-    ui::DataTable* grid = Grid(kGrid);
+// The key columns' flags as the overview's keys stand.
+void CaseOverviewDialog::ShowKeys() {
+    ui::ModelGrid* grid = ModelGridOf(kGrid);
     if (!grid)
         return;
+    const std::vector<int>& keys = overview_->Keys();
     for (int c = 0; c < grid->ColumnCount(); ++c) {
-        const std::vector<int>& keys = overview_->Keys();
         int flags = grid->ColumnFlags(c) & ~ui::kColumnKeyMask;
         for (std::size_t k = 0; k < keys.size(); ++k) {
             if (keys[k] == c)
                 flags |= kKeyFlags[k];
         }
         grid->SetColumnFlags(c, flags);
-    }
-    grid->ClearRows();
-    for (const OverviewRow& r : overview_->Rows()) {
-        ui::GridRecord record(r.names.begin(), r.names.end());
-        record.insert(record.end(), r.values.begin(), r.values.end());
-        const int row = grid->AppendRow(record);
-        for (std::size_t k = 0; k < kOverviewResults; ++k) {
-            const int column = kOverviewNameColumns + static_cast<int>(k);
-            if (r.marks[k] == Mark::kBest)
-                grid->SetCellColours(row, column, kBest);
-            else if (r.marks[k] == Mark::kWorst)
-                grid->SetCellColours(row, column, kWorst);
-            else
-                grid->RestoreCellColours(row, column);
-        }
     }
 }
 

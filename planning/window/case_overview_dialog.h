@@ -1,11 +1,12 @@
 // Step 6 (dialog 300) "Overview of all cases": every case with its scenario, strategy
 // and eight headline results, the best value of each result column in green and the
-// worst in red; a click on a column head sorts by that column first. "Export..." writes
-// the rows as they stand, with their provenance, to a workbook or a CSV file; "Charts"
-// shows each case against the base case, per result (dialog 310).
+// worst in red (with a marker, and told to a screen reader); a click on a column head sorts by that
+// column first. "Export..." writes the rows as they stand, with their provenance, to a workbook or
+// a CSV file; "Charts" shows each case against the base case, per result (dialog 310).
 #pragma once
 
 #include <ctime>
+#include <memory>
 #include <optional>
 
 #include "common/charts/ui/charts_dialog.h"
@@ -26,6 +27,7 @@ class CaseOverviewDialog : public ui::AdaptiveDialog {
 
     // Calculates every case not yet calculated, under a wait cursor.
     explicit CaseOverviewDialog(WorkbenchState& state, QWidget* parent = nullptr);
+    ~CaseOverviewDialog() override;
 
     [[nodiscard]] const CaseOverview& Overview() const { return *overview_; }
     // What "Export..." writes, dated `exported`.
@@ -36,10 +38,12 @@ class CaseOverviewDialog : public ui::AdaptiveDialog {
     [[nodiscard]] static std::vector<charts::FramedModel> Charts(const CaseOverview& overview);
 
   private:
-    void Fill();
+    class Cells;
+    void ShowKeys();
 
     WorkbenchState& state_;
     std::optional<CaseOverview> overview_;
+    std::unique_ptr<Cells> cells_;
 };
 
 }  // namespace workbench

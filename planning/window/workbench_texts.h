@@ -46,6 +46,10 @@ enum TextId : int {
     kCaptionStrategy = 115,
     kTextStrategyCaption = 116,  // %1: the name
     kTextNoBlanksInName = 117,
+    kTextBestOfAllCases = 120,  // a cell's accessible description in the overview
+    kTextWorstOfAllCases = 121,
+    kCaptionEvaluatingCases = 122,
+    kTextEvaluatingCases = 123,  // %1: done, %2: all
 };
 
 // The text of a number; empty when the table has none.

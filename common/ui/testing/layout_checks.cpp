@@ -98,13 +98,14 @@ void CheckTextsOf(AdaptiveDialog& d, const QString& place) {
             QVERIFY2(fm.horizontalAdvance(l->text()) <= w->width(),
                      qPrintable(where + " label cut: " + l->text()));
         }
-        if (auto* grid = qobject_cast<DataTable*>(w)) {
+        if (auto* grid = qobject_cast<QTableView*>(w)) {
             const QFontMetrics head(grid->horizontalHeader()->font());
-            for (int col = 0; col < grid->ColumnCount(); ++col) {
+            for (int col = 0; col < grid->model()->columnCount(); ++col) {
                 if (grid->isColumnHidden(col))
                     continue;
-                const QString title = grid->horizontalHeaderItem(col)->text();
-                QVERIFY2(head.horizontalAdvance(title) + 4 <= grid->ColumnWidth(col),
+                const QString title =
+                    grid->model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+                QVERIFY2(head.horizontalAdvance(title) + 4 <= grid->columnWidth(col),
                          qPrintable(where + " column title cut: " + title));
             }
         }

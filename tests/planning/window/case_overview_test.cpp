@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "common/charts/ui/charts_dialog.h"
-#include "common/ui/data_table.h"
+#include "common/ui/model_grid.h"
 #include "planning/export/case_overview.h"
 #include "planning/export/overview_charts.h"
 #include "planning/export/overview_workbook.h"
@@ -25,7 +25,7 @@ namespace {
 
 // Every result cell shows the mark its own value has in its column.
 void ExpectMarksFollowValues(const workbench::CaseOverviewDialog& d) {
-    const ui::DataTable* grid = d.Grid(workbench::CaseOverviewDialog::kGrid);
+    const ui::ModelGrid* grid = d.ModelGridOf(workbench::CaseOverviewDialog::kGrid);
     const auto& rows = d.Overview().Rows();
     QCOMPARE(grid->RowCount(), static_cast<int>(rows.size()));
     for (int r = 0; r < grid->RowCount(); ++r) {
@@ -40,6 +40,17 @@ void ExpectMarksFollowValues(const workbench::CaseOverviewDialog& d) {
                                     : row.marks[k] == Mark::kWorst ? QColor(Qt::red)
                                                                    : QColor(Qt::white);
             QCOMPARE(bg, expected);
+            // Not by colour alone: the marker and the screen reader say it too.
+            const ui::CellStanding standing = row.marks[k] == Mark::kBest ? ui::CellStanding::Better
+                                              : row.marks[k] == Mark::kWorst
+                                                  ? ui::CellStanding::Worse
+                                                  : ui::CellStanding::Plain;
+            QVERIFY(grid->Standing(r, column) == standing);
+            const QModelIndex cell = grid->model()->index(r, column);
+            QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(),
+                     row.marks[k] == Mark::kBest    ? QString("best value of all cases")
+                     : row.marks[k] == Mark::kWorst ? QString("worst value of all cases")
+                                                    : QString());
         }
     }
 }
@@ -99,7 +110,7 @@ class CaseOverviewTest : public ui::testing::WindowTest {
         Fixture f;
         workbench::CaseOverviewDialog d(f.state);
         ShowAndWait(d);
-        ui::DataTable* grid = d.Grid(workbench::CaseOverviewDialog::kGrid);
+        ui::ModelGrid* grid = d.ModelGridOf(workbench::CaseOverviewDialog::kGrid);
         const struct {
             int column;
             std::vector<int> keys;
@@ -134,7 +145,7 @@ class CaseOverviewTest : public ui::testing::WindowTest {
         Fixture f;
         QVERIFY(f.objects.CreateCase("ABCDEFGHIJKLMNOP", "", "BAUCC2", "EXAMPLE1"));
         workbench::CaseOverviewDialog d(f.state);
-        const ui::DataTable* grid = d.Grid(workbench::CaseOverviewDialog::kGrid);
+        const ui::ModelGrid* grid = d.ModelGridOf(workbench::CaseOverviewDialog::kGrid);
         std::vector<std::string> names;
         for (const planning::Case& c : f.objects.Cases().Items())
             names.push_back(c.Name());
@@ -235,7 +246,7 @@ class CaseOverviewTest : public ui::testing::WindowTest {
         const auto sorted = test_support::ReadXlsx(folder / "sorted.xlsx");
         QVERIFY(sorted);
         const test_support::XlsxSheet* rows = sorted->Sheet(planning_export::kOverviewSheet);
-        const ui::DataTable* grid = d.Grid(workbench::CaseOverviewDialog::kGrid);
+        const ui::ModelGrid* grid = d.ModelGridOf(workbench::CaseOverviewDialog::kGrid);
         for (int r = 0; r < grid->RowCount(); ++r) {
             QCOMPARE(QString::fromStdString(rows->Text(r + 1, 0)),
                      QString::fromStdString(grid->CellText(r, 0)));
