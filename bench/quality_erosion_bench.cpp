@@ -34,19 +34,27 @@ void BM_WaterQuality(benchmark::State& state) {
 BENCHMARK(BM_WaterQuality);
 
 // Argument: sand-transport level (0 keeps the current waves, 1 changes them every decade).
+// Two scenarios take turns (other population growth, and with a change of sand transport
+// other waves), so that no run finds the scenario's part of the previous run reusable.
 void BM_Erosion(benchmark::State& state) {
     const planning::ScenarioParameters parameters;
     const planning::CalibrationParameters calibration;
-    planning::Scenario scenario("BAUCC2", "");
-    (void)scenario.SetClimateChange(1.0, "", parameters);
-    scenario.SetSandTransport(static_cast<double>(state.range(0)));
+    const auto sand = static_cast<double>(state.range(0));
+    planning::Scenario scenarios[] = {{"BAUCC2", ""}, {"BAUCC2", ""}};
+    for (int k = 0; k < 2; ++k) {
+        (void)scenarios[k].SetClimateChange(1.0, "", parameters);
+        (void)scenarios[k].SetPopulationGrowth(1.0 + 0.5 * k);
+        scenarios[k].SetSandTransport(sand * (1.0 - 0.1 * k));
+    }
     planning::Strategy strategy("EXAMPLE1", "", nullptr);
     strategy.SetCoastal(planning::kCoastalAdapt, 0.001);
     strategy.SetMeasure(planning::kMeasureDiversionCanal, true, 1);
     strategy.SetDredgingPeriod(30);
     engine::ErosionModel m;
+    std::size_t turn = 0;
     for (auto _ : state) {
-        m.Run(engine::MakeErosionInputs(scenario, strategy, parameters), calibration);
+        m.Run(engine::MakeErosionInputs(scenarios[turn], strategy, parameters), calibration);
+        turn ^= 1;
         benchmark::DoNotOptimize(m.Loss100() + m.NourishmentCostTotal());
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "planning/data/scenario.h"
@@ -124,6 +125,7 @@ planning::CaseResults Calculator::Evaluate(const planning::Scenario* scenario,
 
 void Calculator::EvaluateBatch(std::span<const CaseRequest> requests,
                                std::span<planning::CaseResults> results) const {
+    std::optional<CaseEvaluator> evaluator;
     for (std::size_t first = 0; first < requests.size(); first += kMostSideBySide) {
         const std::size_t n = std::min(kMostSideBySide, requests.size() - first);
         std::array<CaseRequest, kMostSideBySide> pairs;
@@ -140,12 +142,18 @@ void Calculator::EvaluateBatch(std::span<const CaseRequest> requests,
         }
         HydrologyModel::RunBatch({models.data(), n}, {inputs.data(), n});
         for (std::size_t i = 0; i < n; ++i) {
-            CaseEvaluator evaluator(context_, pairs[i].scenario, pairs[i].strategy,
-                                    pairs[i].measures);
-            evaluator.RunAll(&hydrology[i]);
+            // One evaluator for all the cases: creating one per case costs more than some
+            // of the stages.
+            if (evaluator) {
+                evaluator->Restart(pairs[i].scenario, pairs[i].strategy, pairs[i].measures);
+            } else {
+                evaluator.emplace(context_, pairs[i].scenario, pairs[i].strategy,
+                                  pairs[i].measures);
+            }
+            evaluator->RunAll(&hydrology[i]);
             planning::CaseResults& out = results[first + i];
             out = {};
-            evaluator.FillResults(out);
+            evaluator->FillResults(out);
         }
     }
 }

@@ -47,6 +47,17 @@ CaseEvaluator::CaseEvaluator(const EvaluationContext& context, const planning::S
       hydrology_(context.yearFiles),
       erosion_(context.waveSines) {}
 
+void CaseEvaluator::Restart(const planning::Scenario* scenario, const planning::Strategy* strategy,
+                            const planning::WaterQualityMeasures* measures) {
+    scenario_ = scenario != nullptr ? scenario : &context_.baseScenario;
+    strategy_ = strategy != nullptr ? strategy : &context_.autonomousStrategy;
+    measures_ = measures != nullptr ? measures : &context_.baseMeasures;
+    // Each model's computation overwrites all it computes: the models stay as they are.
+    stage_ = kCreated;
+    stageRuns_ = {};
+    hydrologyRuns_ = 0;
+}
+
 CaseEvaluator::~CaseEvaluator() {
     finalDemand_.reset();
     accounts_.reset();

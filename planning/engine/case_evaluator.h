@@ -76,6 +76,12 @@ class CaseEvaluator : public planning::CaseEvaluation {
     CaseEvaluator(const CaseEvaluator&) = delete;
     CaseEvaluator& operator=(const CaseEvaluator&) = delete;
 
+    // Starts over with another case (null arguments as in the constructor), keeping the
+    // models and their memory: every stage is computed again, and the results are those
+    // of a new evaluator of that case. Saves creating one evaluator per case of a batch.
+    void Restart(const planning::Scenario* scenario, const planning::Strategy* strategy,
+                 const planning::WaterQualityMeasures* measures);
+
     // Hydrology, then stages 1 to 3 (those not yet done). `hydrology`, when given, is this
     // case's hydrology already run on its inputs (a batch of cases, HydrologyModel::
     // RunBatch) and is taken instead of running it again.

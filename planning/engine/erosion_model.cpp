@@ -1,6 +1,8 @@
 #include "planning/engine/erosion_model.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "planning/data/scenario.h"
 
@@ -61,6 +63,16 @@ double OilGasSubsidence(const ErosionInputs& in, int cell) {
         }
     }
     return s;
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(double) == 0, "an array of doubles, without padding");
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -174,6 +186,18 @@ void ErosionModel::Calibrate(const ErosionInputs& in,
     alluvialMean_ = alluvialSum / 3.0;
     alluvialAgriculture_ = alluvialMean_ * calibration.AlluvialAgricultureShare;
     alluvialRest_ = alluvialMean_ - alluvialAgriculture_;
+
+    ++calibrations_;
+    calibratedWith_ = calibration;
+    calibratedHeights_ = in.waveHeightCurrent;
+}
+
+bool ErosionModel::CalibratedFor(const ErosionInputs& in,
+                                 const planning::CalibrationParameters& calibration) const {
+    static_assert(sizeof(planning::CalibrationParameters) ==
+                  planning::CalibrationParameters::kStoredBytes);
+    return calibrations_ != 0 && SameBits(calibration, calibratedWith_) &&
+           SameBits(in.waveHeightCurrent, calibratedHeights_);
 }
 
 double ErosionModel::SedimentBudget(int cell, double people, const ErosionInputs& in) {
@@ -216,30 +240,15 @@ double ErosionModel::AlluvialSupply(double t, const ErosionInputs& in,
 
 void ErosionModel::RunHorizontal(const ErosionInputs& in,
                                  const planning::CalibrationParameters& calibration) {
-    Calibrate(in, calibration);
+    if (!CalibratedFor(in, calibration))
+        Calibrate(in, calibration);
     const double activeHeight = ActiveHeightOf(calibration);
 
     for (int c : kBayCells)
         s_.marineVolume[c][0] = s_.marineRate[c][0] * 5.0;
 
-    // Per cell: the divisor of the longshore rate.
-    CellValues lengthFactor{};
-    for (int c : kSandyCells)
-        lengthFactor[c] = kCellLength[c] * calibrationFactor_[c];
-
-    // The sines change only with the wave direction, which often stays as it is.
-    CellValues sines = currentSines_;
-    double sinesDirection = kCurrentWaveDirection;
-
-    // The cross-shore rates depend on each decade's population only: all of them first,
-    // so that their divisions overlap rather than wait on each other.
-    for (int i = 1; i <= kErosionDecades; ++i) {
-        for (int c : kSandyCells) {
-            const double g = SedimentBudget(c, in.populationIncrease[i] * 1000.0, in);
-            s_.budgetVolume[c][i] = meanRate_ * activeHeight - g;
-            s_.crossShoreRate[c][i] = s_.budgetVolume[c][i] / activeHeight;
-        }
-    }
+    RunCrossShore(in, activeHeight);
+    RunLongshore(in);
 
     // The same in every decade: the marine rate of the unchanged volume and the alluvial
     // supply after any t > 0.
@@ -250,25 +259,7 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
 
     for (int i = 1; i <= kErosionDecades; ++i) {
         const double t = 10.0 * i;
-
         for (int c : kSandyCells) {
-            const double grain = GrainSizeOf(in, i, c);
-            grainCoefficient_[c] =
-                grain == 1.0 ? transportCoefficient_ : transportCoefficient_ / grain;
-        }
-
-        const double d = in.waveDirection[i];
-        if (d != sinesDirection) {
-            SinesOf(d, sines);
-            sinesDirection = d;
-        }
-        const CellValues& h = in.waveHeightFactor[i];
-        double upDrift = Potential(h[1], sines, 0);
-        for (int c : kSandyCells) {
-            s_.potential[c][i] = Potential(h[c], sines, c);
-            s_.gradient[c][i] = s_.potential[c][i] - upDrift;
-            upDrift = c == 5 ? Potential(h[8], sines, 8) : s_.potential[c][i];
-            s_.longshoreRate[c][i] = grainCoefficient_[c] * s_.gradient[c][i] / lengthFactor[c];
             const double r = s_.crossShoreRate[c][i] + s_.longshoreRate[c][i];
             s_.rate[c][i] = r < 0.0 || !Nourished(in, c, i) ? r : 0.0;
         }
@@ -287,6 +278,70 @@ void ErosionModel::RunHorizontal(const ErosionInputs& in,
     }
 }
 
+void ErosionModel::RunCrossShore(const ErosionInputs& in, double activeHeight) {
+    const CrossShoreKey key{in.populationIncrease, in.miningCell3,   in.miningCell9,   meanRate_,
+                            activeHeight,          in.miningControl, in.diversionCanal};
+    if (crossShoreKey_ && SameBits(key.populationIncrease, crossShoreKey_->populationIncrease) &&
+        SameBits(key.miningCell3, crossShoreKey_->miningCell3) &&
+        SameBits(key.miningCell9, crossShoreKey_->miningCell9) &&
+        SameBits(key.meanRate, crossShoreKey_->meanRate) &&
+        SameBits(key.activeHeight, crossShoreKey_->activeHeight) &&
+        key.miningControl == crossShoreKey_->miningControl &&
+        key.diversionCanal == crossShoreKey_->diversionCanal) {
+        return;
+    }
+    // The cross-shore rates depend on each decade's population only: all of them first,
+    // so that their divisions overlap rather than wait on each other.
+    for (int i = 1; i <= kErosionDecades; ++i) {
+        for (int c : kSandyCells) {
+            const double g = SedimentBudget(c, in.populationIncrease[i] * 1000.0, in);
+            s_.budgetVolume[c][i] = meanRate_ * activeHeight - g;
+            s_.crossShoreRate[c][i] = s_.budgetVolume[c][i] / activeHeight;
+        }
+    }
+    crossShoreKey_ = key;
+}
+
+void ErosionModel::RunLongshore(const ErosionInputs& in) {
+    if (longshoreKey_ && longshoreKey_->calibration == calibrations_ &&
+        SameBits(in.waveDirection, longshoreKey_->waveDirection) &&
+        SameBits(in.waveHeightFactor, longshoreKey_->waveHeightFactor) &&
+        SameBits(in.grainSizeFactor, longshoreKey_->grainSizeFactor)) {
+        return;
+    }
+    // Per cell: the divisor of the longshore rate.
+    CellValues lengthFactor{};
+    for (int c : kSandyCells)
+        lengthFactor[c] = kCellLength[c] * calibrationFactor_[c];
+
+    // The sines change only with the wave direction, which often stays as it is.
+    CellValues sines = currentSines_;
+    double sinesDirection = kCurrentWaveDirection;
+    for (int i = 1; i <= kErosionDecades; ++i) {
+        for (int c : kSandyCells) {
+            const double grain = GrainSizeOf(in, i, c);
+            grainCoefficient_[c] =
+                grain == 1.0 ? transportCoefficient_ : transportCoefficient_ / grain;
+        }
+
+        const double d = in.waveDirection[i];
+        if (d != sinesDirection) {
+            SinesOf(d, sines);
+            sinesDirection = d;
+        }
+        const CellValues& h = in.waveHeightFactor[i];
+        double upDrift = Potential(h[1], sines, 0);
+        for (int c : kSandyCells) {
+            s_.potential[c][i] = Potential(h[c], sines, c);
+            s_.gradient[c][i] = s_.potential[c][i] - upDrift;
+            upDrift = c == 5 ? Potential(h[8], sines, 8) : s_.potential[c][i];
+            s_.longshoreRate[c][i] = grainCoefficient_[c] * s_.gradient[c][i] / lengthFactor[c];
+        }
+    }
+    longshoreKey_.emplace(
+        LongshoreKey{calibrations_, in.waveDirection, in.waveHeightFactor, in.grainSizeFactor});
+}
+
 void ErosionModel::RunVertical(const ErosionInputs& in,
                                const planning::CalibrationParameters& calibration) {
     const double slope = AverageSlopeOf(calibration);
@@ -296,10 +351,13 @@ void ErosionModel::RunVertical(const ErosionInputs& in,
         const double rise = in.seaLevelRise + w + o - in.tectonicLift;
         // The same in every decade: the rate before the nourishment factor.
         bruunTerm_[c] = rise / (calibrationFactor_[c] * slope);
+        // The running total stays in a register rather than going through memory.
+        double vertical = s_.vertical[c][0];
         for (int i = 1; i <= kErosionDecades; ++i) {
             s_.seaLevelRate[c][i] = rise;
             s_.bruunRate[c][i] = Nourished(in, c, i) ? 0.0 : bruunTerm_[c];
-            s_.vertical[c][i] = s_.bruunRate[c][i] * kStepYears + s_.vertical[c][i - 1];
+            vertical = s_.bruunRate[c][i] * kStepYears + vertical;
+            s_.vertical[c][i] = vertical;
         }
     }
 }

@@ -20,6 +20,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "planning/data/calibration_parameters.h"
 #include "planning/data/scenario_parameters.h"
@@ -177,6 +179,14 @@ class ErosionModel {
     }
 
     void RunHorizontal(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
+    // Whether the calibration in place was computed from exactly these values.
+    [[nodiscard]] bool CalibratedFor(const ErosionInputs& in,
+                                     const planning::CalibrationParameters& calibration) const;
+    // The budget volumes and cross-shore rates of the sandy cells in every decade.
+    void RunCrossShore(const ErosionInputs& in, double activeHeight);
+    // The transport potentials, gradients and longshore rates of the sandy cells in every
+    // decade.
+    void RunLongshore(const ErosionInputs& in);
     void RunVertical(const ErosionInputs& in, const planning::CalibrationParameters& calibration);
     // Uses the unprotected rates: cross-shore plus longshore, and the Bruun term.
     void ComputeCosts(const ErosionInputs& in);
@@ -216,6 +226,31 @@ class ErosionModel {
         CellSlots dredgingCost;
     };
     Series s_{};
+
+    // The parts of a run that depend only on the scenario and the calibration are kept
+    // with what they were computed from: a run whose inputs to a part agree with those bit
+    // for bit (the cases of one scenario often come one after another, in a model that
+    // evaluates them in turn) takes that part as it stands.
+    struct CrossShoreKey {
+        std::array<double, kErosionSlots> populationIncrease{};
+        double miningCell3 = 0.0;
+        double miningCell9 = 0.0;
+        double meanRate = 0.0;
+        double activeHeight = 0.0;
+        bool miningControl = false;
+        bool diversionCanal = false;
+    };
+    struct LongshoreKey {
+        std::uint64_t calibration = 0;
+        std::array<double, kErosionSlots> waveDirection{};
+        DecadeCellValues waveHeightFactor{};
+        DecadeCellValues grainSizeFactor{};
+    };
+    std::uint64_t calibrations_ = 0;  // calibrations computed; 0: none yet
+    planning::CalibrationParameters calibratedWith_;
+    CellValues calibratedHeights_{};
+    std::optional<CrossShoreKey> crossShoreKey_;
+    std::optional<LongshoreKey> longshoreKey_;
 
     double nourishmentCostTotal_ = -1.0;
     double dredgingCostTotal_ = -1.0;

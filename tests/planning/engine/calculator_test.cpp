@@ -366,7 +366,8 @@ TEST_F(CalculatorTest, EmptyRegionGivesFiniteResults) {
 }
 
 // Every kind of case of the golden files (the predefined cases, with and without the
-// regulator), beside every rainfall and climate class, salt intake and the reservoir,
+// regulator), beside every rainfall and climate class, changed sand transport, the coastal
+// measures, salt intake and the reservoir,
 // missing objects taking the stand-ins, and years that fall back to the tables: each
 // evaluated in batches of the given size, with a calculator holding both year files and
 // with one holding the dry year only, and compared with the case evaluated alone.
@@ -384,6 +385,32 @@ class CalculatorBatchTest : public testing::TestWithParam<std::size_t> {
                 s->SetRainfall(rainfall);
                 (void)objects.AddScenario(s);
             }
+        }
+        // Changed sand transport: the erosion of every decade under other waves.
+        for (const double sand : {0.5, 1.0}) {
+            auto s = std::make_unique<planning::Scenario>("W" + std::to_string(n++), "");
+            (void)s->SetSandTransport(sand);
+            s->SetClimateChange(0.0, {}, params);
+            (void)objects.AddScenario(s);
+        }
+        // The coastal measures, one kind each (cases of one scenario in a row differ in
+        // them alone).
+        for (int j = 0; j < 3; ++j) {
+            auto t = std::make_unique<planning::Strategy>("C" + std::to_string(j), "",
+                                                          objects.BaseMeasures());
+            t->ApplyDefaultTrend();
+            planning::EconomicMeasures economic;
+            economic.SetSandMiningControl(j == 1);
+            economic.SetSandMiningCell3Units(static_cast<std::int16_t>(3 * j));
+            economic.SetSandMiningCell9Units(static_cast<std::int16_t>(j));
+            economic.SetOilGasCell9(j == 2);
+            t->SetEconomic(economic);
+            t->SetMeasure(planning::kMeasureDiversionCanal, j == 1, 1.0);
+            t->SetCoastal(static_cast<std::uint8_t>(j), 0.001);
+            t->SetBeachNourishment(2 + j, static_cast<std::int16_t>(3 + j));
+            t->SetDredgingPeriod(static_cast<std::int16_t>(20 * j));
+            t->SetGroundwater(7, j == 0 ? 1 : 0);
+            (void)objects.AddStrategy(t);
         }
         for (int j = 0; j < 6; ++j) {
             auto t = std::make_unique<planning::Strategy>("M" + std::to_string(j), "",

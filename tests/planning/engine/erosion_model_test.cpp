@@ -405,6 +405,140 @@ TEST(ErosionModelTest, RunsAreIndependent) {
     EXPECT_EQ(reused.DredgingCostTotal(), fresh.DredgingCostTotal());
 }
 
+// Every value a model shows, equal to the last bit.
+void ExpectSameModel(const ErosionModel& got, const ErosionModel& want) {
+    using Series = double (ErosionModel::*)(int, int) const;
+    const std::pair<const char*, Series> series[] = {
+        {"rate", &ErosionModel::Rate},
+        {"longshore", &ErosionModel::LongshoreRate},
+        {"potential", &ErosionModel::TransportPotential},
+        {"gradient", &ErosionModel::TransportGradient},
+        {"marine", &ErosionModel::MarineRate},
+        {"alluvial", &ErosionModel::AlluvialRate},
+        {"marine volume", &ErosionModel::MarineVolume},
+        {"budget volume", &ErosionModel::BudgetVolume},
+        {"cross-shore", &ErosionModel::CrossShoreRate},
+        {"sea level", &ErosionModel::RelativeSeaLevelRate},
+        {"Bruun", &ErosionModel::BruunRate},
+        {"horizontal", &ErosionModel::HorizontalRetreat},
+        {"vertical", &ErosionModel::VerticalRetreat},
+        {"total", &ErosionModel::TotalRetreat},
+        {"nourishment", &ErosionModel::NourishmentCost},
+        {"dredging", &ErosionModel::DredgingCost},
+    };
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const auto& [name, value] : series) {
+        for (int c = 0; c < kCellRows; ++c) {
+            for (int i = 0; i < kErosionSlots; ++i) {
+                EXPECT_TRUE(same((got.*value)(c, i), (want.*value)(c, i)))
+                    << name << " of cell " << c << " in slot " << i << ": " << (got.*value)(c, i)
+                    << ", fresh " << (want.*value)(c, i);
+            }
+        }
+    }
+    for (int c = 0; c < kCellRows; ++c) {
+        EXPECT_TRUE(same(got.CalibrationFactor(c), want.CalibrationFactor(c))) << c;
+        EXPECT_TRUE(same(got.GrainCoefficient(c), want.GrainCoefficient(c))) << c;
+        EXPECT_EQ(got.CalibrationValid(c), want.CalibrationValid(c)) << c;
+    }
+    for (int i = 0; i < kErosionSlots; ++i)
+        EXPECT_TRUE(same(got.AlluvialFactor(i), want.AlluvialFactor(i))) << i;
+    for (const auto& [name, value] :
+         {std::pair{"coefficient", &ErosionModel::TransportCoefficient},
+          std::pair{"mean rate", &ErosionModel::MeanRate},
+          std::pair{"alluvial mean", &ErosionModel::AlluvialMean},
+          std::pair{"alluvial agriculture", &ErosionModel::AlluvialAgriculture},
+          std::pair{"alluvial rest", &ErosionModel::AlluvialRest},
+          std::pair{"nourishment total", &ErosionModel::NourishmentCostTotal},
+          std::pair{"dredging total", &ErosionModel::DredgingCostTotal},
+          std::pair{"loss 10", &ErosionModel::Loss10},
+          std::pair{"loss 100", &ErosionModel::Loss100}}) {
+        EXPECT_TRUE(same((got.*value)(), (want.*value)())) << name;
+    }
+}
+
+// A model that runs case after case keeps what a run computed from the scenario and the
+// calibration alone for the next run with the same inputs to it. Runs in turn through one
+// model (each input of those parts changed alone, changed back, kept, and the strategy's
+// inputs changed under a kept scenario) show what fresh models show, to the last bit.
+TEST(ErosionModelTest, RunAfterRunAsAFreshModel) {
+    planning::ScenarioParameters parameters;
+    const WaveSines table = WaveSines::For(parameters);
+    planning::Scenario high("", "");
+    ASSERT_TRUE(high.SetSandTransport(1.0));
+    const ErosionInputs waves =
+        MakeErosionInputs(high, planning::Strategy("S", "", nullptr), parameters);
+    ErosionInputs base;
+    base.seaLevelRise = 0.004;
+    base.populationIncrease.fill(120.0);
+    CalibrationParameters other;
+    other.CurrentErosionRate = {3, -1, 2, 0.5, 0.1, 1, 2, -3, 0.2, 1.1};
+    CalibrationParameters height;
+    height.ActiveHeight = 8.0;
+
+    struct Step {
+        const char* what;
+        ErosionInputs in;
+        CalibrationParameters cal;
+    };
+    std::vector<Step> steps = {{"base", base, {}}, {"base again", base, {}}};
+    const auto change = [&](const char* what, auto&& edit, CalibrationParameters cal = {}) {
+        ErosionInputs in = base;
+        edit(in);
+        steps.push_back({what, in, cal});
+    };
+    change("population", [](ErosionInputs& in) { in.populationIncrease[4] = 130.0; });
+    change("population 0", [](ErosionInputs& in) { in.populationIncrease.fill(0.0); });
+    change("population -0", [](ErosionInputs& in) { in.populationIncrease.fill(-0.0); });
+    change("mining in cell 3", [](ErosionInputs& in) { in.miningCell3 = 4000.0; });
+    change("mining in cell 9", [](ErosionInputs& in) { in.miningCell9 = 4000.0; });
+    change("mining control", [](ErosionInputs& in) {
+        in.miningCell9 = 4000.0;
+        in.miningControl = true;
+    });
+    change("diversion canal", [](ErosionInputs& in) { in.diversionCanal = true; });
+    change("waves and grain", [&](ErosionInputs& in) {
+        in.waveDirection = waves.waveDirection;
+        in.waveHeightFactor = waves.waveHeightFactor;
+        in.grainSizeFactor = waves.grainSizeFactor;
+    });
+    change("one grain size", [&](ErosionInputs& in) {
+        in.waveDirection = waves.waveDirection;
+        in.waveHeightFactor = waves.waveHeightFactor;
+        in.grainSizeFactor = waves.grainSizeFactor;
+        in.grainSizeFactor[7][3] = 1.5;
+    });
+    change("current waves", [](ErosionInputs& in) { in.waveHeightCurrent[3] = 1.2; });
+    const auto asBase = [](ErosionInputs&) {};
+    change("calibration", asBase, other);
+    change(
+        "calibration kept, strategy",
+        [](ErosionInputs& in) {
+            in.beachNourishment[2] = 4;
+            in.dredgingPeriod = 60;
+            in.option = CoastalOption::kProtect;
+            in.groundwater[7] = true;
+            in.oilGasCell9 = true;
+            in.regulator = in.reservoir = true;
+            in.agricultureShift = 300.0;
+        },
+        other);
+    change("active height", asBase, height);
+    steps.push_back({"base at the end", base, {}});
+
+    for (const WaveSines* sines : {static_cast<const WaveSines*>(nullptr), &table}) {
+        SCOPED_TRACE(sines != nullptr ? "shared sines" : "own sines");
+        ErosionModel reused(sines);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            reused.Run(step.in, step.cal);
+            ErosionModel fresh(sines);
+            fresh.Run(step.in, step.cal);
+            ExpectSameModel(reused, fresh);
+        }
+    }
+}
+
 // Models on several threads at once give what they give alone.
 TEST(ErosionModelTest, ConcurrentRunsAgree) {
     constexpr int kThreads = 4;
