@@ -1,11 +1,14 @@
 #include "planning/window/explore_dialog.h"
 
+#include <QAbstractBarSeries>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsLayout>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTimer>
+#include <QValueAxis>
 #include <QXYSeries>
 
 #include <cmath>
@@ -33,6 +36,46 @@ constexpr int kPollMilliseconds = 20;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// Lists refilled without each change redrawing the view.
+struct Filling {
+    explicit Filling(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Filling() { flag_ = was_; }
+    bool& flag_;
+    bool was_;
+};
+
+// A chart fitted to the dialog's view: small fonts and margins, and a title short
+// enough to read whole (the saved pictures keep their full titles).
+void FitToView(QChart& chart, const QString& title) {
+    QFont font = chart.titleFont();
+    font.setPixelSize(11);
+    font.setBold(true);
+    chart.setTitleFont(font);
+    chart.setTitle(title);
+    font.setBold(false);
+    font.setPixelSize(10);
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(font);
+        axis->setTitleFont(font);
+        // What an axis title explains in brackets the help says.
+        const QString text = axis->titleText();
+        axis->setTitleText(text.left(text.indexOf(" (")));
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+            values->setLabelFormat("%g");
+            if (values->tickCount() > 7)
+                values->setTickCount(6);
+        }
+    }
+    chart.legend()->setFont(font);
+    for (QAbstractSeries* s : chart.series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+            bars->setLabelsPrecision(3);
+    }
+    chart.setMargins(QMargins(2, 2, 2, 2));
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
+    chart.setBackgroundRoundness(0);
 }
 
 QString TimeLeft(double seconds) {
@@ -76,8 +119,7 @@ ExploreDialog::ExploreDialog(WorkbenchState& state, QWidget* parent)
     SetItems(kRanking, rankings);
     SelectIndex(kRanking, mcaRanking_ ? 0 : 4);
     SetItems(kDirection, {"highest first", "lowest first"});
-    SetItems(kView, {"Share of first places", "Results per strategy", "Trade-off of the discovery",
-                     "Samples and the box"});
+    SetItems(kView, {"First places", "Results", "Trade-off", "Samples and box"});
     SetItems(kResult, results);
     SelectIndex(kResult, 4);
     QStringList variables;
@@ -89,7 +131,10 @@ ExploreDialog::ExploreDialog(WorkbenchState& state, QWidget* parent)
     SelectIndex(kUp, 1);
     for (int id : {kView, kStrategy, kResult, kStep, kAcross, kUp}) {
         if (auto* combo = ControlAs<QComboBox>(id))
-            connect(combo, &QComboBox::currentIndexChanged, this, [this, id] { OnEdited(id); });
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, id] {
+                if (!filling_)
+                    OnEdited(id);
+            });
     }
 
     ShowControl(kProgressBar, false);
@@ -242,7 +287,10 @@ void ExploreDialog::ShowResults() {
         for (const std::string& name : outcome_->part.strategies)
             strategies << Q(name);
     }
-    SetItems(kStrategy, strategies);
+    {
+        const Filling filling(filling_);
+        SetItems(kStrategy, strategies);
+    }
     // The first strategy that ranks first somewhere.
     int first = 0;
     if (shown) {
@@ -253,7 +301,10 @@ void ExploreDialog::ShowResults() {
             }
         }
     }
-    SelectIndex(kStrategy, first);
+    {
+        const Filling filling(filling_);
+        SelectIndex(kStrategy, first);
+    }
     OnEdited(kStrategy);
 }
 
@@ -278,14 +329,15 @@ void ExploreDialog::OnEdited(int id) {
         if (outcome_ && j < outcome_->boxes.strategies.size()) {
             const engine::Discovery& d = outcome_->boxes.strategies[j];
             for (std::size_t k = 0; k < d.trajectory.size(); ++k) {
-                steps << QString("%1%2: coverage %3, density %4")
+                steps << QString("%1%2: %3/%4")
                              .arg(k)
-                             .arg(k == d.chosen ? " (chosen)" : "")
+                             .arg(k == d.chosen ? " chosen" : "")
                              .arg(d.trajectory[k].coverage, 0, 'f', 2)
                              .arg(d.trajectory[k].density, 0, 'f', 2);
             }
             chosen = static_cast<int>(d.chosen);
         }
+        const Filling filling(filling_);
         SetItems(kStep, steps);
         SelectIndex(kStep, chosen);
     }
@@ -329,7 +381,10 @@ void ExploreDialog::ChooseTradeOffPoint(double coverage, double density) {
             nearest = k;
         }
     }
-    SelectIndex(kStep, static_cast<int>(nearest));
+    {
+        const Filling filling(filling_);
+        SelectIndex(kStep, static_cast<int>(nearest));
+    }
     OnEdited(kStep);
 }
 
@@ -343,28 +398,47 @@ void ExploreDialog::ShowView() {
         ShowControl(id, view == kSamplesAndBox);
     QChart* old = chartView_->chart();
     ExploreChartSet set;
+    QString title;
     const std::size_t j = ShownStrategy();
     if (outcome_) {
         const engine::ExplorationPart& run = outcome_->part;
         const DiscoveredBoxes& boxes = outcome_->boxes;
         const bool ranked = !run.ranking.empty() && j < boxes.strategies.size();
-        if (view == kResults)
-            AddResultChart(set, run, {}, static_cast<std::size_t>(SelectedIndex(kResult)));
-        else if (view == kFirstPlaces && ranked)
+        const QString futures = QString::number(run.samples) + " futures";
+        const QString strategy = j < run.strategies.size() ? Q(run.strategies[j]) : QString();
+        if (view == kResults) {
+            const auto index = static_cast<std::size_t>(SelectedIndex(kResult));
+            AddResultChart(set, run, {}, index);
+            title = Q(engine::ResultTitle(index)) + " over " + futures;
+        } else if (view == kFirstPlaces && ranked) {
             AddFirstPlacesChart(set, run, {});
-        else if (view == kTradeOff && ranked)
+            title = "Share of the " + futures + " in which each strategy ranks first";
+        } else if (view == kTradeOff && ranked) {
             AddTradeOffChart(set, run, boxes, {}, j, ShownStep());
-        else if (view == kSamplesAndBox && ranked)
+            title = "Where " + strategy + " ranks first: coverage against density";
+        } else if (view == kSamplesAndBox && ranked) {
             AddBoxChart(set, run, boxes, {}, j, ShownStep(),
                         std::make_pair(static_cast<std::size_t>(SelectedIndex(kAcross)),
                                        static_cast<std::size_t>(SelectedIndex(kUp))));
+            title =
+                "Box " + QString::number(ShownStep()) + " of " + strategy + " over the " + futures;
+        }
     }
     auto* chart = set.charts.empty() ? new QChart : BuildExploreChart(set.charts.front());
     if (set.charts.empty()) {
-        chart->setTitle(!outcome_ ? "Run the exploration to see its results"
-                                  : "Not ranked: " + Q(outcome_->part.unranked));
+        title = !outcome_ ? "Run the exploration to see its results"
+                          : "Not ranked: " + Q(outcome_->part.unranked);
     }
+    FitToView(*chart, title);
     if (view == kTradeOff) {
+        // Coverage and density run from 0 to 1: fewer ticks than the saved picture's
+        // fit the view.
+        for (QAbstractAxis* axis : chart->axes()) {
+            if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+                values->setRange(0.0, 1.2);
+                values->setTickCount(7);
+            }
+        }
         for (QAbstractSeries* s : chart->series()) {
             if (auto* xy = qobject_cast<QXYSeries*>(s)) {
                 connect(xy, &QXYSeries::clicked, this,
@@ -373,7 +447,9 @@ void ExploreDialog::ShowView() {
         }
     }
     chartView_->setChart(chart);
-    delete old;
+    // Later: a click on one of its points may be what is being answered.
+    if (old)
+        old->deleteLater();
 }
 
 void ExploreDialog::Save() {

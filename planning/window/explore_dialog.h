@@ -106,6 +106,7 @@ class ExploreDialog : public ui::AdaptiveDialog {
     WorkbenchState& state_;
     mca::McaModel ownMca_ = mca::McaModel::BuildDefaultModel();  // when the state has none
     bool mcaRanking_ = false;  // the ranking list starts with the MCA score
+    bool filling_ = false;     // lists being refilled: no redraw for each change
     double samples_ = 10000;
     double seed_ = 1;
     double jobs_ = 2;

@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
@@ -110,6 +111,34 @@ class ExploreDialogTest : public ui::testing::WindowTest {
         QCOMPARE(grid->RowCount(), static_cast<int>(engine::kSpaceVariables));
         QCOMPARE(QString::fromStdString(grid->CellText(0, 1)), QString());
         QCOMPARE(grid->CellNumber(0, 3), d.Outcome()->part.space.ranges[0].low);
+    }
+
+    // The views of the README's example (20,000 futures, growth 0 to 4 % a year, fewest
+    // days without drinking water first), rendered into KAVRA_SCREENSHOT_DIR when set.
+    void screenshots() {
+        Fixture f;
+        QTemporaryDir dir;
+        const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR")
+                                   : dir.path();
+        ExploreDialog d(f.state);
+        ShowAndWait(d);
+        Type(d, ExploreDialog::kSamples, "20000");
+        Type(d, ExploreDialog::kFirstLow, "0");
+        Type(d, ExploreDialog::kFirstHigh, "4");
+        d.SelectIndex(ExploreDialog::kRanking, 29);
+        d.SelectIndex(ExploreDialog::kDirection, 1);
+        QVERIFY(RunToTheEnd(d));
+        QVERIFY(RenderToPng(d, folder + "/explore_dialog_first_places.png"));
+        d.SelectIndex(ExploreDialog::kView, ExploreDialog::kResults);
+        QVERIFY(RenderToPng(d, folder + "/explore_dialog_results.png"));
+        d.SelectIndex(ExploreDialog::kStrategy, 0);  // AUTONOM
+        d.SelectIndex(ExploreDialog::kView, ExploreDialog::kTradeOff);
+        QVERIFY(RenderToPng(d, folder + "/explore_dialog_tradeoff.png"));
+        d.SelectIndex(ExploreDialog::kView, ExploreDialog::kSamplesAndBox);
+        d.SelectIndex(ExploreDialog::kAcross, 2);  // ClimateChange
+        d.SelectIndex(ExploreDialog::kUp, 3);      // Rainfall
+        QVERIFY(RenderToPng(d, folder + "/explore_dialog_box.png"));
     }
 
     // Cancel stops a long run within a second and keeps nothing of it; the window takes
