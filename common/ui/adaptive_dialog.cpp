@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QValidator>
 
 #include <algorithm>
@@ -604,6 +605,23 @@ void AdaptiveDialog::SelectIndex(int id, int index) {
         list->setCurrentRow(index);
     } else if (auto* combo = ControlAs<QComboBox>(id)) {
         combo->setCurrentIndex(index);
+    }
+}
+
+void AdaptiveDialog::ShowItems(int id, const QStringList& items, int select) {
+    QWidget* control = Control(id);
+    const QSignalBlocker quiet(control);
+    SetItems(id, items);
+    SelectIndex(id, items.isEmpty() ? -1 : std::min(select, int(items.size()) - 1));
+}
+
+void AdaptiveDialog::OnSelected(int id, std::function<void(int row)> handler) {
+    QWidget* control =
+        CheckedControl(id, {ControlKind::List, ControlKind::ComboBox}, "a selection handler");
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        connect(list, &QListWidget::currentRowChanged, this, std::move(handler));
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connect(combo, &QComboBox::currentIndexChanged, this, std::move(handler));
     }
 }
 

@@ -139,6 +139,9 @@ class AdaptiveDialog : public QDialog {
     void SetItems(int id, const QStringList& items);
     [[nodiscard]] int SelectedIndex(int id) const;
     void SelectIndex(int id, int index);
+    // Fills a list or combo box and selects entry `select` (the last one when there are
+    // fewer, none when empty) without notifying its OnSelected handler.
+    void ShowItems(int id, const QStringList& items, int select);
 
     // Shows every bound value. The first transfer also records what the dialog opened
     // with, against which Modified() compares.
@@ -171,6 +174,9 @@ class AdaptiveDialog : public QDialog {
     void OnClick(int id, std::function<void()> handler);
     // A click on control `id` runs the layout-only dialog `dialogId` (no class of its own).
     void OnClickRun(int id, int dialogId);
+    // A change of the selected entry of list or combo box `id` (by the user, or by
+    // SelectIndex) runs `handler` with the new entry (-1 for none).
+    void OnSelected(int id, std::function<void(int row)> handler);
     virtual void OnClicked(int id);
     virtual void OnEdited(int id);
 

@@ -63,6 +63,31 @@ DeleteProblem CheckCatalogueDelete(const McaModel& model, const HierarchyNode& e
     return DeleteProblem::kNone;
 }
 
+DeleteProblem DeleteCatalogueEntry(McaModel& model, const HierarchyNode& entry) {
+    const DeleteProblem problem = CheckCatalogueDelete(model, entry);
+    if (problem != DeleteProblem::kNone)
+        return problem;
+    if (model.SelectedCatalogueEntry == &entry)
+        model.SelectedCatalogueEntry = nullptr;
+    model.Catalogue.Remove(&entry);
+    return DeleteProblem::kNone;
+}
+
+void MakeFirstObjectiveCurrent(McaModel& model) {
+    const HierarchyNode* first = model.Root ? model.Root->FirstChild : nullptr;
+    model.CurrentIndex = first ? static_cast<std::int16_t>(model.Nodes.IndexOf(first)) : 0;
+}
+
+bool DeleteObjective(McaModel& model, HierarchyNode& objective) {
+    if (!model.Root || objective.Parent != model.Root || !model.Root->FirstChild ||
+        !model.Root->FirstChild->NextSibling)
+        return false;
+    model.CurrentIndex = static_cast<std::int16_t>(model.Nodes.IndexOf(&objective));
+    model.DeleteCurrent();
+    MakeFirstObjectiveCurrent(model);
+    return true;
+}
+
 HierarchyNode* ChildAt(const HierarchyNode& node, int k) {
     HierarchyNode* c = node.FirstChild;
     for (; c && k > 0; --k)

@@ -36,6 +36,15 @@ void RenameCatalogueEntry(McaModel& model, HierarchyNode& entry, std::string_vie
 
 enum class DeleteProblem { kNone, kLastEntry, kPredefined, kUsed };
 [[nodiscard]] DeleteProblem CheckCatalogueDelete(const McaModel& model, const HierarchyNode& entry);
+// Deletes the entry unless CheckCatalogueDelete refuses it (its answer is returned); a
+// deleted entry is no longer the selected one.
+DeleteProblem DeleteCatalogueEntry(McaModel& model, const HierarchyNode& entry);
+
+// The goal's first objective becomes current; the goal when it has none.
+void MakeFirstObjectiveCurrent(McaModel& model);
+// Deletes an objective of the goal with its criteria, unless it is the goal's last
+// (false); the first objective is current afterwards.
+bool DeleteObjective(McaModel& model, HierarchyNode& objective);
 
 // The k-th child of a node, or nullptr.
 [[nodiscard]] HierarchyNode* ChildAt(const HierarchyNode& node, int k);

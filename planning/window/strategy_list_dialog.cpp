@@ -17,8 +17,7 @@ StrategyListDialog::StrategyListDialog(WorkbenchState& state, QWidget* parent)
       state_(state),
       map_(new StrategyMap(Control(StrategyMap::kAreaId))) {
     ShowControl(kDefineHidden, false);
-    if (auto* list = ControlAs<QListWidget>(kList))
-        connect(list, &QListWidget::currentRowChanged, this, [this] { SelectionChanged(); });
+    OnSelected(kList, [this](int) { SelectionChanged(); });
     OnClick(kEdit, [this] { EditSelected(); });
     OnClick(kDefineHidden, [this] { EditSelected(); });
     OnClick(kRemove, [this] { RemoveSelected(); });

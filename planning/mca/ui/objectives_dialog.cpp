@@ -2,9 +2,6 @@
 
 #include <iostream>
 
-#include <QListWidget>
-#include <QSignalBlocker>
-
 #include "common/ui/message_box.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/mca/catalogue_edits.h"
@@ -22,26 +19,24 @@ QString Name(const mca::HierarchyNode& n) {
 QString Description(const mca::HierarchyNode* n) {
     return n ? QString::fromStdString(n->Description()) : QString();
 }
+QStringList ChildNames(const mca::HierarchyNode* n) {
+    QStringList names;
+    for (const mca::HierarchyNode* c = n ? n->FirstChild : nullptr; c; c = c->NextSibling)
+        names << Name(*c);
+    return names;
+}
 }  // namespace
 
 ObjectivesDialog::ObjectivesDialog(McaContext context, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent), context_(context) {
     mca::McaModel& m = context_.model;
     m.OpenObjectivesStep();
-    if (auto* list = ControlAs<QListWidget>(kObjectives)) {
-        connect(list, &QListWidget::currentRowChanged, this,
-                [this](int row) { ObjectiveChosen(row); });
-    }
-    if (auto* list = ControlAs<QListWidget>(kCriteria)) {
-        connect(list, &QListWidget::currentRowChanged, this,
-                [this](int row) { CriterionChosen(row); });
-    }
-    if (auto* list = ControlAs<QListWidget>(kObjectiveCriteria)) {
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-            const mca::HierarchyNode* o = Objective();
-            hierarchyCriterion_ = o && row >= 0 ? mca::ChildAt(*o, row) : nullptr;
-        });
-    }
+    OnSelected(kObjectives, [this](int row) { ObjectiveChosen(row); });
+    OnSelected(kCriteria, [this](int row) { CriterionChosen(row); });
+    OnSelected(kObjectiveCriteria, [this](int row) {
+        const mca::HierarchyNode* o = Objective();
+        hierarchyCriterion_ = o && row >= 0 ? mca::ChildAt(*o, row) : nullptr;
+    });
     OnClick(kChangeGoal, [this] { ChangeGoal(); });
     OnClick(kAddObjective, [this] { AddObjective(); });
     OnClick(kDeleteObjective, [this] { DeleteObjective(); });
@@ -58,9 +53,7 @@ ObjectivesDialog::ObjectivesDialog(McaContext context, QWidget* parent)
 
     FillObjectives(0);
     // With no objective left the goal stays current: nothing is missing.
-    m.CurrentIndex = 0;
-    if (mca::HierarchyNode* first = m.Root ? m.Root->FirstChild : nullptr)
-        m.CurrentIndex = static_cast<std::int16_t>(m.Nodes.IndexOf(first));
+    mca::MakeFirstObjectiveCurrent(m);
     FillCriteria(0);
     CriterionChosen(0);
     SetControlText(kGoalDescription, Description(m.Root));
@@ -77,25 +70,14 @@ void ObjectivesDialog::Error(int text) {
 }
 
 void ObjectivesDialog::FillObjectives(int selectRow) {
-    QStringList names;
-    if (const mca::HierarchyNode* goal = context_.model.Root) {
-        for (const mca::HierarchyNode* o = goal->FirstChild; o; o = o->NextSibling)
-            names << Name(*o);
-    }
-    auto* list = ControlAs<QListWidget>(kObjectives);
-    const QSignalBlocker block(list);
-    SetItems(kObjectives, names);
-    SelectIndex(kObjectives, names.isEmpty() ? -1 : std::min(selectRow, int(names.size()) - 1));
+    ShowItems(kObjectives, ChildNames(context_.model.Root), selectRow);
 }
 
 void ObjectivesDialog::FillCriteria(int selectRow) {
     QStringList names;
     for (const mca::HierarchyNode& e : context_.model.Catalogue.Items())
         names << Name(e);
-    auto* list = ControlAs<QListWidget>(kCriteria);
-    const QSignalBlocker block(list);
-    SetItems(kCriteria, names);
-    SelectIndex(kCriteria, names.isEmpty() ? -1 : std::min(selectRow, int(names.size()) - 1));
+    ShowItems(kCriteria, names, selectRow);
 }
 
 void ObjectivesDialog::ObjectiveChosen(int row) {
@@ -121,15 +103,7 @@ void ObjectivesDialog::ShowObjective() {
     const mca::HierarchyNode* o = Objective();
     SetControlText(kObjectiveName, o ? Name(*o) : QString());
     SetControlText(kObjectiveDescription, Description(o));
-    QStringList names;
-    if (o) {
-        for (const mca::HierarchyNode* c = o->FirstChild; c; c = c->NextSibling)
-            names << Name(*c);
-    }
-    auto* list = ControlAs<QListWidget>(kObjectiveCriteria);
-    const QSignalBlocker block(list);
-    SetItems(kObjectiveCriteria, names);
-    SelectIndex(kObjectiveCriteria, names.isEmpty() ? -1 : 0);
+    ShowItems(kObjectiveCriteria, ChildNames(o), 0);
     hierarchyCriterion_ = o ? o->FirstChild : nullptr;
 }
 
@@ -160,17 +134,11 @@ void ObjectivesDialog::ChangeObjective() {
 }
 
 void ObjectivesDialog::DeleteObjective() {
-    mca::McaModel& m = context_.model;
-    if (ControlAs<QListWidget>(kObjectives)->count() <= 1) {
-        Error(kTextLastItem);
-        return;
-    }
-    if (!Objective())
-        return;
-    m.DeleteCurrent();
+    // With no objective current there are none: the last one is never deleted.
+    mca::HierarchyNode* o = Objective();
+    if (!o || !mca::DeleteObjective(context_.model, *o))
+        return Error(kTextLastItem);
     FillObjectives(0);
-    if (mca::HierarchyNode* first = m.Root->FirstChild)
-        m.CurrentIndex = static_cast<std::int16_t>(m.Nodes.IndexOf(first));
     ShowObjective();
 }
 
@@ -211,7 +179,7 @@ void ObjectivesDialog::DeleteCriterion() {
     const mca::HierarchyNode* entry = m.Catalogue.At(SelectedIndex(kCriteria));
     if (!entry)
         return;
-    switch (mca::CheckCatalogueDelete(m, *entry)) {
+    switch (mca::DeleteCatalogueEntry(m, *entry)) {
         case mca::DeleteProblem::kLastEntry:
             return Error(kTextLastItem);
         case mca::DeleteProblem::kPredefined:
@@ -221,9 +189,6 @@ void ObjectivesDialog::DeleteCriterion() {
         case mca::DeleteProblem::kNone:
             break;
     }
-    if (m.SelectedCatalogueEntry == entry)
-        m.SelectedCatalogueEntry = nullptr;
-    m.Catalogue.Remove(entry);
     FillCriteria(0);
     CriterionChosen(0);
 }

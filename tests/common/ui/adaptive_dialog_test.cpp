@@ -62,6 +62,18 @@ class BoundDialog : public AdaptiveDialog {
     std::int16_t entry = 1;
 };
 
+// A dialog that follows the selection of its list and its combo box.
+class SelectionDialog : public AdaptiveDialog {
+  public:
+    SelectionDialog() : AdaptiveDialog(kTestDialog) {
+        OnSelected(30, [this](int row) { seen.append(row); });
+        OnSelected(31, [this](int row) { seen.append(100 + row); });
+    }
+    using AdaptiveDialog::OnSelected;
+    using AdaptiveDialog::ShowItems;
+    QList<int> seen;
+};
+
 }  // namespace
 
 class DialogLayerTest : public ui::testing::WindowTest {
@@ -630,6 +642,42 @@ class DialogLayerTest : public ui::testing::WindowTest {
         QVERIFY(!d.ControlAs<QLabel>(40)->pixmap().isNull());
         QCOMPARE(d.ControlAs<QLabel>(41)->text(), QString("No picture"));
         QVERIFY(LoadPicture("TEST_PICTURE").width() > 0);  // any letter case
+    }
+
+    // Filling shows the entry asked for (clamped to the last, none when empty) and
+    // notifies nothing; the user's choice and SelectIndex notify; a selection handler on
+    // a control that has no entries is a binding fault.
+    void listsFollowTheirSelection() {
+        SelectionDialog d;
+        ShowAndWait(d);
+        const struct {
+            int id;
+            QStringList items;
+            int select;
+            int shown;
+        } fills[] = {{30, {"a", "b", "c"}, 1, 1},
+                     {30, {"a", "b"}, 5, 1},
+                     {30, {}, 0, -1},
+                     {31, {"x", "y"}, 0, 0},
+                     {31, {"x", "y"}, 9, 1}};
+        for (const auto& f : fills) {
+            d.ShowItems(f.id, f.items, f.select);
+            QCOMPARE(d.SelectedIndex(f.id), f.shown);
+        }
+        QVERIFY(d.seen.isEmpty());
+        d.ShowItems(30, {"a", "b", "c"}, 0);
+        auto* list = d.ControlAs<QListWidget>(30);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+        d.SelectIndex(31, 0);
+        QCOMPARE(d.seen, (QList<int>{2, 100}));
+        QStringList reported;
+        const BindingFailureHandler previous = SetBindingFailureHandler(
+            [&](const std::string& m) { reported << QString::fromStdString(m); });
+        d.OnSelected(11, [](int) {});
+        SetBindingFailureHandler(previous);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported.front().contains("11"), qPrintable(reported.front()));
     }
 
     void clicksAreNotified() {

@@ -93,6 +93,47 @@ TEST(CatalogueEdits, DeletingAndPlacingCriteria) {
               mca::DeleteProblem::kLastEntry);
 }
 
+// Deleting goes through the same check, and a deleted entry is no longer selected.
+TEST(CatalogueEdits, DeletingAnEntryForgetsItsSelection) {
+    McaModel m = McaModel::BuildDefaultModel();
+    auto entry = mca::NewCatalogueEntry("USR", "");
+    mca::HierarchyNode* usr = mca::AddCatalogueEntry(m, entry);
+    ASSERT_NE(usr, nullptr);
+    mca::HierarchyNode* ys = m.Catalogue.FindByName("YS");
+    m.SelectedCatalogueEntry = ys;
+    EXPECT_EQ(mca::DeleteCatalogueEntry(m, *ys), mca::DeleteProblem::kPredefined);
+    EXPECT_EQ(m.SelectedCatalogueEntry, ys);
+    const int count = m.Catalogue.Count();
+    m.SelectedCatalogueEntry = usr;
+    EXPECT_EQ(mca::DeleteCatalogueEntry(m, *usr), mca::DeleteProblem::kNone);
+    EXPECT_EQ(m.Catalogue.Count(), count - 1);
+    EXPECT_EQ(m.Catalogue.FindByName("USR"), nullptr);
+    EXPECT_EQ(m.SelectedCatalogueEntry, nullptr);
+}
+
+// Any objective but the goal's last may go; the first one left is current.
+TEST(CatalogueEdits, DeletingObjectivesKeepsTheLast) {
+    McaModel m = McaModel::BuildDefaultModel();
+    mca::MakeFirstObjectiveCurrent(m);
+    EXPECT_EQ(m.Current(), m.Root->FirstChild);
+    int objectives = 0;
+    for (const mca::HierarchyNode* o = m.Root->FirstChild; o; o = o->NextSibling)
+        ++objectives;
+    ASSERT_GE(objectives, 2);
+    mca::HierarchyNode* second = mca::ChildAt(*m.Root, 1);
+    const std::string name = second->Name();
+    EXPECT_FALSE(mca::DeleteObjective(m, *second->FirstChild)) << "a criterion, not an objective";
+    ASSERT_TRUE(mca::DeleteObjective(m, *second));
+    EXPECT_FALSE(mca::InHierarchy(m, name));
+    EXPECT_EQ(m.Current(), m.Root->FirstChild);
+    while (m.Root->FirstChild->NextSibling)
+        ASSERT_TRUE(mca::DeleteObjective(m, *m.Root->FirstChild));
+    mca::HierarchyNode& last = *m.Root->FirstChild;
+    EXPECT_FALSE(mca::DeleteObjective(m, last));
+    EXPECT_EQ(m.Root->FirstChild, &last);
+    EXPECT_EQ(m.Current(), &last);
+}
+
 TEST(CaseSelection, OneScenarioOrOneStrategy) {
     const mca::SelectedCase a{"A", "", "BAUCC0", "X"};
     const mca::SelectedCase b{"B", "", "BAUCC2", "X"};
