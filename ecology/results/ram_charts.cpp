@@ -55,8 +55,11 @@ charts::ChartModel IntensityChartOf(const Disturbance& d, const core::IntensityT
             data.push_back(t.Value[code][a]);
     }
     const int sets = static_cast<int>(d.codes.size());
-    return charts::MakeChart(kAreas, sets, std::move(data), kAreaLabels, std::move(legend),
-                             CaseTitle(d.title, base), kStackedBars);
+    charts::ChartModel m =
+        charts::MakeChart(kAreas, sets, std::move(data), kAreaLabels, std::move(legend),
+                          CaseTitle(d.title, base), kStackedBars);
+    m.valueLabels = true;  // in the segments tall enough for them
+    return m;
 }
 
 // Points (s, t) of EffectFactor slices of kind k, sets the areas.
@@ -171,12 +174,15 @@ std::array<charts::ChartModel, kRamChartCount> RamCharts(const ecology::EcoCaseR
         kSpecies, 2, std::move(bay), SpeciesLabels(),
         {"Current case - Population risk value", "Base case - Population risk value"},
         "Population risk value - Skarn Bay", kGroupedBars);
+    out[kBayPopulationRisk].valueLabels = true;
     out[kCurrentDistribution] = SpeciesByArea(
         [&analysed](int s, int a) { return 100 * analysed.Ram.CurrentDistribution[s][a]; },
         "Current species distribution (%)", kStackedBars);
     out[kExpectedDistribution] = SpeciesByArea(
         [&analysed](int s, int a) { return 100 * analysed.Ram.ExpectedDistribution[s][a]; },
         "Expected species distribution(after time period)(%)", kStackedBars);
+    out[kCurrentDistribution].valueLabels = true;
+    out[kExpectedDistribution].valueLabels = true;
     return out;
 }
 

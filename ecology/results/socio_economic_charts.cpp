@@ -8,19 +8,24 @@ namespace {
 
 const std::vector<std::string> kCases = {"Current case", "Base case"};
 
+// The activities along the axis, the two cases side by side, each activity to its own
+// scale: fishing's 32 against 40 reads as plainly as a harbour's thousands.
 charts::ChartModel SectorChart(const ecology::EcoCase* cases[2],
                                const ecology::SectorValues ecology::EcoCaseResults::*field,
-                               const std::array<int, 4>& sectors, std::vector<std::string> legend,
+                               const std::array<int, 4>& sectors, std::vector<std::string> labels,
                                const char* title) {
     std::vector<double> data;
-    for (int p = 0; p < 2; ++p) {
-        const ecology::SectorValues& values = cases[p]->Results().*field;
-        for (int sector : sectors)
-            data.push_back(values[static_cast<std::size_t>(sector)]);
+    for (int sector : sectors) {
+        for (int c = 0; c < 2; ++c)
+            data.push_back((cases[c]->Results().*field)[static_cast<std::size_t>(sector)]);
     }
-    return charts::MakeChart(2, 4, std::move(data), kCases, std::move(legend),
-                             charts::PadTitle(title, kSocioEconomicTitleWidth),
-                             charts::kStackedBars);
+    charts::ChartModel m =
+        charts::MakeChart(4, 2, std::move(data), std::move(labels), kCases,
+                          charts::PadTitle(title, kSocioEconomicTitleWidth), charts::kGroupedBars);
+    m.ownScales = true;
+    m.valueLabels = true;
+    m.scaleNote = "each activity to its own scale";
+    return m;
 }
 
 }  // namespace
@@ -31,18 +36,19 @@ std::array<charts::ChartModel, kSocioEconomicChartCount> SocioEconomicCharts(
     using ecology::EcoCaseResults;
     const std::array<int, 4> earning = {ecology::kFishing, ecology::kSandExtraction,
                                         ecology::kHarbour, ecology::kTourism};
-    const std::vector<std::string> earningLegend = {"Fishing", "SandExt", "Harbour", "Tourism"};
+    const std::vector<std::string> earningLabels = {"Fishing", "SandExt", "Harbour", "Tourism"};
     std::array<charts::ChartModel, kSocioEconomicChartCount> result;
-    result[kGrpChart] = SectorChart(cases, &EcoCaseResults::SectorGRP, earning, earningLegend,
+    result[kGrpChart] = SectorChart(cases, &EcoCaseResults::SectorGRP, earning, earningLabels,
                                     "Contribution of CZM activities to GRP(mln$/year)");
-    result[kJobsChart] = SectorChart(cases, &EcoCaseResults::SectorJobs, earning, earningLegend,
+    result[kJobsChart] = SectorChart(cases, &EcoCaseResults::SectorJobs, earning, earningLabels,
                                      "Contribution to employment (jobs)");
     result[kPrivateCostsChart] = SectorChart(
         cases, &EcoCaseResults::SectorPrivateCosts,
         {ecology::kShipping, ecology::kFishing, ecology::kSandExtraction, ecology::kIndustry},
         {"Shipping", "Fishing", "SandExt", "Industry"},
         "Costs environmental measures for private sector (mln$/year)");
-    result[kGovernmentChart] =
+    charts::ChartModel& government = result[kGovernmentChart];
+    government =
         charts::MakeChart(2, 1,
                           {analysed.Criteria()[ecology::kGovernmentMeasureCosts],
                            base.Criteria()[ecology::kGovernmentMeasureCosts]},
@@ -50,6 +56,7 @@ std::array<charts::ChartModel, kSocioEconomicChartCount> SocioEconomicCharts(
                           charts::PadTitle("Costs CZM strategies for government (mln$/year)",
                                            kSocioEconomicTitleWidth),
                           charts::kGroupedBars);
+    government.valueLabels = true;
     return result;
 }
 

@@ -1,7 +1,8 @@
 // The four charts of "Socio-economic development" for an analysed case A and its base
 // case B: the contributions to GRP and to employment of fishing, sand extraction,
 // harbour and tourism, the private sector's costs of environmental measures per sector
-// (each stacked per case), and the government's costs of the two cases side by side.
+// (each an activity along the axis with A and B side by side, each activity to its own
+// scale, values on the bars), and the government's costs of the two cases side by side.
 #pragma once
 
 #include <array>

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -22,17 +23,23 @@
 #include <QPrinter>
 #include <QStackedBarSeries>
 #include <QSvgGenerator>
+#include <QToolTip>
 #include <QValueAxis>
 
+#include "common/charts/ui/chart_texts.h"
+#include "common/ui/adaptation.h"
+#include "common/ui/dialog_environment.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_box.h"
 
 namespace charts {
 namespace {
 
-// A value that is no number draws no bar and leaves the axis alone.
-double BarValue(double v) {
-    return std::isfinite(v) ? v : 0.0;
+void ShowTip(bool on, const std::string& tip) {
+    if (on)
+        QToolTip::showText(QCursor::pos(), QString::fromStdString(tip));
+    else
+        QToolTip::hideText();
 }
 
 QString Q(const std::string& s) {
@@ -54,16 +61,21 @@ ChartWindow::PrinterChooser& Chooser() {
 
 }  // namespace
 
-std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
+QFont ChartFont() {
+    const ui::DialogEnvironment& env = ui::Environment();
+    return ui::DialogFont(
+        ui::ComputeAdaptation(env.adapt, env.variant, ui::CurrentScreenMetrics()));
+}
+
+std::unique_ptr<QChart> BuildChart(const ChartModel& m, const QFont& font) {
     auto chart = std::make_unique<QChart>();
-    // Blanks that pad a title to its width are not drawn, so they never cut its text.
-    chart->setTitle(Q(m.title).trimmed());
     QAbstractBarSeries* series = nullptr;
     // A set per point (below) stacks so that each bar stands centred on its point.
     if (m.Stacked() || m.LegendNamesPoints()) {
         series = new QStackedBarSeries;
     } else {
         series = new QBarSeries;
+        series->setBarWidth(0.8);
     }
     QStringList categories;
     for (int p = 0; p < m.points; ++p)
@@ -71,12 +83,18 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
                            ? Q(m.labels[static_cast<std::size_t>(p)])
                            : QString());
     if (m.LegendNamesPoints()) {
-        // One set whose legend names its points: each point gets its own colour, the
-        // bars kept at their points by zeros elsewhere.
+        // One set whose legend names its points: each point gets its own colour (the
+        // model's, where it gives one) and legend entry, the bars kept at their points by
+        // zeros elsewhere.
         for (int p = 0; p < m.points; ++p) {
             auto* set = new QBarSet(LegendName(m, p));
+            if (p < static_cast<int>(m.colours.size()))
+                set->setColor(QColor::fromRgb(m.colours[static_cast<std::size_t>(p)]));
             for (int q = 0; q < m.points; ++q)
-                *set << (q == p ? BarValue(m.Value(p, 0)) : 0.0);
+                *set << (q == p ? DrawnValue(m, p, 0) : 0.0);
+            QObject::connect(set, &QBarSet::hovered, set, [m, p](bool on, int index) {
+                ShowTip(on && index == p, BarTip(m, p, 0));
+            });
             series->append(set);
         }
     } else {
@@ -85,7 +103,9 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
             if (j < static_cast<int>(m.colours.size()))
                 set->setColor(QColor::fromRgb(m.colours[static_cast<std::size_t>(j)]));
             for (int p = 0; p < m.points; ++p)
-                *set << BarValue(m.Value(p, j));
+                *set << DrawnValue(m, p, j);
+            QObject::connect(set, &QBarSet::hovered, set,
+                             [m, j](bool on, int index) { ShowTip(on, BarTip(m, index, j)); });
             series->append(set);
         }
     }
@@ -95,38 +115,24 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
     if (m.verticalLabels) {
         axisX->setLabelsAngle(-90);
         axisX->setTruncateLabels(false);  // upright, a name needs height, not the bar's width
+    } else {
+        axisX->setLabelsVisible(false);  // written by ChartTexts, whole
     }
     chart->addAxis(axisX, Qt::AlignBottom);
     series->attachAxis(axisX);
     auto* axisY = new QValueAxis;
-    double low = 0;
-    double high = 0;
-    for (int p = 0; p < m.points; ++p) {
-        double positive = 0;
-        double negative = 0;
-        for (int j = 0; j < m.sets; ++j) {
-            const double v = BarValue(m.Value(p, j));
-            if (m.Stacked()) {
-                (v > 0 ? positive : negative) += v;
-            } else {
-                high = std::max(high, v);
-                low = std::min(low, v);
-            }
-        }
-        high = std::max(high, positive);
-        low = std::min(low, negative);
-    }
-    if (high == low)
-        high = low + 1;
-    axisY->setRange(low, high);
-    axisY->applyNiceNumbers();
+    const ValueRange range = ValueAxisRange(m);
+    axisY->setRange(range.low, range.high);
+    if (!m.ownScales)
+        axisY->applyNiceNumbers();
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisY);
-    // Small fonts and margins, so that four charts fit a dialog with their texts whole.
-    QFont font = chart->titleFont();
-    font.setPixelSize(11);
-    chart->setTitleFont(font);
-    font.setPixelSize(10);
+    // Each point to its own scale: no common axis to read them against.
+    axisY->setVisible(!m.ownScales);
+    // The dialog's text size throughout, the title in bold.
+    QFont title = font;
+    title.setBold(true);
+    chart->setTitleFont(title);
     axisX->setLabelsFont(font);
     axisY->setLabelsFont(font);
     axisY->setLabelFormat("%g");
@@ -135,35 +141,42 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m) {
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // The chart's margin below the plot holds the point labels ChartTexts writes; the
+    // legend, laid out outside it, goes above the plot so that it stays under the title.
+    chart->legend()->setAlignment(m.verticalLabels ? Qt::AlignBottom : Qt::AlignTop);
     chart->setAnimationOptions(QChart::NoAnimation);
+    new ChartTexts(*chart, *series, m, font, !m.verticalLabels);
     return chart;
 }
 
-void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& target) {
+void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& target,
+                 const QFont& font) {
     if (!(target.width() > 0) || !(target.height() > 0))
         return;
     QGraphicsScene scene;
-    QChart* chart = BuildChart(model).release();
+    QChart* chart = BuildChart(model, font).release();
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), target.size()));
-    QCoreApplication::sendPostedEvents();
+    // The chart's own texts take their room in a second and third layout.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
     scene.render(&painter, target, chart->geometry());
 }
 
-QImage RenderChartImage(const ChartModel& model, const QSize& size) {
+QImage RenderChartImage(const ChartModel& model, const QSize& size, const QFont& font) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    RenderChart(model, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    RenderChart(model, painter, QRectF(QPointF(0, 0), QSizeF(size)), font);
     return image;
 }
 
 // Built with its chart: a view made without one makes a default chart of its own, which
 // setChart() would then leave behind.
 ChartWindow::ChartWindow(ChartModel model, QWidget* parent)
-    : QChartView(BuildChart(model).release(), parent), model_(std::move(model)) {
+    : QChartView(BuildChart(model, parent ? parent->font() : ChartFont()).release(), parent),
+      model_(std::move(model)) {
     setRenderHint(QPainter::Antialiasing);
     setWindowTitle("Graphical output");
     menu_ = new QMenu("&Graph", this);
@@ -198,7 +211,7 @@ bool ChartWindow::SavePicture(const QString& path) {
         svg.setTitle(QString::fromStdString(model_.title).trimmed());
         QPainter painter;
         if (painter.begin(&svg)) {
-            RenderChart(model_, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            RenderChart(model_, painter, QRectF(QPointF(0, 0), QSizeF(size)), font());
             written = painter.end();
         }
     } else if (suffix == "pdf") {
@@ -243,7 +256,7 @@ bool ChartWindow::Print(QPagedPaintDevice& device) {
     // The chart is drawn at its window size and scaled to the fitted rectangle.
     painter.translate(r->x, r->y);
     painter.scale(r->width / width(), r->height / height());
-    RenderChart(model_, painter, QRectF(0, 0, width(), height()));
+    RenderChart(model_, painter, QRectF(0, 0, width(), height()), font());
     return true;
 }
 

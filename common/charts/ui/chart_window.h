@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <QChartView>
+#include <QFont>
 #include <QImage>
 
 #include "common/charts/chart_model.h"
@@ -22,16 +23,24 @@ class QPrinter;
 
 namespace charts {
 
-// A Qt chart for the model; the caller owns it.
-[[nodiscard]] std::unique_ptr<QChart> BuildChart(const ChartModel& model);
+// The text of the dialogs as adapted now: what a chart writes in unless told otherwise.
+[[nodiscard]] QFont ChartFont();
+
+// A Qt chart for the model, its texts in `font` (the title in bold); the caller owns it.
+// Every bar's tip names it and its value (BarTip).
+[[nodiscard]] std::unique_ptr<QChart> BuildChart(const ChartModel& model,
+                                                 const QFont& font = ChartFont());
 // The chart drawn into `target` of a painter (an image, a printer page).
-void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& target);
-[[nodiscard]] QImage RenderChartImage(const ChartModel& model, const QSize& size);
+void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& target,
+                 const QFont& font = ChartFont());
+[[nodiscard]] QImage RenderChartImage(const ChartModel& model, const QSize& size,
+                                      const QFont& font = ChartFont());
 
 class ChartWindow : public QChartView {
     Q_OBJECT
 
   public:
+    // Its texts in the parent's font (a dialog's, as adapted), else ChartFont().
     explicit ChartWindow(ChartModel model, QWidget* parent = nullptr);
     ~ChartWindow() override;
 

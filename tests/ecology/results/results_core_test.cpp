@@ -299,7 +299,9 @@ TEST(CasePairTest, NamesAreDataInTheDescriptionLine) {
               "Criteria. Scenario: %s%n, Strategy: 100%.");
 }
 
-TEST(SocioEconomicChartsTest, SetsOfEachPointSumToTheCriteria) {
+// The activities along the axis, each case a set beside the other: a case's bars add up
+// to its criterion; each activity is drawn to its own scale with its values written.
+TEST(SocioEconomicChartsTest, EachCasesBarsSumToItsCriterion) {
     PredefinedSet f;
     const CasePair pair(f.definitions, f.Scenario("SCENHIGH"), f.Strategy("STRATCOM"));
     const auto charts = SocioEconomicCharts(pair.Analysed(), pair.Base());
@@ -310,19 +312,35 @@ TEST(SocioEconomicChartsTest, SetsOfEachPointSumToTheCriteria) {
         const charts::ChartModel& m = charts[static_cast<std::size_t>(k)];
         SCOPED_TRACE(m.title);
         EXPECT_EQ(m.title.size(), kSocioEconomicTitleWidth);
-        EXPECT_EQ(m.options, charts::kStackedBars);
-        EXPECT_EQ(m.points, 2);
-        EXPECT_EQ(m.sets, 4);
-        for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(m.options, charts::kGroupedBars);
+        EXPECT_TRUE(m.ownScales);
+        EXPECT_TRUE(m.valueLabels);
+        EXPECT_EQ(m.points, 4);
+        EXPECT_EQ(m.sets, 2);
+        EXPECT_EQ(m.legend, (std::vector<std::string>{"Current case", "Base case"}));
+        for (int c = 0; c < 2; ++c) {
             double sum = 0;
-            for (int j = 0; j < m.sets; ++j)
-                sum += m.Value(p, j);
-            EXPECT_NEAR(sum, cases[p]->Criteria()[criteria[k]], 1e-9 * std::abs(sum) + 1e-12);
+            for (int p = 0; p < m.points; ++p)
+                sum += m.Value(p, c);
+            EXPECT_NEAR(sum, cases[c]->Criteria()[criteria[k]], 1e-9 * std::abs(sum) + 1e-12);
         }
     }
+    EXPECT_EQ(charts[kGrpChart].labels,
+              (std::vector<std::string>{"Fishing", "SandExt", "Harbour", "Tourism"}));
+    EXPECT_EQ(charts[kPrivateCostsChart].labels,
+              (std::vector<std::string>{"Shipping", "Fishing", "SandExt", "Industry"}));
+    // The effect on fishing is drawn as plainly as the harbour's: 32 of 40 mln$ is 80 % of
+    // its bar group's height, whatever the harbour's 1774.
+    const charts::ChartModel& grp = charts[kGrpChart];
+    EXPECT_NEAR(grp.Value(0, 0), 31.92, 0.01);
+    EXPECT_NEAR(grp.Value(0, 1), 39.90, 0.01);
+    EXPECT_NEAR(grp.Value(2, 0), 1773.97, 0.01);
+    EXPECT_DOUBLE_EQ(charts::DrawnValue(grp, 0, 0), grp.Value(0, 0) / grp.Value(0, 1));
+    EXPECT_DOUBLE_EQ(charts::DrawnValue(grp, 2, 1), 1);
     const charts::ChartModel& government = charts[kGovernmentChart];
     EXPECT_EQ(government.options, charts::kGroupedBars);
     EXPECT_TRUE(government.LegendNamesPoints());
+    EXPECT_TRUE(government.valueLabels);
     EXPECT_EQ(government.Value(0, 0), 127);
     EXPECT_EQ(government.Value(1, 0), 0);
     EXPECT_EQ(government.legend[0], "Costs - Current case");
@@ -336,8 +354,12 @@ TEST(SocioEconomicChartsTest, TheBaseCaseAgainstItselfGivesEqualGroups) {
     ASSERT_EQ(pair.Analysed().Name(), "BASEBASE");
     for (const charts::ChartModel& m : SocioEconomicCharts(pair.Analysed(), pair.Base())) {
         SCOPED_TRACE(m.title);
-        for (int j = 0; j < m.sets; ++j)
-            EXPECT_EQ(m.Value(0, j), m.Value(1, j));
+        if (m.LegendNamesPoints()) {
+            EXPECT_EQ(m.Value(0, 0), m.Value(1, 0));
+            continue;
+        }
+        for (int p = 0; p < m.points; ++p)
+            EXPECT_EQ(m.Value(p, 0), m.Value(p, 1));
     }
 }
 

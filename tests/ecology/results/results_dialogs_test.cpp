@@ -245,9 +245,13 @@ class ResultsDialogsTest : public ui::testing::WindowTest {
                 charts::ChartWindow* c = s.Chart(i);
                 QVERIFY(c);
                 QVERIFY(c->isVisible());
-                QCOMPARE(c->Model().title.size(), ecoresults::kSocioEconomicTitleWidth);
-                for (int j = 0; j < c->Model().sets; ++j)
-                    QCOMPARE(c->Model().Value(0, j), c->Model().Value(1, j));
+                const charts::ChartModel& m = c->Model();
+                QCOMPARE(m.title.size(), ecoresults::kSocioEconomicTitleWidth);
+                // BASEBASE against itself: the two cases' bars alike.
+                for (int p = 0; p < (m.LegendNamesPoints() ? 1 : m.points); ++p) {
+                    QCOMPARE(m.LegendNamesPoints() ? m.Value(0, 0) : m.Value(p, 0),
+                             m.LegendNamesPoints() ? m.Value(1, 0) : m.Value(p, 1));
+                }
             }
             QVERIFY(!s.Control(ecoresults::SocioEconomicDialog::kGrpFrame)->isVisible());
             const QRect frame = s.ControlRect(ecoresults::SocioEconomicDialog::kGrpFrame);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/charts/ui/chart_server.h"
 #include "common/core/file_io.h"
 #include "common/map/map_file.h"
 #include "common/map/map_variant.h"
@@ -239,11 +240,12 @@ class ResourcesTest : public ui::testing::WindowTest {
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
     }
 
-    // The student's windows (strategies, case analysis, evaluation) at the design size
-    // (640x480) and adapted to 1920x1080, into KAVRA_SCREENSHOT_DIR when it is set, as
-    // student-NUMBER-SCREEN.png.
+    // The student's windows (strategies, case analysis, evaluation, the socio-economic
+    // charts and the RAM results) at the design size (640x480) and adapted to 1920x1080,
+    // into KAVRA_SCREENSHOT_DIR when it is set, as student-NUMBER-SCREEN.png.
     void studentWindowsAtBothSizes() {
         ComputingFixture f;
+        QVERIFY(charts::EnsureChartServer(nullptr));
         QTemporaryDir dir;
         const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
                                    ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR")
@@ -260,7 +262,7 @@ class ResourcesTest : public ui::testing::WindowTest {
             for (const ui::DialogMaker& maker : biobench::EveryDialog(f.state)) {
                 const std::unique_ptr<ui::AdaptiveDialog> d = maker.make();
                 const int id = d->DialogId();
-                if (id != 1100 && id != 1300 && id != 1400)
+                if (id != 1100 && id != 1300 && id != 1400 && id != 1900 && id != 3900)
                     continue;
                 QVERIFY(RenderToPng(*d, folder + QString("/student-%1-%2.png").arg(id).arg(name)));
             }
