@@ -9,19 +9,9 @@ FinalDemandsDialog::FinalDemandsDialog(engine::ModelValues& values, QWidget* par
       values_(values),
       table_(AddTable(kGrid, {engine::kSectorLabels.begin(), engine::kSectorLabels.end()},
                       engine::kFinalDemandCategories)) {
-    for (int i = 0; i < engine::kSectors; ++i) {
-        table_(i, 0) = values_.baseLocalConsumption[i];
-        table_(i, 1) = values_.baseInvestmentExport[i][0];
-        table_(i, 2) = values_.baseInvestmentExport[i][1];
-    }
-    TransferToControls();
-}
-
-void FinalDemandsDialog::Commit() {
-    for (int i = 0; i < engine::kSectors; ++i) {
-        values_.baseLocalConsumption[i] = table_(i, 0);
-        values_.baseInvestmentExport[i] = {table_(i, 1), table_(i, 2)};
-    }
+    table_.Link(values_.baseLocalConsumption.data(), 0, engine::kSectors, 0, 1);
+    table_.Link(values_.baseInvestmentExport[0].data(), 0, engine::kSectors, 1, 2);
+    ShowTables();
 }
 
 }  // namespace engine_ui

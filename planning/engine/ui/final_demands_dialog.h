@@ -16,9 +16,6 @@ class FinalDemandsDialog : public GridEditor {
 
     explicit FinalDemandsDialog(engine::ModelValues& values, QWidget* parent = nullptr);
 
-  protected:
-    void Commit() override;
-
   private:
     engine::ModelValues& values_;
     Table& table_;

@@ -10,30 +10,6 @@
 
 namespace engine_ui {
 
-void GridEditor::Table::Load(int firstRow, const double* rowMajor, int rows) {
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns_; ++c)
-            (*this)(firstRow + r, c) = rowMajor[r * columns_ + c];
-    }
-}
-
-void GridEditor::Table::Store(int firstRow, double* rowMajor, int rows) const {
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns_; ++c)
-            rowMajor[r * columns_ + c] = (*this)(firstRow + r, c);
-    }
-}
-
-void GridEditor::Table::LoadRow(int row, std::span<const double> values) {
-    for (int c = 0; c < columns_ && c < static_cast<int>(values.size()); ++c)
-        (*this)(row, c) = values[static_cast<std::size_t>(c)];
-}
-
-void GridEditor::Table::StoreRow(int row, std::span<double> values) const {
-    for (int c = 0; c < columns_ && c < static_cast<int>(values.size()); ++c)
-        values[static_cast<std::size_t>(c)] = (*this)(row, c);
-}
-
 GridEditor::GridEditor(int dialogId, QString questionCaption, QWidget* parent)
     : ui::AdaptiveDialog(dialogId, parent), questionCaption_(std::move(questionCaption)) {}
 
@@ -50,6 +26,17 @@ GridEditor::Table& GridEditor::AddTable(int gridId, const std::vector<std::strin
             grid->WriteCell(r, 0, std::string(rowLabels[static_cast<std::size_t>(r)]));
     }
     return table;
+}
+
+void GridEditor::ShowTables() {
+    for (const std::unique_ptr<Table>& t : tables_)
+        t->Load();
+    TransferToControls();
+}
+
+void GridEditor::StoreTables() const {
+    for (const std::unique_ptr<Table>& t : tables_)
+        t->Store();
 }
 
 bool GridEditor::RefuseCheck(const QString& text, const QString& caption) {

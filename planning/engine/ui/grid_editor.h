@@ -7,13 +7,13 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include <QString>
 
 #include "common/ui/adaptive_dialog.h"
+#include "planning/engine/value_table.h"
 
 namespace engine_ui {
 
@@ -21,43 +21,20 @@ class GridEditor : public ui::AdaptiveDialog {
     Q_OBJECT
 
   public:
-    // The values one grid shows: rows x columns, value column c in grid column c + 1.
-    class Table {
-      public:
-        Table(int rows, int columns)
-            : rows_(rows),
-              columns_(columns),
-              values_(static_cast<std::size_t>(rows * columns), 0.0) {}
-        [[nodiscard]] int Rows() const { return rows_; }
-        [[nodiscard]] int Columns() const { return columns_; }
-        double& operator()(int row, int column) { return values_[Index(row, column)]; }
-        double operator()(int row, int column) const { return values_[Index(row, column)]; }
-        // The first value of a column; a column's values follow each other.
-        double* ColumnData(int column) { return &values_[Index(0, column)]; }
-
-        // A table stored row by row (`rows` x Columns()) into rows `firstRow`... and back.
-        void Load(int firstRow, const double* rowMajor, int rows);
-        void Store(int firstRow, double* rowMajor, int rows) const;
-        // One row from and to consecutive values (Columns() of them).
-        void LoadRow(int row, std::span<const double> values);
-        void StoreRow(int row, std::span<double> values) const;
-
-      private:
-        [[nodiscard]] std::size_t Index(int row, int column) const {
-            return static_cast<std::size_t>(column * rows_ + row);
-        }
-        int rows_;
-        int columns_;
-        std::vector<double> values_;
-    };
+    // The values one grid shows: value column c in grid column c + 1.
+    using Table = engine::ValueTable;
 
   protected:
     GridEditor(int dialogId, QString questionCaption, QWidget* parent);
 
     // Binds grid `gridId` to a new table with one row per label and `columns` value
-    // columns; the labels are written into column 0. Load the table, then call
-    // TransferToControls().
+    // columns; the labels are written into column 0. Link the table to the values it
+    // shows, then call ShowTables().
     Table& AddTable(int gridId, const std::vector<std::string_view>& rowLabels, int columns);
+    // Loads every table from its links and shows them.
+    void ShowTables();
+    // Stores every table into its links (the OK sequence's Commit() unless overridden).
+    void StoreTables() const;
 
     // Shows a failed check with the stop icon; returns false for Check().
     bool RefuseCheck(const QString& text, const QString& caption);
@@ -65,6 +42,7 @@ class GridEditor : public ui::AdaptiveDialog {
     [[nodiscard]] static QString ColumnSumText(std::string_view label);
 
     void OnOk() override;
+    void Commit() override { StoreTables(); }
 
   private:
     QString questionCaption_;

@@ -6,12 +6,13 @@
 #pragma once
 
 #include "common/ui/adaptive_dialog.h"
+#include "planning/engine/investment_groups.h"
 #include "planning/engine/model_values.h"
 #include "planning/engine/ui/grid_editor.h"
 
 namespace engine_ui {
 
-enum class InvestmentGroup { kEnvironmental, kLandUse, kPublicWorks, kEconomic };
+using engine::InvestmentGroup;
 
 class InvestmentDialog : public GridEditor {
     Q_OBJECT
@@ -26,15 +27,6 @@ class InvestmentDialog : public GridEditor {
     void Commit() override;
 
   private:
-    // A group's tables: the distribution row by row, then the costs.
-    struct Blocks {
-        double* distribution;
-        double* costs;
-        int columns;
-    };
-    [[nodiscard]] static Blocks BlocksOf(InvestmentGroup group, engine::InvestmentTables& tables);
-    void Read();
-
     InvestmentGroup group_;
     engine::ModelValues& values_;
     engine::InvestmentTables edited_;

@@ -18,21 +18,16 @@ TechnicalCoefficientsDialog::TechnicalCoefficientsDialog(engine::ModelValues& va
                                                          QWidget* parent)
     : GridEditor(kDialogId, Text(kCaptionTechnical), parent),
       values_(values),
+      edited_{values.technical[0], values.primaryInput[0]},
       table_(AddTable(kGrid, RowLabels(), engine::kSectors)) {
-    table_.Load(0, values_.technical[0][0].data(), engine::kSectors);
-    table_.Load(engine::kSectors, values_.primaryInput[0][0].data(), engine::kPrimaryInputs);
-    TransferToControls();
-}
-
-engine::TechnicalCoefficients TechnicalCoefficientsDialog::Read() const {
-    engine::TechnicalCoefficients c;
-    table_.Store(0, c.a[0].data(), engine::kSectors);
-    table_.Store(engine::kSectors, c.v[0].data(), engine::kPrimaryInputs);
-    return c;
+    table_.LinkRows(edited_.a[0].data(), 0, engine::kSectors);
+    table_.LinkRows(edited_.v[0].data(), engine::kSectors, engine::kPrimaryInputs);
+    ShowTables();
 }
 
 bool TechnicalCoefficientsDialog::Check() {
-    const engine::TechnicalCoefficients c = Read();
+    StoreTables();
+    const engine::TechnicalCoefficients& c = edited_;
     if (const engine::ColumnCheck sums = engine::CheckTechnicalCoefficients(c.a, c.v); !sums) {
         return RefuseCheck(
             ColumnSumText(engine::kSectorLabels[static_cast<std::size_t>(sums.failingColumn)]),

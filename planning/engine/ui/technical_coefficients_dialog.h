@@ -20,12 +20,11 @@ class TechnicalCoefficientsDialog : public GridEditor {
 
   protected:
     bool Check() override;
-    void Commit() override { values_.SetTechnicalCoefficients(Read()); }
+    void Commit() override { values_.SetTechnicalCoefficients(edited_); }
 
   private:
-    [[nodiscard]] engine::TechnicalCoefficients Read() const;
-
     engine::ModelValues& values_;
+    engine::TechnicalCoefficients edited_;  // set 0, as the grid shows and stores it
     Table& table_;
 };
 

@@ -24,17 +24,17 @@ WaterQualityTablesDialog::WaterQualityTablesDialog(engine::ModelValues& values, 
                          {engine::kDilutionAreaLabels.begin(), engine::kDilutionAreaLabels.end()},
                          engine::kLocations)),
       edited_(values) {
-    emission_.Load(0, values_.sectorEmission[0].data(), engine::kSectors);
-    emission_.LoadRow(engine::kSectors, values_.populationEmission);
-    discharge_.Load(0, values_.sectorDischarge[0].data(), engine::kSectors);
-    discharge_.LoadRow(engine::kSectors, values_.populationDischarge);
-    dilution_.Load(0, values_.dilution[0].data(), engine::kDilutionAreas);
-    TransferToControls();
+    emission_.LinkRows(values_.sectorEmission[0].data(), 0, engine::kSectors);
+    emission_.LinkRow(values_.populationEmission, engine::kSectors);
+    // The discharges are checked before anything is stored.
+    discharge_.LinkRows(edited_.sectorDischarge[0].data(), 0, engine::kSectors);
+    discharge_.LinkRow(edited_.populationDischarge, engine::kSectors);
+    dilution_.LinkRows(values_.dilution[0].data(), 0, engine::kDilutionAreas);
+    ShowTables();
 }
 
 bool WaterQualityTablesDialog::Check() {
-    discharge_.Store(0, edited_.sectorDischarge[0].data(), engine::kSectors);
-    discharge_.StoreRow(engine::kSectors, edited_.populationDischarge);
+    discharge_.Store();
     if (const engine::ColumnCheck rows =
             engine::CheckDischargeRows(edited_.sectorDischarge, edited_.populationDischarge);
         !rows) {
@@ -49,11 +49,9 @@ bool WaterQualityTablesDialog::Check() {
 }
 
 void WaterQualityTablesDialog::Commit() {
+    StoreTables();
     values_.sectorDischarge = edited_.sectorDischarge;
     values_.populationDischarge = edited_.populationDischarge;
-    emission_.Store(0, values_.sectorEmission[0].data(), engine::kSectors);
-    emission_.StoreRow(engine::kSectors, values_.populationEmission);
-    dilution_.Store(0, values_.dilution[0].data(), engine::kDilutionAreas);
 }
 
 }  // namespace engine_ui
