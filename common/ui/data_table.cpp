@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "common/ui/frozen_column.h"
 #include "common/ui/grid_copy.h"
 #include "common/ui/message_box.h"
 
@@ -176,6 +177,7 @@ DataTable::~DataTable() {
     blockSignals(true);
     if (model() != nullptr)
         model()->disconnect(this);
+    delete frozen_;  // it follows the model, which goes with the table's children
     ClearRows();
 }
 
@@ -213,73 +215,22 @@ void DataTable::keyPressEvent(QKeyEvent* event) {
 }
 
 void DataTable::FreezeFirstColumn() {
-    if (frozen_)
-        return;
-    // The frozen view shares the model, the selection and the painting of the cells.
-    frozen_ = new QTableView(this);
-    frozen_->setModel(model());
-    frozen_->setSelectionModel(selectionModel());
-    frozen_->setItemDelegate(itemDelegate());
-    frozen_->setFocusPolicy(Qt::NoFocus);
-    frozen_->verticalHeader()->hide();
-    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setVerticalScrollMode(verticalScrollMode());
-    frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    frozen_->setPalette(palette());
-    frozen_->setFrameShape(QFrame::NoFrame);
-    viewport()->stackUnder(frozen_);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int size) {
-                if (column == 0) {
-                    frozen_->setColumnWidth(0, size);
-                    PlaceFrozenColumn();
-                }
-            });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int row, int, int size) { frozen_->setRowHeight(row, size); });
-    connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
-            &QAbstractSlider::setValue);
-    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
-            &QAbstractSlider::setValue);
-    const auto hideOthers = [this] {
-        for (int c = 1; c < model()->columnCount(); ++c)
-            frozen_->setColumnHidden(c, true);
-        for (int r = 0; r < model()->rowCount(); ++r)
-            frozen_->setRowHeight(r, rowHeight(r));
-        PlaceFrozenColumn();
-    };
-    connect(model(), &QAbstractItemModel::columnsInserted, this, hideOthers);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, hideOthers);
-    connect(model(), &QAbstractItemModel::modelReset, this, hideOthers);
-    frozen_->setColumnWidth(0, columnWidth(0));
-    hideOthers();
-    frozen_->show();
+    if (!frozen_)
+        frozen_ = new FrozenFirstColumn(*this);
 }
 
-void DataTable::PlaceFrozenColumn() {
-    if (!frozen_)
-        return;
-    frozen_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
-                         viewport()->height() + horizontalHeader()->height());
-    frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
-    frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+QTableView* DataTable::FrozenColumn() const {
+    return frozen_ ? frozen_->View() : nullptr;
 }
 
 void DataTable::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
-    PlaceFrozenColumn();
+    if (frozen_)
+        frozen_->Place();
 }
 
 void DataTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    // A cell that would hide under the frozen column scrolls out from under it.
-    if (frozen_ && index.column() > 0 && visualRect(index).left() < columnWidth(0) &&
-        horizontalScrollBar()->value() > 0) {
-        const int shift = columnWidth(0) - visualRect(index).left();
-        horizontalScrollBar()->setValue(std::max(0, horizontalScrollBar()->value() - shift));
-    }
-    if (index.column() > 0 || !frozen_)
+    if (!frozen_ || frozen_->BeforeScrollTo(index))
         QTableWidget::scrollTo(index, hint);
 }
 

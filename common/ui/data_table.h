@@ -33,6 +33,8 @@ class QMenu;
 
 namespace ui {
 
+class FrozenFirstColumn;
+
 class DataTable : public QTableWidget {
     Q_OBJECT
 
@@ -138,7 +140,7 @@ class DataTable : public QTableWidget {
     // sideways: a view of that column lies over it, scrolling up and down with the table.
     void FreezeFirstColumn();
     // The view of the frozen column; null until FreezeFirstColumn.
-    [[nodiscard]] QTableView* FrozenColumn() const { return frozen_; }
+    [[nodiscard]] QTableView* FrozenColumn() const;
     // With a frozen column, a cell scrolls out from under it.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -170,7 +172,7 @@ class DataTable : public QTableWidget {
         RefusalMessage refusal;
     };
 
-    QTableView* frozen_ = nullptr;
+    FrozenFirstColumn* frozen_ = nullptr;
 
     [[nodiscard]] const GridColumn& Column(int column) const;
     [[nodiscard]] QString Format(int column, const CellValue& value) const;

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include "common/ui/frozen_column.h"
 #include "common/ui/grid_copy.h"
 
 namespace ui {
@@ -111,8 +112,8 @@ class GridModel : public QAbstractTableModel {
         titles_[static_cast<std::size_t>(column)] = title;
         emit headerDataChanged(Qt::Horizontal, column, column);
     }
-    void InsertColumn(int at, const std::function<void()>& insert) {
-        beginInsertColumns({}, at, at);
+    void InsertColumns(int first, int last, const std::function<void()>& insert) {
+        beginInsertColumns({}, first, last);
         insert();
         endInsertColumns();
     }
@@ -317,6 +318,7 @@ ModelGrid::~ModelGrid() {
     // No notification while the grid goes: its receivers may be half destroyed.
     blockSignals(true);
     selectionModel()->disconnect(this);
+    delete frozen_;  // it follows the model, which goes with the grid's children
 }
 
 void ModelGrid::Configure(const GridConfig& config, const Adaptation& adaptation) {
@@ -339,20 +341,31 @@ void ModelGrid::Configure(const GridConfig& config, const Adaptation& adaptation
 }
 
 void ModelGrid::InsertColumnLike(int at, int formatOf, const QString& title) {
-    if (formatOf < 0 || formatOf >= ColumnCount())
+    InsertColumnsLike(at, formatOf, {title});
+}
+
+void ModelGrid::InsertColumnsLike(int at, int formatOf, const std::vector<QString>& titles) {
+    if (formatOf < 0 || formatOf >= ColumnCount() || titles.empty())
         return;
     at = std::clamp(at, 0, ColumnCount());
-    GridColumn column = config_.columns[static_cast<std::size_t>(formatOf)];
-    column.title = title.toStdString();
+    const GridColumn format = config_.columns[static_cast<std::size_t>(formatOf)];
     const int width = widths_[static_cast<std::size_t>(formatOf)];
     const int flags = ColumnFlags(formatOf);
-    model_->InsertColumn(at, [&] {
-        config_.columns.insert(config_.columns.begin() + at, column);
-        flags_.insert(flags_.begin() + at, flags);
-        widths_.insert(widths_.begin() + at, width);
-        model_->Titles().insert(model_->Titles().begin() + at, title);
+    const auto n = static_cast<std::ptrdiff_t>(titles.size());
+    model_->InsertColumns(at, at + static_cast<int>(n) - 1, [&] {
+        std::vector<GridColumn> columns(titles.size(), format);
+        for (std::size_t k = 0; k < titles.size(); ++k)
+            columns[k].title = titles[k].toStdString();
+        config_.columns.insert(config_.columns.begin() + at, columns.begin(), columns.end());
+        flags_.insert(flags_.begin() + at, titles.size(), flags);
+        widths_.insert(widths_.begin() + at, titles.size(), width);
+        auto& shown = model_->Titles();
+        shown.insert(shown.begin() + at, titles.begin(), titles.end());
     });
-    setColumnHidden(at, (flags & kColumnHidden) != 0);
+    if ((flags & kColumnHidden) != 0) {
+        for (int c = at; c < at + static_cast<int>(n); ++c)
+            setColumnHidden(c, true);
+    }
     FitColumns();
 }
 
@@ -559,6 +572,22 @@ void ModelGrid::contextMenuEvent(QContextMenuEvent* event) {
 void ModelGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     FitColumns();
+    if (frozen_)
+        frozen_->Place();
+}
+
+void ModelGrid::FreezeFirstColumn() {
+    if (!frozen_)
+        frozen_ = new FrozenFirstColumn(*this);
+}
+
+QTableView* ModelGrid::FrozenColumn() const {
+    return frozen_ ? frozen_->View() : nullptr;
+}
+
+void ModelGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!frozen_ || frozen_->BeforeScrollTo(index))
+        QTableView::scrollTo(index, hint);
 }
 
 void ModelGrid::changeEvent(QEvent* event) {

@@ -58,6 +58,7 @@ class GridSource {
 };
 
 class GridModel;
+class FrozenFirstColumn;
 
 class ModelGrid : public QTableView {
     Q_OBJECT
@@ -71,6 +72,8 @@ class ModelGrid : public QTableView {
     [[nodiscard]] const GridConfig& Config() const { return config_; }
     // Inserts a column before `at` with the format, flags and width of column `formatOf`.
     void InsertColumnLike(int at, int formatOf, const QString& title);
+    // The same for a column per title, at once (a table with a column per case).
+    void InsertColumnsLike(int at, int formatOf, const std::vector<QString>& titles);
     void SetColumnTitle(int column, const QString& title);
     // Keeps the first `count` columns (a table whose columns the data gives).
     void TruncateColumns(int count);
@@ -121,6 +124,14 @@ class ModelGrid : public QTableView {
     [[nodiscard]] exporting::Table ExportTable(const std::string& name) const;
     [[nodiscard]] QMenu* Menu() const { return menu_; }
 
+    // Keeps the first column (the row labels) in place while the other columns scroll
+    // sideways (common/ui/frozen_column.h).
+    void FreezeFirstColumn();
+    // The view of the frozen column; null until FreezeFirstColumn.
+    [[nodiscard]] QTableView* FrozenColumn() const;
+    // With a frozen column, a cell scrolls out from under it.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
   signals:
     void PositionChanged(int row, int column);
     void ColumnHeadClicked(int column);
@@ -142,6 +153,7 @@ class ModelGrid : public QTableView {
     std::vector<int> widths_;  // the columns' own widths, before fitting to the grid
     GridModel* model_;
     QMenu* menu_ = nullptr;
+    FrozenFirstColumn* frozen_ = nullptr;
 };
 
 }  // namespace ui
