@@ -19,7 +19,7 @@
 #include <string>
 
 #include "bench/generated_inputs.h"
-#include "common/ui/data_table.h"
+#include "common/ui/model_grid.h"
 #include "ecology/headless/program_setup.h"
 #include "ecology/model/eco_computation.h"
 #include "ecology/model/ram_library.h"
@@ -64,7 +64,7 @@ void BM_OpenEvaluationOfUncomputedCases(benchmark::State& state) {
         s.definitions.InvalidateAllCases();
         state.ResumeTiming();
         biobench::EvaluationDialog dialog(s.state, s.print);
-        columns = dialog.Grid(biobench::EvaluationDialog::kGrid)->ColumnCount();
+        columns = dialog.ModelGridOf(biobench::EvaluationDialog::kGrid)->ColumnCount();
     }
     if (columns != s.definitions.Cases().Count() + 1)
         state.SkipWithError("the table does not have a column per case");
@@ -114,7 +114,7 @@ void BM_OpenEvaluationOfBenchFile(benchmark::State& state) {
             biobench::EvaluationDialog dialog(f.state, f.print);
             dialog.show();
             QApplication::processEvents();
-            columns = dialog.Grid(biobench::EvaluationDialog::kGrid)->ColumnCount();
+            columns = dialog.ModelGridOf(biobench::EvaluationDialog::kGrid)->ColumnCount();
             state.PauseTiming();
             after = ResidentMemory();
         }

@@ -1,9 +1,10 @@
 // Step 6, "Evaluation of cases" (dialog 1400): a column per case (name, scenario,
 // strategy, then its thirteen criteria as the tables write them), the best value of
-// each criterion green and the worst red. Cases not yet computed are computed on
-// opening, under the wait cursor. Print asks the print options (3500) and, on OK,
-// prints the evaluation report. "Export..." writes the table with its provenance to a
-// workbook or a CSV file.
+// each criterion green and the worst red, on a grid that asks for the cells it shows
+// (evaluation_table.h). Cases not yet computed are computed on opening, under the wait
+// cursor (the main menu computes them before, on the worker pool). Print asks the print options
+// (3500) and, on OK, prints the evaluation report. "Export..." writes the table with its provenance
+// to a workbook or a CSV file.
 #pragma once
 
 #include <ctime>
@@ -16,14 +17,10 @@
 #include "ecology/results/evaluation_marks.h"
 #include "ecology/results/print_settings.h"
 #include "ecology/results/report_data.h"
+#include "ecology/window/evaluation_table.h"
 #include "ecology/window/window_state.h"
 
 namespace biobench {
-
-// Colours of the best and the worst value, and of the head column and name rows.
-inline const QColor kBestColour(0, 255, 0);
-inline const QColor kWorstColour(255, 0, 0);
-inline const QColor kEvaluationHeadColour(192, 192, 192);
 
 class EvaluationDialog : public ui::AdaptiveDialog {
     Q_OBJECT
@@ -32,12 +29,13 @@ class EvaluationDialog : public ui::AdaptiveDialog {
     static constexpr int kDialogId = 1400;
     enum ControlId : int { kGrid = 101, kHelp = 102, kPrint = 103, kExport = 104 };
     // Rows of the table: the two name rows, then criterion i in row kFirstCriterionRow + i.
-    static constexpr int kScenarioRow = 0;
-    static constexpr int kStrategyRow = 1;
-    static constexpr int kFirstCriterionRow = 2;
+    static constexpr int kScenarioRow = EvaluationTable::kScenarioRow;
+    static constexpr int kStrategyRow = EvaluationTable::kStrategyRow;
+    static constexpr int kFirstCriterionRow = EvaluationTable::kFirstCriterionRow;
 
     EvaluationDialog(WindowState& state, ecoresults::PrintSettings& print,
                      QWidget* parent = nullptr);
+    ~EvaluationDialog() override;
 
     // The cases as the table and the report show them, in collection order.
     [[nodiscard]] const std::vector<ecoresults::ReportCase>& Cases() const { return cases_; }
@@ -60,6 +58,7 @@ class EvaluationDialog : public ui::AdaptiveDialog {
     ecoresults::PrintSettings& print_;
     std::vector<ecoresults::ReportCase> cases_;
     std::vector<ecoresults::CaseMarks> marks_;
+    EvaluationTable table_{cases_, marks_};
     std::optional<ecoresults::ReportClock> clock_;
     bool reported_ = false;
 };

@@ -56,6 +56,8 @@ enum TextId : int {
     kTextRemoveCase = 85,        // %1: the name
     kTextCasesNotComputed = 86,  // %1: the names
     kTextComputingCases = 87,
+    kTextBestValue = 88,
+    kTextWorstValue = 89,
 };
 
 // The text of a number; empty when the table has none.

@@ -20,6 +20,7 @@
 #include <mutex>
 
 #include "common/ui/data_table.h"
+#include "common/ui/model_grid.h"
 #include "ecology/results/case_analysis_dialog.h"
 #include "ecology/results/criterion_properties.h"
 #include "ecology/results/evaluation_workbook.h"
@@ -49,11 +50,15 @@ void Screenshot(QWidget& w, const char* name) {
     QVERIFY(RenderToPng(w, folder + "/" + name));
 }
 
-int VisibleColumns(const ui::DataTable& grid) {
+int VisibleColumns(const QTableView& grid) {
     int n = 0;
-    for (int c = 0; c < grid.ColumnCount(); ++c)
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
         n += grid.isColumnHidden(c) ? 0 : 1;
     return n;
+}
+
+QString ColumnTitle(const QTableView& grid, int column) {
+    return grid.model()->headerData(column, Qt::Horizontal).toString();
 }
 
 // The built RAM library, standing still from its `heldFrom`-th call on until released: a
@@ -284,8 +289,8 @@ class CaseStepsTest : public ui::testing::WindowTest {
         Click(overview, CaseOverviewDialog::kEvaluate);
         QCOMPARE(seen.text, QString("Please select a field in the table"));
         EvaluationDialog evaluation(f.state, print);
-        QCOMPARE(VisibleColumns(*evaluation.Grid(EvaluationDialog::kGrid)), 1);
-        QCOMPARE(evaluation.Grid(EvaluationDialog::kGrid)->RowCount(), 15);
+        QCOMPARE(VisibleColumns(*evaluation.ModelGridOf(EvaluationDialog::kGrid)), 1);
+        QCOMPARE(evaluation.ModelGridOf(EvaluationDialog::kGrid)->RowCount(), 15);
     }
 
     // The predefined set in name order; every row's best (green) and worst (red)
@@ -298,7 +303,7 @@ class CaseStepsTest : public ui::testing::WindowTest {
         ecoresults::PrintSettings print;
         EvaluationDialog d(f.state, print);
         ShowAndWait(d);
-        ui::DataTable& grid = *d.Grid(EvaluationDialog::kGrid);
+        ui::ModelGrid& grid = *d.ModelGridOf(EvaluationDialog::kGrid);
         QTableView* labels = grid.FrozenColumn();
         QVERIFY(labels);
         grid.scrollTo(grid.model()->index(grid.RowCount() - 1, grid.ColumnCount() - 1));
@@ -329,13 +334,13 @@ class CaseStepsTest : public ui::testing::WindowTest {
         ecoresults::PrintSettings print;
         EvaluationDialog d(f.state, print);
         ShowAndWait(d);
-        const ui::DataTable& grid = *d.Grid(EvaluationDialog::kGrid);
+        const ui::ModelGrid& grid = *d.ModelGridOf(EvaluationDialog::kGrid);
         const QStringList names{"BASEBASE", "HIGHBASE", "HIGHCOM",  "HIGHECOP", "HIGHECOR",
                                 "HIGHENVG", "HIGHPRIV", "HIGHTOUR", "SLRRETR"};
         QCOMPARE(grid.ColumnCount(), names.size() + 1);
-        QCOMPARE(grid.horizontalHeaderItem(0)->text(), QString("Case    "));
+        QCOMPARE(ColumnTitle(grid, 0), QString("Case    "));
         for (int c = 0; c < names.size(); ++c)
-            QCOMPARE(grid.horizontalHeaderItem(c + 1)->text(), names[c]);
+            QCOMPARE(ColumnTitle(grid, c + 1), names[c]);
         QCOMPARE(grid.CellText(EvaluationDialog::kScenarioRow, 0), std::string("SCENARIO"));
         QCOMPARE(grid.CellText(EvaluationDialog::kStrategyRow, 0), std::string("STRATEGY"));
         QCOMPARE(grid.CellText(EvaluationDialog::kScenarioRow, 9), std::string("SCENSLR"));
@@ -368,10 +373,22 @@ class CaseStepsTest : public ui::testing::WindowTest {
             QStringList worst;
             for (int c = 0; c < names.size(); ++c) {
                 const QColor bg = grid.EffectiveColours(r, c + 1).background;
-                if (bg == biobench::kBestColour)
+                // The colour and the second cue, the marker and the description, agree.
+                const ui::CellStanding standing = grid.Standing(r, c + 1);
+                const QString description =
+                    grid.model()->index(r, c + 1).data(Qt::AccessibleDescriptionRole).toString();
+                if (bg == biobench::kBestColour) {
                     best << names[c];
-                else if (bg == biobench::kWorstColour)
+                    QCOMPARE(standing, ui::CellStanding::Better);
+                    QCOMPARE(description, QString("the best value of the criterion"));
+                } else if (bg == biobench::kWorstColour) {
                     worst << names[c];
+                    QCOMPARE(standing, ui::CellStanding::Worse);
+                    QCOMPARE(description, QString("the worst value of the criterion"));
+                } else {
+                    QCOMPARE(standing, ui::CellStanding::Plain);
+                    QVERIFY(description.isEmpty());
+                }
                 const double v = f.definitions.FindCase(names[c].toStdString())
                                      ->Criteria()[static_cast<std::size_t>(i)];
                 QCOMPARE(grid.CellText(r, c + 1),
@@ -412,7 +429,7 @@ class CaseStepsTest : public ui::testing::WindowTest {
         QTRY_VERIFY(seen.shown);
         QVERIFY(seen.text.startsWith("The cases BASEBASE, HIGHBASE, HIGHCOM,"));
         QVERIFY(seen.text.endsWith("SLRRETR could not be computed; their values are left empty."));
-        const ui::DataTable& grid = *d.Grid(EvaluationDialog::kGrid);
+        const ui::ModelGrid& grid = *d.ModelGridOf(EvaluationDialog::kGrid);
         for (int i = 0; i < ecology::kCriteriaCount; ++i) {
             QCOMPARE(grid.CellText(EvaluationDialog::kFirstCriterionRow + i, 1), std::string());
             QCOMPARE(grid.EffectiveColours(EvaluationDialog::kFirstCriterionRow + i, 1).background,
