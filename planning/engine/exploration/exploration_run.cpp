@@ -36,23 +36,49 @@ ExplorationOutcome RunExploration(const planning::PlanningObjects& objects,
     const std::size_t groups =
         static_cast<std::size_t>((count + kSamplesTogether - 1) / kSamplesTogether);
 
+    // The results of a worker's cases wait for its tally in a block of `pending` samples
+    // per strategy: each value's tally then takes many values at once, from its buckets
+    // in the cache (the tallies of all the values of a strategy are too large to stay
+    // there). The same values go into each tally in the same order, so the tally is the
+    // one of adding every case at once.
+    const std::size_t pending =
+        std::max<std::size_t>(1, kTallyBlockCases / std::max<std::size_t>(1, strategies));
+
     // What each worker keeps for itself: its tally and its buffers.
     struct Worker {
-        explicit Worker(std::size_t n)
+        Worker(std::size_t n, std::size_t pendingSamples)
             : tally(n),
               requests(n * kSamplesTogether),
               results(n * kSamplesTogether),
               scores(n),
-              shown(n) {}
+              shown(n),
+              waiting(n * pendingSamples),
+              capacity(pendingSamples) {}
         ExplorationTally tally;
         std::vector<CaseRequest> requests;
         std::vector<planning::CaseResults> results;
         std::vector<double> scores;
         std::vector<double> shown;
+        // waiting[j * capacity + k]: strategy j in the k-th waiting sample.
+        std::vector<planning::CaseResults> waiting;
+        std::size_t capacity;
+        std::size_t count = 0;
+
+        void Wait(std::span<const planning::CaseResults> sampleResults) {
+            for (std::size_t j = 0; j < sampleResults.size(); ++j)
+                waiting[j * capacity + count] = sampleResults[j];
+            if (++count == capacity)
+                Tally();
+        }
+        void Tally() {
+            for (std::size_t j = 0; j < tally.Strategies(); ++j)
+                tally.AddCases(j, {waiting.data() + j * capacity, count});
+            count = 0;
+        }
     };
     std::vector<std::unique_ptr<Worker>> workers;
     for (unsigned w = 0; w < jobs; ++w)
-        workers.push_back(std::make_unique<Worker>(strategies));
+        workers.push_back(std::make_unique<Worker>(strategies, pending));
 
     core::SweepRunOptions run;
     run.jobs = jobs;
@@ -90,8 +116,7 @@ ExplorationOutcome RunExploration(const planning::PlanningObjects& objects,
                 const std::uint64_t k = firstK + s;
                 const std::span<const planning::CaseResults> results(
                     worker.results.data() + s * strategies, strategies);
-                for (std::size_t j = 0; j < strategies; ++j)
-                    worker.tally.AddCase(j, results[j]);
+                worker.Wait(results);
                 SampleCases sampleCases;
                 sampleCases.sample = setup.first + k;
                 sampleCases.point = &points[s];
@@ -118,6 +143,8 @@ ExplorationOutcome RunExploration(const planning::PlanningObjects& objects,
             }
         },
         run);
+    for (const std::unique_ptr<Worker>& worker : workers)
+        worker->Tally();
     const bool done = groupsDone == groups;
     outcome.complete = done;
     // Into the first worker's tally, so that no further copy of the sketches is made.

@@ -73,6 +73,10 @@ struct ExplorationOptions {
     return (strategies + 63) / 64;
 }
 
+// A worker's cases go into its tally in blocks of about this many (as many samples as
+// make up so many cases with all the strategies, at least one).
+inline constexpr std::size_t kTallyBlockCases = 16384;
+
 struct ExplorationOutcome {
     ExplorationTally tally;
     std::vector<std::uint64_t> winners;  // (last - first) x WinnerWords; empty unranked

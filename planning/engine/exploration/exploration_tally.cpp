@@ -109,6 +109,24 @@ void ExplorationTally::AddCase(std::size_t strategy, const planning::CaseResults
         tallies[i].Add(results[i]);
 }
 
+void ExplorationTally::AddCases(std::size_t strategy,
+                                std::span<const planning::CaseResults> cases) {
+    // The buckets of the values a few cases ahead are fetched meanwhile.
+    constexpr std::size_t kAhead = 16;
+    auto& tallies = results_[strategy];
+    const std::size_t n = cases.size();
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+        ValueTally& tally = tallies[i];
+        for (std::size_t k = 0; k < std::min(kAhead, n); ++k)
+            tally.sketch.Prefetch(cases[k][i]);
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k + kAhead < n)
+                tally.sketch.Prefetch(cases[k + kAhead][i]);
+            tally.Add(cases[k][i]);
+        }
+    }
+}
+
 void ExplorationTally::AddRanking(std::span<const double> scores, std::span<const double> shown,
                                   const SampleRanking& ranking) {
     ++rankedSamples_;

@@ -52,6 +52,10 @@ class ExplorationTally {
     [[nodiscard]] std::size_t Strategies() const { return results_.size(); }
 
     void AddCase(std::size_t strategy, const planning::CaseResults& results);
+    // AddCase for each of `cases` in turn, one result value at a time: the tally of a
+    // value takes all its values of the cases while its buckets are in the cache, rather
+    // than one value in each of the tallies of a case.
+    void AddCases(std::size_t strategy, std::span<const planning::CaseResults> cases);
     // One ranked sample: `scores` as RankScores takes them, `shown` the scores as the
     // outputs show them (the rule's values, not negated).
     void AddRanking(std::span<const double> scores, std::span<const double> shown,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -59,6 +60,59 @@ TEST_F(ExplorationRunTest, SameOutcomeWhateverTheJobs) {
 }
 
 // Four parts of the samples, merged through their text form, are the whole run.
+// A worker's cases go into its tally in blocks: the tally of a run longer than a few
+// blocks is, on one job or several, the tally of its cases added one at a time.
+TEST_F(ExplorationRunTest, CasesTalliedInBlocksAsOneAtATime) {
+    const std::size_t strategies = setup.strategies.size();
+    setup.samples = 5 * kTallyBlockCases / (2 * strategies) + 3;
+    setup.last = setup.samples;
+    setup.ranking.reset();  // the tally of the results alone
+    std::mutex mutex;
+    ExplorationTally alone(strategies);
+    ExplorationOptions options;
+    options.sampleDone = [&](const SampleCases& sample) {
+        const std::lock_guard lock(mutex);
+        for (std::size_t j = 0; j < strategies; ++j)
+            alone.AddCase(j, sample.results[j]);
+    };
+    options.jobs = 1;
+    const ExplorationOutcome one = RunExploration(objects, calculator, setup, options);
+    ASSERT_TRUE(one.complete);
+    EXPECT_EQ(one.tally.Result(0, 4).sketch.Count(), setup.samples);
+    EXPECT_EQ(one.tally.Text(), alone.Text());
+    options.sampleDone = nullptr;
+    options.jobs = 3;
+    EXPECT_EQ(RunExploration(objects, calculator, setup, options).tally.Text(), alone.Text());
+}
+
+// Values in blocks of any size go into a tally as they go one case at a time, zeros of
+// both signs, NaN and values of many buckets included.
+TEST(ExplorationTallyTest, AddCasesAsAddCase) {
+    std::vector<planning::CaseResults> cases(300);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        for (std::size_t i = 0; i < planning::kCaseResultCount; ++i) {
+            const double spread =
+                std::ldexp(1.0 + 0.37 * static_cast<double>(k % 29), static_cast<int>(k % 11) - 5);
+            cases[k][i] = i % 4 == 0   ? (k % 3 == 0 ? -0.0 : 0.0)
+                          : i % 4 == 1 ? (k % 17 == 5 ? std::nan("") : spread)
+                          : i % 4 == 2 ? -spread
+                                       : static_cast<double>(k % 2);
+        }
+    }
+    ExplorationTally one(2);
+    for (const planning::CaseResults& c : cases)
+        one.AddCase(1, c);
+    for (const std::size_t block : {std::size_t{1}, std::size_t{7}, cases.size()}) {
+        SCOPED_TRACE(block);
+        ExplorationTally blocks(2);
+        for (std::size_t first = 0; first < cases.size(); first += block)
+            blocks.AddCases(1,
+                            std::span(cases).subspan(first, std::min(block, cases.size() - first)));
+        EXPECT_TRUE(blocks == one);
+        EXPECT_EQ(blocks.Text(), one.Text());
+    }
+}
+
 TEST_F(ExplorationRunTest, MergedPartsAreTheWholeRun) {
     const ExplorationOutcome whole = Run(2, 0, setup.samples);
     ExplorationTally merged(setup.strategies.size());
