@@ -27,6 +27,7 @@
 #include "ecology/results/print_settings.h"
 #include "ecology/results/report_output.h"
 #include "ecology/window/case_evaluation.h"
+#include "ecology/window/case_overview_dialog.h"
 #include "ecology/window/evaluation_dialog.h"
 #include "ecology/window/gui.h"
 
@@ -129,6 +130,22 @@ void BM_OpenEvaluationOfBenchFile(benchmark::State& state) {
     state.counters["MB_peak"] = after.peak;
 }
 BENCHMARK(BM_OpenEvaluationOfBenchFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Step 5's overview of cases (107 strategies x 104 scenarios, a case in every cell)
+// opened and shown.
+void BM_OpenCaseOverviewOfBenchFile(benchmark::State& state) {
+    BenchFile f;
+    for (auto _ : state) {
+        biobench::CaseOverviewDialog dialog(f.state, f.print);
+        dialog.show();
+        QApplication::processEvents();
+        if (dialog.CellText(0, 1).empty())
+            state.SkipWithError("the first cell has no case");
+    }
+    state.counters["cases"] = f.definitions.Cases().Count();
+    state.counters["MB_after"] = ResidentMemory().now;
+}
+BENCHMARK(BM_OpenCaseOverviewOfBenchFile)->Unit(benchmark::kMillisecond);
 
 // The computation alone, as step 6 runs it on the worker threads.
 void BM_ComputeBenchFileCases(benchmark::State& state) {

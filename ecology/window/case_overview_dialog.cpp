@@ -1,8 +1,8 @@
 #include "ecology/window/case_overview_dialog.h"
 
 #include "common/ui/confirmed_removal.h"
-#include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
+#include "common/ui/model_grid.h"
 #include "ecology/results/case_analysis_dialog.h"
 #include "ecology/window/window_texts.h"
 
@@ -19,8 +19,8 @@ CaseOverviewDialog::CaseOverviewDialog(WindowState& state, ecoresults::PrintSett
     for (int id = kHiddenFirst; id <= kHiddenLast; ++id)
         ShowControl(id, false);
     BuildGrid();
-    if (ui::DataTable* grid = Grid(kGrid)) {
-        connect(grid, &ui::DataTable::PositionChanged, this,
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid)) {
+        connect(grid, &ui::ModelGrid::PositionChanged, this,
                 [this](int row, int column) { CurrentCellChanged(row, column); });
     }
     OnClick(kEvaluate, [this] { Evaluate(); });
@@ -28,47 +28,43 @@ CaseOverviewDialog::CaseOverviewDialog(WindowState& state, ecoresults::PrintSett
 }
 
 CaseOverviewDialog::~CaseOverviewDialog() {
-    // The controls go after this part of the dialog: no more notifications from them.
-    if (QObject* w = Grid(kGrid))
-        w->disconnect(this);
+    // The controls go after this part of the dialog: no more notifications from them,
+    // and no more cells asked of the table.
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid)) {
+        grid->disconnect(this);
+        grid->SetSource(nullptr);
+    }
 }
 
 void CaseOverviewDialog::BuildGrid() {
-    ui::DataTable* grid = Grid(kGrid);
+    ui::ModelGrid* grid = ModelGridOf(kGrid);
     if (!grid)
         return;
     const QSignalBlocker quiet(grid);
-    grid->SetCellEditing(false);
     // The current cell is the selection; its colours are the selected-case colours.
     grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->ClearRows();
     const auto& scenarios = state_.definitions.Scenarios();
     if (scenarios.Empty()) {
         // Column 1 is titled after scenario 0: with none, the strategy names only.
         grid->SetColumnFlags(1, grid->ColumnFlags(1) | ui::kColumnHidden);
     } else {
         grid->SetColumnTitle(1, QString::fromStdString(scenarios.First()->Name()));
+        std::vector<QString> titles;
         for (int s = 1; s < scenarios.Count(); ++s)
-            grid->InsertColumnLike(grid->ColumnCount(), 1,
-                                   QString::fromStdString(scenarios.At(s)->Name()));
+            titles.push_back(QString::fromStdString(scenarios.At(s)->Name()));
+        grid->InsertColumnsLike(grid->ColumnCount(), 1, titles);
     }
-    for (const ecology::EcoStrategy& s : state_.definitions.Strategies().Items()) {
-        ui::GridRecord row(static_cast<std::size_t>(grid->ColumnCount()), std::string());
-        row[0] = s.Name();
-        grid->AppendRow(row);
-    }
-    for (const ecology::EcoCase& c : state_.definitions.Cases().Items())
-        WriteCaseCell(c);
     grid->SetColumnColours(0, kHeadColours);
+    grid->SetSource(&table_);
 }
 
 std::string CaseOverviewDialog::CellText(int row, int column) const {
-    const ui::DataTable* grid = Grid(kGrid);
+    const ui::ModelGrid* grid = ModelGridOf(kGrid);
     return grid ? grid->CellText(row, column) : std::string();
 }
 
 void CaseOverviewDialog::SelectCell(int row, int column) {
-    if (ui::DataTable* grid = Grid(kGrid))
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid))
         grid->SetPosition(column, row);
 }
 
@@ -78,7 +74,7 @@ bool CaseOverviewDialog::IsCaseCell(int row, int column) const {
 }
 
 void CaseOverviewDialog::CurrentCellChanged(int row, int column) {
-    ui::DataTable* grid = Grid(kGrid);
+    ui::ModelGrid* grid = ModelGridOf(kGrid);
     selectedRow_ = row;
     selectedColumn_ = column;
     if (IsCaseCell(row, column)) {
@@ -89,10 +85,16 @@ void CaseOverviewDialog::CurrentCellChanged(int row, int column) {
 }
 
 void CaseOverviewDialog::WriteCaseCell(const ecology::EcoCase& c) {
-    const int row = state_.definitions.Strategies().IndexOf(c.Strategy());
-    const int column = state_.definitions.Scenarios().IndexOf(c.Scenario()) + 1;
-    if (ui::DataTable* grid = Grid(kGrid); grid && IsCaseCell(row, column))
-        grid->WriteCell(row, column, c.Name());
+    WriteCell(state_.definitions.Strategies().IndexOf(c.Strategy()),
+              state_.definitions.Scenarios().IndexOf(c.Scenario()) + 1, c.Name());
+}
+
+void CaseOverviewDialog::WriteCell(int row, int column, const std::string& name) {
+    if (!IsCaseCell(row, column))
+        return;
+    table_.Write(row, column, name);
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid))
+        grid->RefreshCells();
 }
 
 void CaseOverviewDialog::Evaluate() {
@@ -136,7 +138,7 @@ void CaseOverviewDialog::Remove() {
     (void)ui::ConfirmRemoval(
         this, RemovalTextsOf(kCaptionRemoveCase, kTextPredefinedCase, kTextRemoveCase),
         {c->Name(), c->IsPredefined(), false}, [&] {
-            Grid(kGrid)->WriteCell(selectedRow_, selectedColumn_, std::string());
+            WriteCell(selectedRow_, selectedColumn_, std::string());
             return state_.definitions.RemoveCase(c);
         });
 }

@@ -1,5 +1,6 @@
 // Step 5, "Analysis of cases - Overview of cases" (dialog 1200): row r is strategy r,
-// column c >= 1 scenario c - 1, each cell the name of its case. The current cell is
+// column c >= 1 scenario c - 1, each cell the name of its case, on a grid that asks for
+// the cells it shows (case_overview_table.h). The current cell is
 // the selection (coloured when it is a case cell); no cell is edited. Evaluate runs the
 // case analysis window for the selected cell and, when it ends with OK, writes the
 // current case into its cell; Remove removes the selected cell's unprotected case.
@@ -9,6 +10,7 @@
 
 #include "common/ui/adaptive_dialog.h"
 #include "ecology/results/print_settings.h"
+#include "ecology/window/case_overview_table.h"
 #include "ecology/window/window_state.h"
 
 namespace biobench {
@@ -46,8 +48,11 @@ class CaseOverviewDialog : public ui::AdaptiveDialog {
     void Evaluate();
     void Remove();
 
+    void WriteCell(int row, int column, const std::string& name);
+
     WindowState& state_;
     ecoresults::PrintSettings& print_;
+    CaseOverviewTable table_{state_.definitions};
     int selectedRow_ = -1;
     int selectedColumn_ = -1;
 };

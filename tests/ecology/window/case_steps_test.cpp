@@ -116,11 +116,11 @@ class CaseStepsTest : public ui::testing::WindowTest {
         ecoresults::PrintSettings print;
         CaseOverviewDialog d(f.state, print);
         ShowAndWait(d);
-        const ui::DataTable& grid = *d.Grid(CaseOverviewDialog::kGrid);
+        const ui::ModelGrid& grid = *d.ModelGridOf(CaseOverviewDialog::kGrid);
         QCOMPARE(grid.ColumnCount(), 5);
         QCOMPARE(grid.RowCount(), 7);
         QCOMPARE(grid.CellText(5, 0), std::string("STRATCOM"));
-        QCOMPARE(grid.horizontalHeaderItem(2)->text(), QString("SCENHIGH"));
+        QCOMPARE(ColumnTitle(grid, 2), QString("SCENHIGH"));
         QCOMPARE(d.CellText(5, 2), std::string("HIGHCOM"));
         for (const ecology::EcoCase& c : f.definitions.Cases().Items()) {
             const int row = f.definitions.Strategies().IndexOf(c.Strategy());
@@ -141,7 +141,7 @@ class CaseStepsTest : public ui::testing::WindowTest {
         ecoresults::PrintSettings print;
         CaseOverviewDialog d(f.state, print);
         ShowAndWait(d);
-        ui::DataTable& grid = *d.Grid(CaseOverviewDialog::kGrid);
+        ui::ModelGrid& grid = *d.ModelGridOf(CaseOverviewDialog::kGrid);
         const QColor selected(0, 0, 127);
         d.SelectCell(5, 2);
         QCOMPARE(grid.EffectiveColours(5, 2).background, selected);
@@ -155,7 +155,7 @@ class CaseStepsTest : public ui::testing::WindowTest {
         d.SelectCell(5, 2);
         QTest::keyClick(&grid, Qt::Key_F2);
         QTest::keyClicks(&grid, "X");
-        QVERIFY(!grid.IsEditing());
+        QVERIFY(!grid.findChild<QLineEdit*>());  // no editor opened
         QCOMPARE(d.CellText(5, 2), std::string("HIGHCOM"));
     }
 
@@ -280,7 +280,7 @@ class CaseStepsTest : public ui::testing::WindowTest {
         QVERIFY(f.definitions.AddStrategy(s));
         ecoresults::PrintSettings print;
         CaseOverviewDialog overview(f.state, print);
-        QCOMPARE(VisibleColumns(*overview.Grid(CaseOverviewDialog::kGrid)), 1);
+        QCOMPARE(VisibleColumns(*overview.ModelGridOf(CaseOverviewDialog::kGrid)), 1);
         QCOMPARE(overview.CellText(0, 0), std::string("ONLY"));
         SeenMessage seen;
         AnswerNextMessageBox(ui::Answer::Ok, &seen);
