@@ -79,6 +79,7 @@ void CaseAnalysisDialog::ShowRamDemonstration() {
         ui::ShowHelp(this, kRamHelpFile, kRamHelpContext);
         d = std::make_unique<RamDemoDialog>(pair_->Analysed(), pair_->Base(), ProgramRamViews(),
                                             this);
+        d->SetProvenance(provenance_);
     }
     d->Run();
 }

@@ -4,10 +4,13 @@
 #include <QHeaderView>
 
 #include "common/charts/ui/chart_server.h"
+#include "common/export/provenance_items.h"
 #include "common/map/map_colour.h"
 #include "common/ui/data_table.h"
+#include "common/ui/export_request.h"
 #include "ecology/model/ram_labels.h"
 #include "ecology/results/ram_results_dialog.h"
+#include "ecology/results/ram_step_workbook.h"
 #include "ecology/results/ram_steps.h"
 
 namespace ecoresults {
@@ -64,17 +67,33 @@ void RamDemoDialog::SetColumnWidths(ui::DataTable& grid, std::initializer_list<i
 
 RamStepTableDialog::RamStepTableDialog(const core::RamResult& ram, const RamViewState& state,
                                        QWidget* parent)
-    : ui::AdaptiveDialog(kDialogId, parent) {
-    const StepSummary summary = StepSummaryOf(ram, state.RamStep, SpeciesOfRadio(state.RamSpecies));
-    SetCaption(QString::fromStdString(summary.caption));
+    : ui::AdaptiveDialog(kDialogId, parent),
+      summary_(StepSummaryOf(ram, state.RamStep, SpeciesOfRadio(state.RamSpecies))),
+      step_(state.RamStep) {
+    SetCaption(QString::fromStdString(summary_.caption));
     ui::DataTable& grid = *Grid(kGrid);
     grid.SetCellEditing(false);
     grid.verticalHeader()->setVisible(false);
-    grid.SetColumnTitle(1, QString::fromStdString(summary.firstTitle));
-    grid.SetColumnTitle(2, QString::fromStdString(summary.secondTitle));
-    ShowColumn(grid, 2, summary.secondShown);
-    for (std::size_t a = 0; a < summary.areas.size(); ++a)
-        grid.AppendRow({summary.areas[a], summary.values[a][0], summary.values[a][1]});
+    grid.SetColumnTitle(1, QString::fromStdString(summary_.firstTitle));
+    grid.SetColumnTitle(2, QString::fromStdString(summary_.secondTitle));
+    ShowColumn(grid, 2, summary_.secondShown);
+    for (std::size_t a = 0; a < summary_.areas.size(); ++a)
+        grid.AppendRow({summary_.areas[a], summary_.values[a][0], summary_.values[a][1]});
+    OnClick(kExport, [this] {
+        (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
+    });
+}
+
+void RamStepTableDialog::SetProvenance(exporting::CaseRef analysed,
+                                       exporting::ProvenanceSource provenance) {
+    analysed_ = std::move(analysed);
+    provenance_ = std::move(provenance);
+}
+
+exporting::Workbook RamStepTableDialog::Workbook(std::time_t exported) const {
+    return RamStepWorkbook(summary_, step_,
+                           provenance_ ? provenance_({analysed_}) : exporting::Provenance{},
+                           exported);
 }
 
 RamDemoDialog::RamDemoDialog(const ecology::EcoCase& analysed, const ecology::EcoCase& base,
@@ -234,6 +253,9 @@ void RamDemoDialog::ShowBay() {
 
 void RamDemoDialog::RunStepTable() {
     RamStepTableDialog d(analysed_.Results().Ram, state_, this);
+    d.SetProvenance({analysed_.Name(), std::string(analysed_.ScenarioName()),
+                     std::string(analysed_.StrategyName())},
+                    provenance_);
     d.Run();
 }
 

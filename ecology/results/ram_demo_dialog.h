@@ -4,16 +4,19 @@
 // species, the per-area values of steps 3 to 5 (dialog 1600), the maps of steps 4 and 5
 // and the population risk values of step 6; the chart pictures open "RAM results"
 // (3900), for step 1 through the choice of a disturbance (3300). It opens at step 6
-// with the common heart-urchin selected. And dialog 1600 itself.
+// with the common heart-urchin selected. And dialog 1600 itself, which exports its table.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 
+#include "common/export/workbook.h"
 #include "common/map/ui/map_window.h"
 #include "common/ui/adaptive_dialog.h"
 #include "ecology/model/eco_case.h"
+#include "ecology/results/ram_steps.h"
 #include "ecology/results/ram_view_state.h"
 
 namespace ui {
@@ -27,10 +30,21 @@ class RamStepTableDialog : public ui::AdaptiveDialog {
 
   public:
     static constexpr int kDialogId = 1600;
-    enum ControlId : int { kGrid = 101 };
+    enum ControlId : int { kGrid = 101, kExport = 102 };
     // For the step and species of `state` (steps 3 to 5).
     RamStepTableDialog(const core::RamResult& ram, const RamViewState& state,
                        QWidget* parent = nullptr);
+
+    // "Export...": the table with the provenance `provenance` gives for the analysed
+    // case (none: no provenance lines beside the step and the species).
+    void SetProvenance(exporting::CaseRef analysed, exporting::ProvenanceSource provenance);
+    [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
+
+  private:
+    StepSummary summary_;
+    int step_ = 0;
+    exporting::CaseRef analysed_;
+    exporting::ProvenanceSource provenance_;
 };
 
 class RamDemoDialog : public ui::AdaptiveDialog {
@@ -73,6 +87,10 @@ class RamDemoDialog : public ui::AdaptiveDialog {
     void ShowBay();
     // Whether steps 3 to 5 run dialog 1600 (not when the views are only drawn).
     void SetRunsStepTables(bool on) { runsStepTables_ = on; }
+    // What dialog 1600's "Export..." writes as its provenance.
+    void SetProvenance(exporting::ProvenanceSource provenance) {
+        provenance_ = std::move(provenance);
+    }
 
   private:
     void ShowStep();
@@ -84,6 +102,7 @@ class RamDemoDialog : public ui::AdaptiveDialog {
     const ecology::EcoCase& analysed_;
     const ecology::EcoCase& base_;
     RamViewState& state_;
+    exporting::ProvenanceSource provenance_;
     maps::MapWindow* map_ = nullptr;
     std::int16_t step_ = 5;     // the radio k of 101 + k
     std::int16_t species_ = 0;  // the radio k of 107 + k

@@ -77,8 +77,11 @@ void CheckTextsOf(AdaptiveDialog& d, const QString& place) {
             // size for the control says what it takes. A push button draws its text inside
             // its frame and margins.
             const bool indicator = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-            const int needed = indicator ? b->sizeHint().width()
-                                         : fm.horizontalAdvance(QString(b->text()).remove('&'));
+            // A picture beside the text takes its width and a gap.
+            const int picture = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            const int needed = indicator
+                                   ? b->sizeHint().width()
+                                   : fm.horizontalAdvance(QString(b->text()).remove('&')) + picture;
             const int room = indicator ? w->width() : ButtonTextWidth(*b);
             QVERIFY2(
                 needed <= room,

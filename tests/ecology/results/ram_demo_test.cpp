@@ -17,6 +17,8 @@
 #include "ecology/results/ram_results_dialog.h"
 #include "ecology/results/ram_steps.h"
 #include "tests/ecology/results/eco_results_fixture.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/xlsx_reader.h"
 
 using namespace ui::testing;
 using ecoresults::CaseAnalysisDialog;
@@ -267,6 +269,71 @@ class RamDemoTest : public ui::testing::WindowTest {
             SelectAnsweringTheTable(*d, 107);  // back to the heart-urchin
             QVERIFY(RenderToPng(*d, dir + "/ecology_ram_step4.png"));
         }
+    }
+
+    // "Export..." of dialog 1600 writes its table (the areas, the step's values at four
+    // decimals) with the provenance of the analysed case, the step and the species: as a
+    // workbook, or as CSV with that provenance as comment lines.
+    void stepTableIsExported() {
+        PredefinedSet f;
+        ecoresults::PrintSettings print;
+        CaseAnalysisDialog window(f.definitions, f.Scenario("SCENHIGH"), f.Strategy("STRATCOM"),
+                                  print);
+        std::vector<std::string> asked;
+        window.SetProvenance([&asked](const std::vector<exporting::CaseRef>& cases) {
+            exporting::Provenance p;
+            for (const exporting::CaseRef& c : cases) {
+                asked.push_back(c.name + " " + c.scenario + " " + c.strategy);
+                p.Add("Case", {c.name});
+            }
+            return p;
+        });
+        ShowAndWait(window);
+        const test_support::ScratchFolder folder("ram-step-export");
+        const std::string xlsx = (folder / "step4.xlsx").string();
+        const std::string csv = (folder / "step4.csv").string();
+        ExpectModal<RamDemoDialog>([&](RamDemoDialog& d) {
+            ExpectModal<RamStepTableDialog>([&](RamStepTableDialog& t) {
+                for (const std::string& file : {xlsx, csv}) {
+                    OnNextModal(
+                        [file](QWidget* w) { AcceptFileDialog(w, QString::fromStdString(file)); });
+                    Click(t, RamStepTableDialog::kExport);
+                }
+                Click(t, 1);
+            });
+            d.Select(ecoresults::kStepRiskPerArea);
+            Click(d, 1);
+        });
+        Click(window, CaseAnalysisDialog::kBiodiversity);
+        QCOMPARE(asked, (std::vector<std::string>{"HIGHCOM SCENHIGH STRATCOM",
+                                                  "HIGHCOM SCENHIGH STRATCOM"}));
+        const core::RamResult& ram = window.Pair().Analysed().Results().Ram;
+        const auto book = test_support::ReadXlsx(xlsx);
+        QVERIFY(book);
+        const test_support::XlsxSheet& t = book->sheets.at(0);
+        QCOMPARE(t.name, std::string("RAM results"));
+        QCOMPARE(t.Text(0, 0), std::string("Area"));
+        QCOMPARE(t.Text(0, 1), std::string("Pop. risk val."));
+        QCOMPARE(t.Text(0, 2), std::string());  // one value at step 4
+        QCOMPARE(t.Rows(), 6);
+        for (int a = 0; a < core::kRamAreas; ++a) {
+            QCOMPARE(t.Text(1 + a, 0), std::string(1, static_cast<char>('A' + a)));
+            const test_support::XlsxCell* cell = t.At(test_support::CellReference(1 + a, 1));
+            QVERIFY(cell && cell->type == test_support::XlsxCell::Type::kNumber);
+            QCOMPARE(cell->number, ram.PopulationRiskPerArea[3][a]);  // the heart-urchin
+            QCOMPARE(cell->numberFormat, std::string("0.0000"));
+        }
+        const test_support::XlsxSheet* provenance = book->Sheet("Provenance");
+        QVERIFY(provenance);
+        QCOMPARE(provenance->Text(0, 0), std::string("Case"));
+        QCOMPARE(provenance->Text(0, 1), std::string("HIGHCOM"));
+        QCOMPARE(provenance->Text(1, 1), std::string("Population risk value per area"));
+        QCOMPARE(provenance->Text(2, 0), std::string("Species"));
+        QCOMPARE(provenance->Text(2, 1), std::string("Common heart-urchin"));
+        const std::string text = test_support::ReadText(csv);
+        QVERIFY2(text.find("# RAM step,Population risk value per area\n") != std::string::npos,
+                 text.c_str());
+        QVERIFY2(text.find("\nArea,Pop. risk val.\nA,") != std::string::npos, text.c_str());
     }
 
     void mapsOfStepsFourAndFive() {
