@@ -262,12 +262,16 @@ void ExploreDialog::Finish() {
             break;
     }
     ShowResults();
+    if (closeWhenStopped_)
+        CloseWith(ui::kResultCancel);
 }
 
 bool ExploreDialog::CanClose() {
-    // A run under way is stopped first: its threads read the planning state.
+    // A run under way is stopped first (its threads read the planning state); the dialog
+    // closes once it has.
     if (job_) {
         job_->Stop();
+        closeWhenStopped_ = true;
         return false;
     }
     return ui::AdaptiveDialog::CanClose();

@@ -4,7 +4,8 @@
 // seed, the jobs, the range of each scenario variable (the defaults of the planning
 // state), the strategies (a check list) and the ranking (the MCA score when the criteria
 // have class borders, else a result and its direction). "Run" works in the background
-// with a progress bar and the time left; "Cancel" stops it and keeps nothing. The views:
+// with a progress bar and the time left; "Cancel" stops it and keeps nothing (closing the
+// window stops it too, and closes once it has stopped). The views:
 // the share of first places, box plots of a result per strategy, and per strategy the
 // trade-off of its discovery (coverage against density; a point chosen there shows its
 // box), that box as a table and the samples on two chosen variables with the box drawn.
@@ -107,6 +108,7 @@ class ExploreDialog : public ui::AdaptiveDialog {
     mca::McaModel ownMca_ = mca::McaModel::BuildDefaultModel();  // when the state has none
     bool mcaRanking_ = false;  // the ranking list starts with the MCA score
     bool filling_ = false;     // lists being refilled: no redraw for each change
+    bool closeWhenStopped_ = false;
     double samples_ = 10000;
     double seed_ = 1;
     double jobs_ = 2;

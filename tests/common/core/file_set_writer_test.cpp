@@ -2,6 +2,7 @@
 // ones all together or not at all, and an interrupted run replaces none.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -55,6 +56,34 @@ TEST_F(FileSetWriterTest, CommitPutsEveryFileInPlace) {
         EXPECT_EQ(ReadText(dir / name), std::string("new ") + name);
     EXPECT_EQ(ReadText(dir / "fresh.csv"), "fresh");
     EXPECT_EQ(Entries(dir).size(), 4u);
+}
+
+// A file written in pieces joins the set: renamed with the others at the commit, and
+// removed with their temporary files when the set is given up.
+TEST_F(FileSetWriterTest, FileWrittenInPiecesJoinsTheSet) {
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "given up");
+        {
+            core::FileSetWriter set;
+            ASSERT_TRUE(set.Add(dir / "a.png", "new a"));
+            auto rows = std::make_unique<core::AtomicFileWriter>();
+            ASSERT_TRUE(rows->Open(dir / "tables.csv"));
+            ASSERT_TRUE(rows->Write("row 1\n"));
+            ASSERT_TRUE(rows->Write("row 2\n"));
+            ASSERT_TRUE(set.Add(std::move(rows)));
+            EXPECT_EQ(ReadText(dir / "tables.csv"), "earlier");
+            if (commit) {
+                ASSERT_TRUE(set.Commit());
+            }
+        }
+        if (!commit) {
+            ExpectEarlierFiles();
+            continue;
+        }
+        EXPECT_EQ(ReadText(dir / "a.png"), "new a");
+        EXPECT_EQ(ReadText(dir / "tables.csv"), "row 1\nrow 2\n");
+        EXPECT_EQ(Entries(dir), std::set<std::string>(std::begin(kNames), std::end(kNames)));
+    }
 }
 
 // A set that fails part-way, or is given up, or is refused by the gate, leaves every

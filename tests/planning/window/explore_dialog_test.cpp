@@ -1,6 +1,7 @@
 // "Explore futures" (330): a run to the end saves the files kavratrv --explore writes for
-// the same inputs, byte for byte; a cancelled run keeps nothing and the window goes on;
-// the summary's export; a point of the trade-off chooses its box.
+// the same inputs, byte for byte; a cancelled run keeps nothing and the window goes on,
+// closing the window stops a run; the summary's export; a point of the trade-off chooses
+// its box.
 // (The child-process helper comes before Qt, whose "signals" macro it would meet.)
 #include "tests/support/program_run.h"
 
@@ -147,11 +148,16 @@ class ExploreDialogTest : public ui::testing::WindowTest {
         Fixture f;
         ExploreDialog d(f.state);
         ShowAndWait(d);
-        Type(d, ExploreDialog::kSamples, "5000000");
+        Type(d, ExploreDialog::kSamples, "1000000");
         Type(d, ExploreDialog::kJobs, "1");
         Click(d, ExploreDialog::kRun);
         QVERIFY(d.Running());
-        QVERIFY(QTest::qWaitFor([&d] { return d.SamplesDone() > 0; }, 30000));
+        QVERIFY(!d.Control(ExploreDialog::kRun)->isEnabled());
+        // The progress tells how far the run is and how long it has to go.
+        QVERIFY(QTest::qWaitFor(
+            [&d] { return d.ControlText(ExploreDialog::kProgressText).contains("s left"); },
+            30000));
+        QVERIFY(d.ControlText(ExploreDialog::kProgressText).contains(" of 1000000 futures"));
         Click(d, ExploreDialog::kCancel);
         QVERIFY(QTest::qWaitFor([&d] { return !d.Running(); }, 1000));
         QVERIFY(d.Outcome() == nullptr);
@@ -160,6 +166,21 @@ class ExploreDialogTest : public ui::testing::WindowTest {
         Type(d, ExploreDialog::kSamples, "50");
         QVERIFY(RunToTheEnd(d));
         QCOMPARE(d.Outcome()->part.samples, std::uint64_t{50});
+    }
+
+    // Closing the window during a run stops the run, and the window closes once it has.
+    void closingStopsTheRun() {
+        Fixture f;
+        ExploreDialog d(f.state);
+        ShowAndWait(d);
+        Type(d, ExploreDialog::kSamples, "1000000");
+        Type(d, ExploreDialog::kJobs, "1");
+        Click(d, ExploreDialog::kRun);
+        QVERIFY(QTest::qWaitFor([&d] { return d.SamplesDone() > 0; }, 30000));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&d] { return !d.isVisible(); }, 1000));
+        QVERIFY(!d.Running());
+        QVERIFY(d.Outcome() == nullptr);
     }
 };
 

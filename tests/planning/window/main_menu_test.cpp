@@ -218,12 +218,14 @@ class MainMenuTest : public ui::testing::WindowTest {
         QVERIFY(sawTable);
     }
 
-    // The steps with their own dialogs open them, and the menu stays usable after each.
+    // The steps with their own dialogs open them (and "Explore futures" its dialog), and the
+    // menu stays usable after each.
     void stepsOpenTheirDialogs() {
         Fixture f;
         workbench::MainStepMenu menu(f.state);
         ShowAndWait(menu);
-        const QList<std::pair<int, int>> steps{{101, 900}, {106, 300}, {118, 5000}, {998, 800}};
+        const QList<std::pair<int, int>> steps{
+            {101, 900}, {106, 300}, {118, 5000}, {998, 800}, {120, 330}};
         for (const auto& [button, dialog] : steps) {
             int opened = 0;
             OnNextModal([&opened](QWidget* w) {
