@@ -20,50 +20,33 @@ QString TrendLabel(ecology::SpeciesTrend trend) {
 }
 
 ScenarioOverviewDialog::ScenarioOverviewDialog(WindowState& state, QWidget* parent)
-    : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
-    ui::DataTable* grid = Grid(kGrid);
-    if (grid) {
-        grid->SetRowSelection(true);
-        grid->SetCellEditing(false);
-        grid->ClearRows();
-    }
+    : ui::AdaptiveDialog(kDialogId, parent), state_(state), rows_(Grid(kGrid)) {
     for (const ecology::EcoScenario& s : state_.definitions.Scenarios().Items())
         AppendRow(s);
-    if (grid) {
+    if (ui::DataTable* grid = Grid(kGrid))
         connect(grid, &ui::DataTable::PositionChanged, this, [this] { ReadSelectedRow(); });
-    }
     OnClick(kAdd, [this] { AddScenario(); });
     OnClick(kRemove, [this] { RemoveScenario(); });
     SelectRow(0);
 }
 
 void ScenarioOverviewDialog::AppendRow(const ecology::EcoScenario& s) {
-    if (ui::DataTable* grid = Grid(kGrid)) {
-        grid->AppendRow({s.Name(), s.Economy() * 100.0, TrendLabel(s.SpeciesTrend()).toStdString(),
-                         s.Pollution() * 100.0, s.SeaLevelRise()});
-    }
-    rowNames_.push_back(s.Name());
+    rows_.Append(s.Name(),
+                 {s.Name(), s.Economy() * 100.0, TrendLabel(s.SpeciesTrend()).toStdString(),
+                  s.Pollution() * 100.0, s.SeaLevelRise()});
 }
 
 void ScenarioOverviewDialog::SelectRow(int row) {
-    ui::DataTable* grid = Grid(kGrid);
-    if (grid && row >= 0 && row < grid->RowCount())
-        grid->SelectRow(row);
+    if (row >= 0)
+        rows_.Select(row);
     ReadSelectedRow();
 }
 
 void ScenarioOverviewDialog::ReadSelectedRow() {
-    ui::DataTable* grid = Grid(kGrid);
-    const int count = static_cast<int>(rowNames_.size());
-    int row = grid ? grid->SelectedRow() : -1;
-    if ((row < 0 || row >= count) && count > 0) {
-        row = 0;
-        const QSignalBlocker quiet(grid);
-        grid->SelectRow(0);
-    }
-    selected_ = row >= 0 && row < count
-                    ? state_.definitions.FindScenario(rowNames_[static_cast<std::size_t>(row)])
-                    : nullptr;
+    if (rows_.SelectedRow() < 0)
+        rows_.Select(0);
+    const std::string* name = rows_.SelectedName();
+    selected_ = name ? state_.definitions.FindScenario(*name) : nullptr;
     SetControlText(kDescription,
                    selected_ ? QString::fromStdString(selected_->Description()) : QString());
 }
@@ -82,7 +65,7 @@ void ScenarioOverviewDialog::RemoveScenario() {
     const std::string name = selected_->Name();
     // The model's one operation removes the scenario's cases first.
     const bool inUse = state_.definitions.FindCaseWithScenario(name) != nullptr;
-    const int row = Grid(kGrid)->SelectedRow();
+    const int row = rows_.SelectedRow();
     if (!ui::ConfirmRemoval(this,
                             RemovalTextsOf(kCaptionRemoveScenario, kTextPredefinedScenario,
                                            kTextRemoveScenario, kTextScenarioInUse),
@@ -90,12 +73,8 @@ void ScenarioOverviewDialog::RemoveScenario() {
                             [&] { return state_.definitions.RemoveScenario(selected_); }))
         return;
     selected_ = nullptr;
-    {
-        const QSignalBlocker quiet(Grid(kGrid));
-        Grid(kGrid)->DeleteRow(row);
-    }
-    rowNames_.erase(rowNames_.begin() + row);
-    const int left = static_cast<int>(rowNames_.size());
+    rows_.Remove(row);
+    const int left = rows_.Count();
     SelectRow(row >= left - 1 ? row - 1 : row);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ui/adaptive_dialog.h"
+#include "common/ui/named_rows.h"
 #include "ecology/window/window_state.h"
 
 namespace biobench {
@@ -23,7 +24,7 @@ class ScenarioOverviewDialog : public ui::AdaptiveDialog {
     ~ScenarioOverviewDialog() override;
 
     // The scenario names in table order.
-    [[nodiscard]] const std::vector<std::string>& RowNames() const { return rowNames_; }
+    [[nodiscard]] const std::vector<std::string>& RowNames() const { return rows_.Names(); }
     [[nodiscard]] ecology::EcoScenario* Selected() const { return selected_; }
     void SelectRow(int row);
 
@@ -36,7 +37,7 @@ class ScenarioOverviewDialog : public ui::AdaptiveDialog {
     void RemoveScenario();
 
     WindowState& state_;
-    std::vector<std::string> rowNames_;
+    ui::NamedRows rows_;
     ecology::EcoScenario* selected_ = nullptr;
 };
 

@@ -8,38 +8,26 @@
 namespace workbench {
 
 ScenarioListDialog::ScenarioListDialog(WorkbenchState& state, QWidget* parent)
-    : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
-    if (ui::DataTable* grid = Grid(kGrid)) {
-        grid->SetRowSelection(true);
-        grid->SetCellEditing(false);
-    }
+    : ui::AdaptiveDialog(kDialogId, parent), state_(state), rows_(Grid(kGrid)) {
     OnClick(kAdd, [this] { DefineScenario(); });
     OnClick(kRemove, [this] { RemoveScenario(); });
     Fill();
 }
 
 void ScenarioListDialog::Fill() {
-    ui::DataTable* grid = Grid(kGrid);
-    rowNames_.clear();
-    if (!grid)
-        return;
-    grid->ClearRows();
+    rows_.Clear();
     for (const planning::Scenario& s : state_.objects.Scenarios().Items()) {
-        grid->AppendRow({s.Name(), s.PopulationFactor(1) * 100.0,
-                         (s.ShrimpPrice(1) - 150.0) / 150.0 * 100.0, s.ClimateLabel(),
-                         s.RainfallLabel(), s.TectonicLabel(), s.SandTransportLabel()});
-        rowNames_.push_back(s.Name());
+        rows_.Append(s.Name(), {s.Name(), s.PopulationFactor(1) * 100.0,
+                                (s.ShrimpPrice(1) - 150.0) / 150.0 * 100.0, s.ClimateLabel(),
+                                s.RainfallLabel(), s.TectonicLabel(), s.SandTransportLabel()});
     }
-    grid->clearSelection();
+    rows_.Select(-1);
 }
 
 void ScenarioListDialog::DefineScenario() {
-    const ui::DataTable* grid = Grid(kGrid);
-    const int row = grid ? grid->SelectedRow() : -1;
+    const std::string* name = rows_.SelectedName();
     const planning::Scenario* chosen =
-        (row >= 0 && row < static_cast<int>(rowNames_.size()))
-            ? state_.objects.FindScenario(rowNames_[static_cast<std::size_t>(row)])
-            : state_.objects.BaseScenario();
+        name ? state_.objects.FindScenario(*name) : state_.objects.BaseScenario();
     // Without a base scenario (a file may lack it) the dialog starts from new values.
     const planning::Scenario fresh("", "");
     DefineScenarioDialog dialog(state_, chosen ? *chosen : fresh, this);
@@ -48,11 +36,10 @@ void ScenarioListDialog::DefineScenario() {
 }
 
 void ScenarioListDialog::RemoveScenario() {
-    ui::DataTable* grid = Grid(kGrid);
-    const int row = grid ? grid->SelectedRow() : -1;
-    if (row < 0 || row >= static_cast<int>(rowNames_.size()))
+    const int row = rows_.SelectedRow();
+    if (row < 0)
         return;
-    const std::string name = rowNames_[static_cast<std::size_t>(row)];
+    const std::string name = *rows_.SelectedName();
     const planning::Scenario* scenario = state_.objects.FindScenario(name);
     if (!scenario)
         return;
@@ -64,10 +51,9 @@ void ScenarioListDialog::RemoveScenario() {
             {name, scenario->Predefined(), state_.objects.FirstCaseWithScenario(name) != nullptr},
             [&] { return state_.objects.RemoveScenario(name); }))
         return;
-    grid->DeleteRow(row);
-    rowNames_.erase(rowNames_.begin() + row);
-    if (grid->RowCount() > 0)
-        grid->SelectRow(ui::IndexAfterRemoval(row, grid->RowCount()));
+    rows_.Remove(row);
+    if (rows_.Count() > 0)
+        rows_.Select(ui::IndexAfterRemoval(row, rows_.Count()));
 }
 
 }  // namespace workbench

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ui/adaptive_dialog.h"
+#include "common/ui/named_rows.h"
 #include "planning/window/workbench_state.h"
 
 namespace workbench {
@@ -21,14 +22,14 @@ class ScenarioListDialog : public ui::AdaptiveDialog {
 
     void Fill();
     // The scenario names in table order.
-    [[nodiscard]] const std::vector<std::string>& RowNames() const { return rowNames_; }
+    [[nodiscard]] const std::vector<std::string>& RowNames() const { return rows_.Names(); }
 
   private:
     void DefineScenario();
     void RemoveScenario();
 
     WorkbenchState& state_;
-    std::vector<std::string> rowNames_;
+    ui::NamedRows rows_;
 };
 
 }  // namespace workbench

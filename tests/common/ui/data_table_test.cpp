@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "common/ui/data_table.h"
+#include "common/ui/named_rows.h"
 #include "common/ui/testing/dialog_testing.h"
 
 using namespace ui;
@@ -378,6 +380,45 @@ column text:20 60 "Note"
         QVERIFY(table.rows[1][2] == exporting::Cell(exporting::Number{-4, 0}));
         QVERIFY(table.rows[1][3] == exporting::Cell(std::string("say \"hi\"\tthere")));
         QVERIFY(table.rows[2][3] == exporting::Cell(exporting::Number{0.55, 2}));
+    }
+
+    // Named rows keep their names in step with the rows through removals; the
+    // selection is found by row, never from a cell's text (here two rows show the same
+    // text); a selection outside the rows, or none, names nothing; no grid, no rows.
+    void namedRowsFollowTheirRows() {
+        DataTable t;
+        t.Configure(TestConfig());
+        NamedRows rows(&t);
+        for (const char* name : {"alpha", "beta", "gamma", "delta"})
+            rows.Append(name, {std::string("same"), 1.0, std::int16_t(1), 0.0, 0.0});
+        ShowAndWait(t);
+        QCOMPARE(rows.SelectedName(), nullptr);
+        t.setFocus();
+        t.SetPosition(1, 0);
+        QTest::keyClick(&t, Qt::Key_F2);
+        QVERIFY(!t.IsEditing());  // a table to choose from
+        QSignalSpy moves(&t, &DataTable::PositionChanged);
+        rows.Select(2);
+        QCOMPARE(*rows.SelectedName(), std::string("gamma"));
+        rows.Remove(1);
+        QCOMPARE(rows.Names(), (std::vector<std::string>{"alpha", "gamma", "delta"}));
+        QCOMPARE(t.RowCount(), 3);
+        rows.Select(2);
+        QCOMPARE(*rows.SelectedName(), std::string("delta"));
+        QCOMPARE(moves.count(), 0);
+        rows.Select(7);  // outside: the selection stays
+        QCOMPARE(rows.SelectedRow(), 2);
+        rows.Select(-1);
+        QCOMPARE(rows.SelectedRow(), -1);
+        rows.Clear();
+        QCOMPARE(t.RowCount(), 0);
+        QVERIFY(rows.Names().empty());
+
+        NamedRows none(nullptr);
+        none.Append("lost", {});
+        none.Select(0);
+        QCOMPARE(none.Count(), 0);
+        QCOMPARE(none.SelectedName(), nullptr);
     }
 };
 
