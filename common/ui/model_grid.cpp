@@ -352,6 +352,11 @@ void ModelGrid::InsertColumnsLike(int at, int formatOf, const std::vector<QStrin
     const int width = widths_[static_cast<std::size_t>(formatOf)];
     const int flags = ColumnFlags(formatOf);
     const auto n = static_cast<std::ptrdiff_t>(titles.size());
+    // The new columns come in at their width: set one by one, each would have the
+    // header place every column again. (The header gives every column the new default
+    // width at once, which FitColumns puts right below; it stays the default, so that
+    // giving the old one back does not do the same to the new columns.)
+    horizontalHeader()->setDefaultSectionSize(width);
     model_->InsertColumns(at, at + static_cast<int>(n) - 1, [&] {
         std::vector<GridColumn> columns(titles.size(), format);
         for (std::size_t k = 0; k < titles.size(); ++k)
@@ -640,7 +645,8 @@ void ModelGrid::FitColumns() {
                     : static_cast<int>(static_cast<long long>(own) * available / total);
             w = std::max(w, FitWidth(c));
         }
-        setColumnWidth(c, w);
+        if (columnWidth(c) != w)
+            setColumnWidth(c, w);
         used += w;
     }
 }

@@ -2,6 +2,7 @@
 // its refusals, removing a user case and evaluating a cell in the case analysis window;
 // the evaluation table (1400) with its best and worst cells and its print.
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QMap>
@@ -419,6 +420,27 @@ class CaseStepsTest : public ui::testing::WindowTest {
     }
 
     // Cases that cannot be computed (no RAM library) show empty cells, named once.
+    // Ctrl+C with no cell selected copies the whole table as shown: the titles, then a
+    // line per row, the label cells first.
+    void copyingTheEvaluationTable() {
+        ComputingFixture f;
+        ecoresults::PrintSettings print;
+        EvaluationDialog d(f.state, print);
+        ShowAndWait(d);
+        ui::ModelGrid& grid = *d.ModelGridOf(EvaluationDialog::kGrid);
+        QApplication::clipboard()->clear();
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + grid.RowCount());
+        QVERIFY2(lines[0].startsWith("Case    \tBASEBASE\tHIGHBASE\t"), qPrintable(lines[0]));
+        QCOMPARE(lines[1].split('\t').value(0), QString("SCENARIO"));
+        const QStringList grp = lines[1 + EvaluationDialog::kFirstCriterionRow].split('\t');
+        QCOMPARE(grp.value(0), QString::fromStdString(std::string(ecology::CriterionLabel(0))));
+        QCOMPARE(grp.value(1).trimmed(), QString("1713"));
+        QCOMPARE(grp.size(), grid.ColumnCount());
+    }
+
     void uncomputableCasesShowEmptyCells() {
         Fixture f;
         ecoresults::PrintSettings print;
