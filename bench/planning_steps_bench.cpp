@@ -25,6 +25,7 @@
 #include "planning/mca/mca_file_section.h"
 #include "planning/mca/mca_model.h"
 #include "planning/mca/ui/alternatives_dialog.h"
+#include "planning/window/case_evaluation.h"
 #include "planning/window/case_overview_dialog.h"
 #include "planning/window/case_table_dialog.h"
 #include "planning/window/workbench_state.h"
@@ -94,6 +95,9 @@ void BM_OverviewNoneEvaluated(benchmark::State& s) {
         s.PauseTiming();
         study.Load();
         s.ResumeTiming();
+        // As the step menu opens it: the cases evaluated on the worker pool first.
+        if (!workbench::CalculateAllCases(nullptr, study.state))
+            s.SkipWithError("the evaluation was cancelled");
         workbench::CaseOverviewDialog d(study.state);
         Appear(d);
     }

@@ -48,7 +48,6 @@ const CaseResults& Case::GetResults() {
 
 void Case::Refresh() {
     const bool wasCalculated = calculated_;
-    evaluation_.reset();
     calculated_ = false;
     if (wasCalculated)
         EnsureCalculated();

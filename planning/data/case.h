@@ -30,18 +30,12 @@ class Case;
 inline constexpr int kCaseResultCount = 42;
 using CaseResults = std::array<double, kCaseResultCount>;
 
-// The engine's per-case evaluator (stages, caches); owned by its case.
-class CaseEvaluation {
-  public:
-    virtual ~CaseEvaluation() = default;
-};
-
 // Installed by the program; non-owning everywhere.
 class CaseCalculator {
   public:
     virtual ~CaseCalculator() = default;
-    // Fills c's results (c.SetResults), may create or keep c.Evaluation(); returns the
-    // value stored in the Calculated flag.
+    // Fills c's results (c.SetResults); returns the value stored in the Calculated flag.
+    // The case keeps the results only, not what computed them.
     virtual bool Calculate(Case& c) = 0;
     // Calculates every case of `cases` that is not calculated, as reading its results
     // would (one at a time unless the calculator does better).
@@ -87,7 +81,6 @@ class Case : public core::NamedObject {
 
     void SetCalculator(CaseCalculator* calculator) { calculator_ = calculator; }
     [[nodiscard]] CaseCalculator* Calculator() const { return calculator_; }
-    std::unique_ptr<CaseEvaluation>& Evaluation() { return evaluation_; }
     void SetResults(const CaseResults& results) { results_ = results; }
     // Results its calculator computed for this case among others (CalculateCases), kept
     // as Calculate's would be.
@@ -95,10 +88,9 @@ class Case : public core::NamedObject {
         results_ = results;
         calculated_ = true;
     }
-    // Results are recomputed on the next read; the evaluator is kept.
+    // Results are recomputed on the next read.
     void ClearCalculated() { calculated_ = false; }
-    // After the model values changed: discards the evaluator, so that every stage sees
-    // the new values, and recalculates at once when the case was calculated.
+    // After the model values changed: recalculates at once when the case was calculated.
     void Refresh();
 
     void Store(core::StreamWriter& w) const;
@@ -119,7 +111,6 @@ class Case : public core::NamedObject {
     bool predefined_ = false;
     WaterQualityMeasures* measures_ = nullptr;
     std::string measuresName_;
-    std::unique_ptr<CaseEvaluation> evaluation_;
     CaseCalculator* calculator_ = nullptr;
 };
 

@@ -62,20 +62,10 @@ Calculator::Calculator(const ModelValues& values, const planning::PlanningObject
 
 Calculator::~Calculator() = default;
 
-CaseEvaluator& Calculator::EvaluatorOf(planning::Case& c) {
-    auto& slot = c.Evaluation();
-    // An evaluator made by another calculator reads that calculator's values and year
-    // files, which may be gone: it is replaced. Calculators are told apart by their serial,
-    // not their address, which a new calculator may take over from a destroyed one.
-    auto* existing = dynamic_cast<CaseEvaluator*>(slot.get());
-    if (existing != nullptr && existing->Owner() == context_.owner)
-        return *existing;
-    auto evaluator = std::make_unique<CaseEvaluator>(context_, ScenarioOrBase(c.ScenarioRef()),
-                                                     StrategyOrBase(c.StrategyRef()),
-                                                     MeasuresOrBase(c.Measures()));
-    CaseEvaluator& ref = *evaluator;
-    slot = std::move(evaluator);
-    return ref;
+std::unique_ptr<CaseEvaluator> Calculator::NewEvaluator(const planning::Case& c) const {
+    return std::make_unique<CaseEvaluator>(context_, ScenarioOrBase(c.ScenarioRef()),
+                                           StrategyOrBase(c.StrategyRef()),
+                                           MeasuresOrBase(c.Measures()));
 }
 
 // The well-known objects are looked up at each evaluator's creation, so that a state
@@ -100,16 +90,26 @@ const planning::WaterQualityMeasures* Calculator::MeasuresOrBase(
 }
 
 bool Calculator::Calculate(planning::Case& c) {
-    CaseEvaluator& evaluator = EvaluatorOf(c);
-    evaluator.RunAll();
     planning::CaseResults results{};
-    evaluator.FillResults(results);
+    RunEvaluator(*NewEvaluator(c), results);
     c.SetResults(results);
     return true;
 }
 
-void Calculator::GetConcentrations(planning::Case& c, Concentrations& out) {
-    EvaluatorOf(c).GetConcentrations(out);
+void Calculator::RunEvaluator(CaseEvaluator& evaluator, planning::CaseResults& results) {
+    evaluator.RunAll();
+    evaluator.FillResults(results);
+}
+
+std::unique_ptr<CaseEvaluator> Calculator::EvaluatorFor(const planning::Case& c) const {
+    std::unique_ptr<CaseEvaluator> evaluator = NewEvaluator(c);
+    planning::CaseResults results{};
+    RunEvaluator(*evaluator, results);
+    return evaluator;
+}
+
+void Calculator::GetConcentrations(const planning::Case& c, Concentrations& out) const {
+    EvaluatorFor(c)->GetConcentrations(out);
 }
 
 planning::CaseResults Calculator::Evaluate(const planning::Scenario* scenario,
@@ -167,16 +167,17 @@ void Calculator::CalculateCases(std::span<planning::Case* const> cases) {
     const auto calculate = [&] {
         hydrology.fill(HydrologyModel(context_.yearFiles));
         for (std::size_t i = 0; i < n; ++i) {
-            const CaseEvaluator& evaluator = EvaluatorOf(*waiting[i]);
-            inputs[i] = MakeHydrologyInputs(evaluator.ScenarioOf(), evaluator.StrategyOf());
+            const planning::Case& c = *waiting[i];
+            inputs[i] = MakeHydrologyInputs(*ScenarioOrBase(c.ScenarioRef()),
+                                            *StrategyOrBase(c.StrategyRef()));
             models[i] = &hydrology[i];
         }
         HydrologyModel::RunBatch({models.data(), n}, {inputs.data(), n});
         for (std::size_t i = 0; i < n; ++i) {
-            CaseEvaluator& evaluator = EvaluatorOf(*waiting[i]);
-            evaluator.RunAll(&hydrology[i]);
+            const std::unique_ptr<CaseEvaluator> evaluator = NewEvaluator(*waiting[i]);
+            evaluator->RunAll(&hydrology[i]);
             planning::CaseResults results{};
-            evaluator.FillResults(results);
+            evaluator->FillResults(results);
             waiting[i]->SetCalculatedResults(results);
         }
         n = 0;
@@ -200,12 +201,10 @@ void Calculator::CalculateCases(std::span<planning::Case* const> cases) {
 void Calculator::ModelValuesChanged(planning::PlanningObjects& objects) {
     leontief_ = LeontiefInverse::Of(values_.TechnicalSet(0).a);
     waveSines_ = WaveSines::For(objects_.ScenarioParams());
-    // Every case loses its evaluator; those that were calculated are calculated again,
-    // together.
+    // Those that were calculated are calculated again, together.
     std::vector<planning::Case*> again;
     for (planning::Case& c : objects.Cases().Items()) {
         const bool wasCalculated = c.Calculated();
-        c.Evaluation().reset();
         c.ClearCalculated();
         if (wasCalculated)
             again.push_back(&c);

@@ -1,6 +1,8 @@
-// The impact engine as the planning state's case calculator: evaluates a case through its
-// own CaseEvaluator (created on first need and kept with the case), and evaluates any
-// scenario/strategy pair without a case for the sweep over all pairs.
+// The impact engine as the planning state's case calculator: evaluates a case through a
+// CaseEvaluator made for that calculation, and evaluates any scenario/strategy pair without
+// a case for the sweep over all pairs. A case keeps its 42 results, not its evaluator (some
+// 27 KB): a view of a case's traces (the water quality, the erosion) asks for an evaluator
+// of its own (EvaluatorFor), which gives the stored results again, bit for bit.
 //
 // The calculator reads the model values, the planning state's parameter blocks and
 // well-known objects, and owns the hydrology year files, parsed once, and the tables that
@@ -8,8 +10,9 @@
 // wave sines), made again when the model values change. It keeps built-in
 // copies of "BAUCC0", "AUTONOM" and "~{Base}" for an evaluation whose scenario, strategy
 // or measure set is missing (also when the state lacks those objects). Evaluations read
-// all of this and change nothing outside their evaluator, so several may run at once as
-// long as nobody edits the model values or the planning objects meanwhile.
+// all of this and change nothing outside their evaluator and their case, so several may
+// run at once (cases of a batch on the worker pool) as long as nobody edits the model
+// values or the planning objects meanwhile.
 //
 // Many cases are best evaluated together (EvaluateBatch, CalculateCases): their daily
 // hydrology runs side by side (HydrologyModel::RunBatch), and each case gets the results
@@ -48,14 +51,14 @@ class Calculator : public planning::CaseCalculator {
     Calculator(const Calculator&) = delete;
     Calculator& operator=(const Calculator&) = delete;
 
-    // Creates the case's evaluator when it has none (or holds one of another kind), runs
-    // it and stores the results; returns true.
+    // Evaluates the case with a new evaluator and stores the results; returns true.
     bool Calculate(planning::Case& c) override;
 
-    // The case's evaluator, created when missing.
-    CaseEvaluator& EvaluatorOf(planning::Case& c);
+    // A new evaluator of the case, run as Calculate runs it (all stages and the result
+    // extraction done): what a view of the case's traces reads.
+    [[nodiscard]] std::unique_ptr<CaseEvaluator> EvaluatorFor(const planning::Case& c) const;
     // The 35 concentrations of a case (location-major), for the water-quality view.
-    void GetConcentrations(planning::Case& c, Concentrations& out);
+    void GetConcentrations(const planning::Case& c, Concentrations& out) const;
 
     // One evaluation of a pair with a fresh evaluator: what a new case of that pair with
     // that measure set would give (null arguments take the stand-ins).
@@ -71,8 +74,8 @@ class Calculator : public planning::CaseCalculator {
     // Calculate for every case of `cases` that is not calculated, side by side.
     void CalculateCases(std::span<planning::Case* const> cases) override;
 
-    // After the model values changed: every case loses its evaluator, and every case that
-    // was calculated is calculated again at once, from scratch.
+    // After the model values changed: every case that was calculated is calculated again
+    // at once.
     void ModelValuesChanged(planning::PlanningObjects& objects);
 
     [[nodiscard]] const HydrologyYearFiles& YearFiles() const { return yearFiles_; }
@@ -80,6 +83,10 @@ class Calculator : public planning::CaseCalculator {
 
   private:
     struct StandIns;
+
+    [[nodiscard]] std::unique_ptr<CaseEvaluator> NewEvaluator(const planning::Case& c) const;
+    // As a case's calculation runs its evaluator.
+    static void RunEvaluator(CaseEvaluator& evaluator, planning::CaseResults& results);
 
     const planning::Scenario* ScenarioOrBase(const planning::Scenario* s) const;
     const planning::Strategy* StrategyOrBase(const planning::Strategy* s) const;

@@ -55,7 +55,7 @@ struct EvaluationContext {
 inline constexpr int kConcentrationCount = kLocations * kPollutants;
 using Concentrations = std::array<double, kConcentrationCount>;
 
-class CaseEvaluator : public planning::CaseEvaluation {
+class CaseEvaluator {
   public:
     // 0 = created, 1-3 = stages completed, 4 = destroyed.
     enum Stage : std::uint8_t {
@@ -72,7 +72,7 @@ class CaseEvaluator : public planning::CaseEvaluation {
                   const planning::Strategy* strategy,
                   const planning::WaterQualityMeasures* measures, int start = 0, int period = 10,
                   int horizon = 10);
-    ~CaseEvaluator() override;
+    ~CaseEvaluator();
     CaseEvaluator(const CaseEvaluator&) = delete;
     CaseEvaluator& operator=(const CaseEvaluator&) = delete;
 

@@ -85,7 +85,6 @@ int EvaluateCases(Session& s, const HeadlessOptions& o, cli::InterruptWatch& wat
             }
             planning::Case& c = *cases[i];
             AppendCsvRow(out, c.Name(), c.ScenarioName(), c.StrategyName(), c.GetResults());
-            c.Evaluation().reset();
         },
         o.jobs.value_or(0), watch, block);
     if (!rows.output)

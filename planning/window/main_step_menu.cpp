@@ -16,6 +16,7 @@
 #include "planning/engine/ui/model_values_dialog.h"
 #include "planning/mca/ui/mca_menu_dialog.h"
 #include "planning/mca/ui/objectives_dialog.h"
+#include "planning/window/case_evaluation.h"
 #include "planning/window/case_overview_dialog.h"
 #include "planning/window/case_table_dialog.h"
 #include "planning/window/explore_dialog.h"
@@ -66,6 +67,9 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         dialog.Run();
     });
     OnClick(kOverview, [this] {
+        // Cancelling the evaluation leaves the overview unopened.
+        if (!CalculateAllCases(this, state_))
+            return;
         CaseOverviewDialog dialog(state_, this);
         dialog.Run();
     });
@@ -76,12 +80,16 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
     OnClick(kObjectives, [this] {
         if (!state_.mcaModel)
             return StepNotAvailable();
+        if (!CalculateAlternatives(this, state_))
+            return;
         mca_ui::ObjectivesDialog dialog({*state_.mcaModel, state_.objects}, this);
         dialog.Run();
     });
     OnClick(kRanking, [this] {
         if (!state_.mcaModel)
             return StepNotAvailable();
+        if (!CalculateAlternatives(this, state_))
+            return;
         mca_ui::McaMenuDialog dialog({*state_.mcaModel, state_.objects, ProvenanceFor(state_)},
                                      this);
         dialog.Run();

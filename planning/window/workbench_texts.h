@@ -48,8 +48,7 @@ enum TextId : int {
     kTextNoBlanksInName = 117,
     kTextBestOfAllCases = 120,  // a cell's accessible description in the overview
     kTextWorstOfAllCases = 121,
-    kCaptionEvaluatingCases = 122,
-    kTextEvaluatingCases = 123,  // %1: done, %2: all
+    kTextEvaluatingCases = 122,  // the progress of many cases' evaluation
 };
 
 // The text of a number; empty when the table has none.

@@ -14,23 +14,15 @@ namespace {
 constexpr int kReadLayer = 6;
 constexpr int kWorkingLayer = 7;
 constexpr std::int16_t kCoastRegion = 2;
-
-// The erosion model of a calculated case (an evaluator created just now is run first).
-const engine::ErosionModel& ErosionOf(engine::Calculator& calculator, planning::Case& c) {
-    engine::CaseEvaluator& evaluator = calculator.EvaluatorOf(c);
-    if (evaluator.CurrentStage() < engine::CaseEvaluator::kStage3) {
-        planning::CaseResults results{};
-        evaluator.FillResults(results);
-    }
-    return evaluator.Erosion();
-}
 }  // namespace
 
-CoastalErosionView::CoastalErosionView(engine::Calculator& calculator, planning::Case& shown,
+CoastalErosionView::CoastalErosionView(const engine::Calculator& calculator,
+                                       const planning::Case& shown,
                                        const std::optional<std::filesystem::path>& mapDirectory,
                                        QWidget* parent)
     : MapDialog(kDialogId, false, true, mapDirectory, parent),
-      erosion_(ErosionOf(calculator, shown)) {
+      evaluation_(calculator.EvaluatorFor(shown)),
+      erosion_(evaluation_->Erosion()) {
     if (ui::DataTable* grid = Grid(kGrid)) {
         grid->SetCellEditing(false);
         grid->SetColumnTitle(1, "Due to\nvertical\ndynamics");

@@ -2,17 +2,20 @@
 // by decade. The grid shows the vertical, horizontal and total retreat per erosion cell
 // at the shown time slot; the map moves the coast line (region 2 of the working layer 7)
 // from the line as read (layer 6) by each cell's total retreat. A timer steps through
-// the slots 0 ... 10 and starts again; the pause button stops and restarts it.
+// the slots 0 ... 10 and starts again; the pause button stops and restarts it. The view
+// evaluates its case again for the erosion model it shows (a case keeps its results only).
 #pragma once
 
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "common/map/map_layer.h"
 
 #include "planning/data/case.h"
 #include "planning/engine/calculator.h"
+#include "planning/engine/case_evaluator.h"
 #include "planning/engine/erosion_model.h"
 #include "planning/engine/ui/map_dialog.h"
 
@@ -27,7 +30,7 @@ class CoastalErosionView : public MapDialog {
     static constexpr int kLastSlot = 10;
     enum ControlId : int { kGrid = 102, kYear = 103, kPause = 104 };
 
-    CoastalErosionView(engine::Calculator& calculator, planning::Case& shown,
+    CoastalErosionView(const engine::Calculator& calculator, const planning::Case& shown,
                        const std::optional<std::filesystem::path>& mapDirectory = {},
                        QWidget* parent = nullptr);
 
@@ -44,6 +47,7 @@ class CoastalErosionView : public MapDialog {
   private:
     void MoveCoast();
 
+    std::unique_ptr<engine::CaseEvaluator> evaluation_;
     const engine::ErosionModel& erosion_;
     QTimer timer_;
     int slot_ = 0;

@@ -11,7 +11,8 @@ constexpr std::array<const char*, engine::kPollutants> kLegendTitles = {
     "TSS ppm", "Toxics ppb", "FC #/ml", "Oil ppb", "Nutrients ppm"};
 }
 
-WaterQualityView::WaterQualityView(engine::Calculator& calculator, planning::Case& shown,
+WaterQualityView::WaterQualityView(const engine::Calculator& calculator,
+                                   const planning::Case& shown,
                                    const std::optional<std::filesystem::path>& mapDirectory,
                                    QWidget* parent)
     : MapDialog(kDialogId, true, false, mapDirectory, parent) {

@@ -1,7 +1,8 @@
 // "Water quality" (dialog 4800): the seven water-quality locations of a case coloured by
 // the concentration of one pollutant against its standard (v = 0.8 x concentration /
 // standard, one colour class per quarter of the standard, the last at or above it), with
-// a legend of the class limits. TSS is shown first.
+// a legend of the class limits. TSS is shown first. The view evaluates its case again for
+// the concentrations (a case keeps its results only).
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class WaterQualityView : public MapDialog {
         kLegendFrame = 117,
     };
 
-    WaterQualityView(engine::Calculator& calculator, planning::Case& shown,
+    WaterQualityView(const engine::Calculator& calculator, const planning::Case& shown,
                      const std::optional<std::filesystem::path>& mapDirectory = {},
                      QWidget* parent = nullptr);
 

@@ -9,23 +9,11 @@
 namespace planning {
 namespace {
 
-struct Evaluation : CaseEvaluation {
-    explicit Evaluation(int* destroyed) : destroyed_(destroyed) {}
-    ~Evaluation() override { ++*destroyed_; }
-    int* destroyed_;
-};
-
-// Fills result i with i + 100 * calls and keeps one evaluation per case.
+// Fills result i with i + 100 * calls.
 struct CountingCalculator : CaseCalculator {
     int calls = 0;
-    int created = 0;
-    int destroyed = 0;
     bool Calculate(Case& c) override {
         ++calls;
-        if (!c.Evaluation()) {
-            c.Evaluation() = std::make_unique<Evaluation>(&destroyed);
-            ++created;
-        }
         CaseResults r{};
         for (int i = 0; i < kCaseResultCount; ++i)
             r[static_cast<std::size_t>(i)] = i + 100.0 * calls;
@@ -68,7 +56,6 @@ TEST_F(CaseFixture, ResultsAreCalculatedOnceOnFirstRead) {
 
     c.ClearCalculated();
     EXPECT_EQ(c.Result(0), 200.0);
-    EXPECT_EQ(calculator.created, 1) << "ClearCalculated keeps the evaluator";
 }
 
 TEST_F(CaseFixture, RefreshRecalculatesACalculatedCaseAtOnce) {
@@ -79,8 +66,6 @@ TEST_F(CaseFixture, RefreshRecalculatesACalculatedCaseAtOnce) {
 
     (void)c.GetResults();
     c.Refresh();
-    EXPECT_EQ(calculator.destroyed, 1) << "the evaluator is discarded";
-    EXPECT_EQ(calculator.created, 2);
     EXPECT_TRUE(c.Calculated());
     EXPECT_EQ(calculator.calls, 2) << "recalculated at once";
     EXPECT_EQ(c.StoredResults()[0], 200.0);
@@ -89,7 +74,6 @@ TEST_F(CaseFixture, RefreshRecalculatesACalculatedCaseAtOnce) {
 
     c.ClearCalculated();
     c.Refresh();
-    EXPECT_EQ(calculator.destroyed, 2) << "new model values reach every stage on the next read";
     EXPECT_FALSE(c.Calculated());
     EXPECT_EQ(calculator.calls, 2);
 }
@@ -114,7 +98,6 @@ TEST_F(CaseFixture, StoreAndLoadKeepTheNamesUnbound) {
     EXPECT_EQ(back->StoredResults(), c.StoredResults());
     EXPECT_TRUE(back->Calculated());
     EXPECT_TRUE(back->Predefined());
-    EXPECT_EQ(back->Evaluation(), nullptr);
 }
 
 }  // namespace

@@ -72,26 +72,30 @@ TEST_F(CalculatorTest, PredefinedCasesGiveFiniteResults) {
     }
 }
 
+// Counts the calculations it is asked for.
+struct CountingCalculator : Calculator {
+    using Calculator::Calculator;
+    bool Calculate(planning::Case& c) override {
+        ++calls;
+        return Calculator::Calculate(c);
+    }
+    int calls = 0;
+};
+
 TEST_F(CalculatorTest, ResultCalculatesOnce) {
+    CountingCalculator counting(values, objects, ShippedYearFiles());
     planning::Case& c = CaseNamed("EX1/CC2");
-    EXPECT_EQ(c.Evaluation(), nullptr);
+    c.SetCalculator(&counting);
     const double first = c.Result(4);
     (void)c.Result(21);
     (void)c.GetResults();
-    auto* evaluator = dynamic_cast<CaseEvaluator*>(c.Evaluation().get());
-    ASSERT_NE(evaluator, nullptr);
-    EXPECT_EQ(evaluator->HydrologyRuns(), 1);
-    for (int stage = 1; stage <= 3; ++stage)
-        EXPECT_EQ(evaluator->StageRuns(stage), 1);
+    EXPECT_EQ(counting.calls, 1);
 
-    // A cleared flag recalculates with the kept evaluator: hydrology and the results
-    // again, the stages not.
+    // A cleared flag calculates again, to the same numbers.
     c.ClearCalculated();
     EXPECT_EQ(c.Result(4), first);
-    EXPECT_EQ(evaluator->HydrologyRuns(), 2);
-    for (int stage = 1; stage <= 3; ++stage)
-        EXPECT_EQ(evaluator->StageRuns(stage), 1);
-    EXPECT_EQ(evaluator->CurrentStage(), CaseEvaluator::kStage3);
+    EXPECT_EQ(counting.calls, 2);
+    c.SetCalculator(&calculator);
 }
 
 TEST_F(CalculatorTest, RefreshAfterModelValueChangeMatchesAFreshCase) {
@@ -115,40 +119,62 @@ TEST_F(CalculatorTest, RefreshAfterModelValueChangeMatchesAFreshCase) {
     EXPECT_FALSE(CaseNamed("BASE").Calculated());
 }
 
-TEST_F(CalculatorTest, EvaluatorOfAnotherCalculatorIsReplaced) {
+// A case keeps nothing of a calculator but its results: given to another calculator (one
+// with other model values, or a new one where a destroyed one stood), it is calculated
+// with that one's values.
+TEST_F(CalculatorTest, ACaseIsCalculatedByTheCalculatorItHasNow) {
     planning::Case& c = CaseNamed("EX1/CC0");
-    {
-        Calculator earlier(values, objects, ShippedYearFiles());
-        c.SetCalculator(&earlier);
-        (void)c.GetResults();
-    }
-    c.SetCalculator(&calculator);
-    c.ClearCalculated();
-    (void)c.GetResults();
-    auto* evaluator = dynamic_cast<CaseEvaluator*>(c.Evaluation().get());
-    ASSERT_NE(evaluator, nullptr);
-    EXPECT_EQ(&evaluator->Context(), &calculator.Context());
-}
-
-// A calculator made where a destroyed one stood has its address, not its evaluators.
-TEST_F(CalculatorTest, EvaluatorOfADestroyedCalculatorAtTheSameAddressIsReplaced) {
-    planning::Case& c = CaseNamed("EX1/CC0");
+    ModelValues otherValues = values;
+    otherValues.sectorEmission[kGeneralIndustry][kToxics] *= 10.0;
     std::optional<Calculator> slot;
-    slot.emplace(values, objects, ShippedYearFiles());
+    slot.emplace(otherValues, objects, ShippedYearFiles());
     c.SetCalculator(&*slot);
-    (void)c.GetResults();
-    const planning::CaseEvaluation* earlier = c.Evaluation().get();
+    const planning::CaseResults other = c.GetResults();
     slot.reset();
     slot.emplace(values, objects, ShippedYearFiles());
     c.SetCalculator(&*slot);
     c.ClearCalculated();
-    (void)c.GetResults();
-    auto* evaluator = dynamic_cast<CaseEvaluator*>(c.Evaluation().get());
-    ASSERT_NE(evaluator, nullptr);
-    EXPECT_NE(evaluator, earlier);
-    EXPECT_EQ(evaluator->Owner(), slot->Context().owner);
-    c.Evaluation().reset();
+    ExpectSameResults(c.GetResults(),
+                      calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures()));
+    EXPECT_NE(c.StoredResults(), other);
     c.SetCalculator(&calculator);
+}
+
+// What a view of one case reads (the evaluator EvaluatorFor makes again) is what the
+// calculation that gave the case its results computed, alone or in a batch: the same
+// results, concentrations and erosion, bit for bit.
+TEST_F(CalculatorTest, AViewsEvaluatorIsTheCalculationLetGo) {
+    std::vector<planning::Case*> cases;
+    for (planning::Case& c : objects.Cases().Items())
+        cases.push_back(&c);
+    calculator.CalculateCases(cases);
+    for (planning::Case* c : cases) {
+        SCOPED_TRACE(c->Name());
+        // The evaluator a case kept before its results were all it kept.
+        CaseEvaluator kept(calculator.Context(), c->ScenarioRef(), c->StrategyRef(), c->Measures());
+        kept.RunAll();
+        planning::CaseResults keptResults{};
+        kept.FillResults(keptResults);
+        ExpectSameResults(c->StoredResults(), keptResults);
+
+        const std::unique_ptr<CaseEvaluator> again = calculator.EvaluatorFor(*c);
+        planning::CaseResults results{};
+        again->FillResults(results);
+        ExpectSameResults(results, keptResults);
+        Concentrations fromView{};
+        Concentrations fromKept{};
+        calculator.GetConcentrations(*c, fromView);
+        kept.GetConcentrations(fromKept);
+        EXPECT_EQ(fromView, fromKept);
+        for (int cell = 1; cell <= planning::kErosionCellCount; ++cell) {
+            for (int slot = 0; slot <= 10; ++slot) {
+                EXPECT_EQ(again->Erosion().TotalRetreat(cell, slot),
+                          kept.Erosion().TotalRetreat(cell, slot));
+                EXPECT_EQ(again->Erosion().VerticalRetreat(cell, slot),
+                          kept.Erosion().VerticalRetreat(cell, slot));
+            }
+        }
+    }
 }
 
 TEST_F(CalculatorTest, CaseAndPairEvaluationAgree) {
@@ -209,12 +235,10 @@ TEST_F(CalculatorTest, LoadedCaseKeepsItsResultsUntilCalculated) {
     loaded.ClearAllCalculated();
     planning::Case* c = loaded.FindCase("BASE");
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->Evaluation(), nullptr);
     EXPECT_EQ(c->StoredResults(), marked);
 
     c->SetCalculator(&calculator);
     EXPECT_NE(c->Result(0), -1.0);  // the first read calculates
-    EXPECT_NE(c->Evaluation(), nullptr);
     EXPECT_EQ(c->StoredResults()[41], 0.0);
     const planning::CaseResults fresh =
         calculator.Evaluate(c->ScenarioRef(), c->StrategyRef(), c->Measures());
@@ -488,9 +512,6 @@ TEST_P(CalculatorBatchTest, EveryCaseOfABatchAsAlone) {
             ExpectSameBits(c->StoredResults(),
                            calculator.Evaluate(c->ScenarioRef(), c->StrategyRef(), c->Measures()));
         }
-        // The evaluators read this calculator: they go with it.
-        for (planning::Case* c : cases)
-            c->Evaluation().reset();
         objects.SetCalculator(nullptr);
     }
 }

@@ -4,10 +4,16 @@
 #include "tests/support/xlsx_reader.h"
 
 #include <QHeaderView>
+#include <QProgressDialog>
+#include <QPushButton>
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "common/charts/ui/charts_dialog.h"
 #include "common/ui/model_grid.h"
@@ -15,6 +21,7 @@
 #include "planning/export/overview_charts.h"
 #include "planning/export/overview_workbook.h"
 #include "planning/window/case_overview_dialog.h"
+#include "planning/window/main_step_menu.h"
 #include "tests/planning/window/gui_test_support.h"
 
 using namespace ui::testing;
@@ -54,6 +61,41 @@ void ExpectMarksFollowValues(const workbench::CaseOverviewDialog& d) {
         }
     }
 }
+
+// The engine, standing still in its `heldFrom`-th batch of cases and after until released:
+// an evaluation of many cases then lasts until the test has answered its progress dialog.
+class HeldCalculator : public engine::Calculator {
+  public:
+    using engine::Calculator::Calculator;
+    void CalculateCases(std::span<planning::Case* const> cases) override {
+        if (calls_.fetch_add(1) >= heldFrom_) {
+            std::unique_lock lock(mutex_);
+            // Bounded, so that a dialog that never comes fails the test instead of hanging it.
+            (void)released_.wait_for(lock, std::chrono::seconds(30), [this] { return go_; });
+        }
+        engine::Calculator::CalculateCases(cases);
+    }
+    void Hold(int from) {
+        const std::lock_guard lock(mutex_);
+        calls_ = 0;
+        heldFrom_ = from;
+        go_ = false;
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(mutex_);
+            go_ = true;
+        }
+        released_.notify_all();
+    }
+
+  private:
+    std::atomic<int> calls_{0};
+    std::atomic<int> heldFrom_{1 << 30};
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool go_ = false;
+};
 
 }  // namespace
 
@@ -138,6 +180,74 @@ class CaseOverviewTest : public ui::testing::WindowTest {
         workbench::CaseOverviewDialog named(f.state);
         named.SortBy(0);
         QCOMPARE(named.Overview().Rows().front().names[0], std::string("aaa"));
+    }
+
+    // Step 6 evaluates the cases on the worker threads; cancelled, it opens nothing and
+    // leaves each case either evaluated whole (its results those of an evaluation of its
+    // own) or as it was (its results as loaded, not evaluated). Opened again, it evaluates
+    // the others and shows every case.
+    void aCancelledEvaluationLeavesEachCaseEvaluatedOrAsItWas() {
+        Fixture f;
+        std::vector<std::string> scenarios;
+        std::vector<std::string> strategies;
+        for (const planning::Scenario& s : f.objects.Scenarios().Items())
+            scenarios.push_back(s.Name());
+        for (const planning::Strategy& s : f.objects.Strategies().Items())
+            strategies.push_back(s.Name());
+        for (std::size_t i = 0; i < 400; ++i) {
+            QVERIFY(f.objects.CreateCase("C" + std::to_string(i), "",
+                                         scenarios[i % scenarios.size()],
+                                         strategies[i % strategies.size()]));
+        }
+        HeldCalculator held(
+            f.values, f.objects,
+            engine::HydrologyYearFiles::LoadFrom(std::filesystem::path(KAVRA_SOURCE_DIR) / "data"));
+        f.objects.SetCalculator(&held);
+        planning::CaseResults loaded{};
+        loaded[0] = -1.0;
+        for (planning::Case& c : f.objects.Cases().Items()) {
+            c.SetResults(loaded);
+            c.ClearCalculated();
+        }
+        workbench::WorkbenchState state{f.objects, f.mca, {}, f.values, held};
+        held.Hold(2);
+        workbench::MainStepMenu menu(state);
+        ShowAndWait(menu);
+        ExpectModal<QProgressDialog>([&held](QProgressDialog& d) {
+            QCOMPARE(d.labelText(), QString("Evaluating the cases ..."));
+            QPushButton* cancel = d.findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            held.Release();
+        });
+        // The overview opening after all would be a window nothing answers.
+        Click(menu, workbench::MainStepMenu::kOverview);
+        const int total = f.objects.Cases().Count();
+        int evaluated = 0;
+        for (const planning::Case& c : f.objects.Cases().Items()) {
+            if (c.Calculated()) {
+                ++evaluated;
+                QVERIFY2(c.StoredResults() ==
+                             f.calculator.Evaluate(c.ScenarioRef(), c.StrategyRef(), c.Measures()),
+                         c.Name().c_str());
+            } else {
+                QVERIFY2(c.StoredResults() == loaded, c.Name().c_str());
+            }
+        }
+        QVERIFY2(evaluated >= 2 * static_cast<int>(engine::kBatchCases) && evaluated < total,
+                 qPrintable(QString::number(evaluated)));
+
+        held.Hold(1 << 30);
+        int shown = 0;
+        ExpectModal<workbench::CaseOverviewDialog>([&](workbench::CaseOverviewDialog& d) {
+            shown = d.ModelGridOf(workbench::CaseOverviewDialog::kGrid)->RowCount();
+            Click(d, ui::kResultOk);
+        });
+        Click(menu, workbench::MainStepMenu::kOverview);
+        QCOMPARE(shown, total);
+        for (const planning::Case& c : f.objects.Cases().Items())
+            QVERIFY2(c.Calculated(), c.Name().c_str());
+        f.objects.SetCalculator(&f.calculator);
     }
 
     // A 16-character name is shown whole; rows keep their cases by position.
