@@ -32,12 +32,7 @@ class OffscreenApplication {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             app_ = std::make_unique<QApplication>(argc_, argv_);
         }
-        // The views and charts drawn here are the window program's, at the design size:
-        // its dialog font, not the planning program's wider one that cuts their texts.
-        ui::DialogEnvironment environment = ui::Environment();
-        environment.variant = ui::AdaptVariant::Ecology;
-        environment.adapt = false;
-        ui::SetEnvironment(environment);
+        UseWindowDialogsAtDesignSize();
     }
 
   private:
@@ -129,6 +124,13 @@ void WriteCharts(const ReportRequest& request, const CasePair& pair, ReportModeR
 }
 
 }  // namespace
+
+void UseWindowDialogsAtDesignSize() {
+    ui::DialogEnvironment environment = ui::Environment();
+    environment.variant = ui::AdaptVariant::Ecology;
+    environment.adapt = false;
+    ui::SetEnvironment(environment);
+}
 
 ReportModeResult RunReportRequest(const ReportRequest& request,
                                   ecology::EcoDefinitions& definitions,

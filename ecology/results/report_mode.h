@@ -38,6 +38,11 @@ struct ReportModeResult {
     std::vector<std::string> messages;  // for standard error, one line each
 };
 
+// What the modes draw (the RAM views, the charts' text) looks as the window program's
+// dialogs at the design size: its dialog font, not the planning program's wider one,
+// which cuts their texts. Every mode sets it.
+void UseWindowDialogsAtDesignSize();
+
 // `settingsFile` gives the printer font's defaults (section "Printer").
 [[nodiscard]] ReportModeResult RunReportRequest(const ReportRequest& request,
                                                 ecology::EcoDefinitions& definitions,

@@ -26,6 +26,7 @@
 #include "common/ui/resources.h"
 #include "common/ui/testing/accessibility_checks.h"
 #include "common/ui/testing/layout_checks.h"
+#include "ecology/results/report_mode.h"
 #include "ecology/window/dialog_list.h"
 #include "ecology/window/information_dialogs.h"
 #include "ecology/window/save_name_dialogs.h"
@@ -223,6 +224,15 @@ class ResourcesTest : public ui::testing::WindowTest {
     // shown in full, and every picture button has a tip.
     void textsFitTheirControls() {
         ui::testing::CheckTextsFitTheirControls(ui::Environment(), true);
+    }
+    // The same for the dialogs the headless modes draw (the RAM views), in the
+    // environment those modes set up.
+    void textsFitInTheHeadlessViews() {
+        const ui::DialogEnvironment before = ui::Environment();
+        ui::SetEnvironment({});  // a fresh process's
+        ecoresults::UseWindowDialogsAtDesignSize();
+        ui::testing::CheckTextsFitTheirControls(ui::Environment(), false);
+        ui::SetEnvironment(before);
     }
     void messageTexts() { ui::testing::CheckMessageTexts(); }
     void numberFieldsRequired() { ui::testing::CheckNumberFieldsRequired(); }

@@ -14,6 +14,7 @@
 #include <QLegendMarker>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include "common/charts/ui/chart_texts.h"
@@ -141,6 +142,23 @@ class ChartWindowTest : public QObject {
                  QStringList({"", "", "1774", "", "", "", "1774", ""}));
         QVERIFY(stacked.chart->axes(Qt::Vertical).front()->isVisible());
         Screenshot(StackedGrp(), "chart-grp-stacked.png");
+    }
+
+    // Pointing at a bar tips its set, its point and its value; a chart whose legend
+    // names its points tips the point's name.
+    void everyBarHasItsTip() {
+        const LaidOut own(OwnScalesGrp(), QSize(320, 220));
+        const auto* series = qobject_cast<QAbstractBarSeries*>(own.chart->series().front());
+        emit series->barSets()[1]->hovered(true, 0);
+        QCOMPARE(QToolTip::text(), QString("Base case, Fishing: 40"));
+        const LaidOut government(charts::MakeChart(2, 1, {127, 0}, {"Current case", "Base case"},
+                                                   {"Costs - Current case", "Costs - Base case"},
+                                                   "Costs", charts::kGroupedBars),
+                                 QSize(320, 220));
+        const auto* sets = qobject_cast<QAbstractBarSeries*>(government.chart->series().front());
+        emit sets->barSets()[1]->hovered(true, 1);
+        QCOMPARE(QToolTip::text(), QString("Costs - Base case: 0"));
+        QToolTip::hideText();
     }
 
     // The title, legend, axis and point labels in the font given (the title in bold); a
