@@ -501,6 +501,7 @@ class CaseStepsTest : public ui::testing::WindowTest {
         ShowAndWait(menu);
         ExpectModal<QProgressDialog>([](QProgressDialog& d) {
             QCOMPARE(d.labelText(), QString("Computing the cases ..."));
+            Screenshot(d, "ecology_computing_cases.png");
             QPushButton* cancel = d.findChild<QPushButton*>();
             QVERIFY(cancel);
             QTest::mouseClick(cancel, Qt::LeftButton);
