@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QChart>
 #include <QClipboard>
 #include <QFontDialog>
 #include <QImage>
+#include <QLegend>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageSetupDialog>
@@ -247,6 +249,9 @@ class ResultsDialogsTest : public ui::testing::WindowTest {
                 QVERIFY(c->isVisible());
                 const charts::ChartModel& m = c->Model();
                 QCOMPARE(m.title.size(), ecoresults::kSocioEconomicTitleWidth);
+                // The chart's text is the dialog's, at its size.
+                QCOMPARE(c->chart()->legend()->font(), s.font());
+                QCOMPARE(c->chart()->titleFont().pointSize(), s.font().pointSize());
                 // BASEBASE against itself: the two cases' bars alike.
                 for (int p = 0; p < (m.LegendNamesPoints() ? 1 : m.points); ++p) {
                     QCOMPARE(m.LegendNamesPoints() ? m.Value(0, 0) : m.Value(p, 0),
