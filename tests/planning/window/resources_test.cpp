@@ -149,11 +149,12 @@ class ResourcesTest : public ui::testing::WindowTest {
     // stays inside the dialog.
     void everyDialogAdapts() { ui::testing::CheckEveryDialogAdapts({}); }
 
-    // At the designed size every caption of a button, radio and frame and every grid
-    // column title is shown in full, and every picture button has a tip.
+    // At the designed size and at every screen the dialogs adapt to, every caption of a
+    // button, radio and frame and every grid column title is shown in full, and every
+    // picture button has a tip.
     void textsFitTheirControls() {
         ui::SetEnvironment({});
-        ui::testing::CheckTextsFitTheirControls(ui::Environment(), false);
+        ui::testing::CheckTextsFitTheirControls(ui::Environment(), true);
     }
 
     // Renders every dialog of the list into KAVRA_SCREENSHOT_DIR when it is set
