@@ -10,6 +10,7 @@
 #include "planning/data/scenario.h"
 #include "planning/data/strategy.h"
 #include "planning/data/water_quality_measures.h"
+#include "planning/engine/erosion_inputs.h"
 #include "planning/engine/hydrology_inputs.h"
 
 namespace engine {
@@ -33,6 +34,26 @@ template <typename T>
 const T& OrStandIn(const T* fromState, const T& builtIn) {
     return fromState != nullptr ? *fromState : builtIn;
 }
+
+// The scenario's erosion inputs of the last scenario asked for: the cases of a batch
+// often come scenario by scenario. The scenarios stay as they are while a batch runs.
+class SharedErosionInputs {
+  public:
+    explicit SharedErosionInputs(const planning::ScenarioParameters& parameters)
+        : parameters_(parameters) {}
+    const ErosionInputs& Of(const planning::Scenario& scenario) {
+        if (&scenario != scenario_) {
+            inputs_ = ScenarioErosionInputs(scenario, parameters_);
+            scenario_ = &scenario;
+        }
+        return inputs_;
+    }
+
+  private:
+    const planning::ScenarioParameters& parameters_;
+    const planning::Scenario* scenario_ = nullptr;
+    ErosionInputs inputs_;
+};
 
 std::uint64_t NextOwner() {
     static std::atomic<std::uint64_t> last{0};
@@ -126,6 +147,7 @@ planning::CaseResults Calculator::Evaluate(const planning::Scenario* scenario,
 void Calculator::EvaluateBatch(std::span<const CaseRequest> requests,
                                std::span<planning::CaseResults> results) const {
     std::optional<CaseEvaluator> evaluator;
+    SharedErosionInputs erosion(context_.scenarioParameters);
     for (std::size_t first = 0; first < requests.size(); first += kMostSideBySide) {
         const std::size_t n = std::min(kMostSideBySide, requests.size() - first);
         std::array<CaseRequest, kMostSideBySide> pairs;
@@ -153,7 +175,7 @@ void Calculator::EvaluateBatch(std::span<const CaseRequest> requests,
             evaluator->RunAll(&hydrology[i]);
             planning::CaseResults& out = results[first + i];
             out = {};
-            evaluator->FillResults(out);
+            evaluator->FillResults(out, &erosion.Of(*pairs[i].scenario));
         }
     }
 }
@@ -164,6 +186,8 @@ void Calculator::CalculateCases(std::span<planning::Case* const> cases) {
     std::array<HydrologyModel, kMostSideBySide> hydrology;
     std::array<HydrologyModel*, kMostSideBySide> models;
     std::size_t n = 0;
+    std::optional<CaseEvaluator> evaluator;
+    SharedErosionInputs erosion(context_.scenarioParameters);
     const auto calculate = [&] {
         hydrology.fill(HydrologyModel(context_.yearFiles));
         for (std::size_t i = 0; i < n; ++i) {
@@ -174,10 +198,20 @@ void Calculator::CalculateCases(std::span<planning::Case* const> cases) {
         }
         HydrologyModel::RunBatch({models.data(), n}, {inputs.data(), n});
         for (std::size_t i = 0; i < n; ++i) {
-            const std::unique_ptr<CaseEvaluator> evaluator = NewEvaluator(*waiting[i]);
+            // One evaluator for all the cases, as in EvaluateBatch: a case keeps its results
+            // only.
+            const planning::Case& c = *waiting[i];
+            const planning::Scenario* scenario = ScenarioOrBase(c.ScenarioRef());
+            const planning::Strategy* strategy = StrategyOrBase(c.StrategyRef());
+            const planning::WaterQualityMeasures* measures = MeasuresOrBase(c.Measures());
+            if (evaluator) {
+                evaluator->Restart(scenario, strategy, measures);
+            } else {
+                evaluator.emplace(context_, scenario, strategy, measures);
+            }
             evaluator->RunAll(&hydrology[i]);
             planning::CaseResults results{};
-            evaluator->FillResults(results);
+            evaluator->FillResults(results, &erosion.Of(evaluator->ScenarioOf()));
             waiting[i]->SetCalculatedResults(results);
         }
         n = 0;

@@ -144,7 +144,7 @@ void CaseEvaluator::GetConcentrations(Concentrations& out) {
     waterQuality_->CopyConcentrations(out);
 }
 
-void CaseEvaluator::FillResults(planning::CaseResults& r) {
+void CaseEvaluator::FillResults(planning::CaseResults& r, const ErosionInputs* scenarioErosion) {
     EnsureStage3();
     const planning::Scenario& scenario = *scenario_;
     const planning::Strategy& strategy = *strategy_;
@@ -204,8 +204,11 @@ void CaseEvaluator::FillResults(planning::CaseResults& r) {
     const planning::EconomicMeasures& economic = strategy.Economic();
     r[36] = (economic.OilGasCell2() ? 0.5 : 0.0) + (economic.OilGasCell9() ? 0.5 : 0.0);
 
-    erosion_.Run(MakeErosionInputs(scenario, strategy, context_.scenarioParameters),
-                 context_.calibration);
+    ErosionInputs erosionInputs =
+        scenarioErosion != nullptr ? *scenarioErosion
+                                   : ScenarioErosionInputs(scenario, context_.scenarioParameters);
+    SetStrategyErosionInputs(strategy, erosionInputs);
+    erosion_.Run(erosionInputs, context_.calibration);
     r[37] = erosion_.NourishmentCostTotal();
     r[38] = erosion_.DredgingCostTotal();
     r[39] = erosion_.Loss10();

@@ -89,8 +89,11 @@ class CaseEvaluator {
     void EnsureStage1();
     void EnsureStage2();
     void EnsureStage3();
-    // Stage 3, then indices 0-40 of `results` (index 41 is set to 0).
-    void FillResults(planning::CaseResults& results);
+    // Stage 3, then indices 0-40 of `results` (index 41 is set to 0). `scenarioErosion`,
+    // when given, is ScenarioErosionInputs of this case's scenario and the context's
+    // parameters, made once for the cases of a batch that share the scenario.
+    void FillResults(planning::CaseResults& results,
+                     const ErosionInputs* scenarioErosion = nullptr);
     // Stage 3, then the 35 concentrations, location-major.
     void GetConcentrations(Concentrations& out);
 

@@ -23,6 +23,13 @@ CoastalOption CoastalOptionOf(const planning::Strategy& strategy) {
 ErosionInputs MakeErosionInputs(const planning::Scenario& scenario,
                                 const planning::Strategy& strategy,
                                 const planning::ScenarioParameters& parameters) {
+    ErosionInputs in = ScenarioErosionInputs(scenario, parameters);
+    SetStrategyErosionInputs(strategy, in);
+    return in;
+}
+
+ErosionInputs ScenarioErosionInputs(const planning::Scenario& scenario,
+                                    const planning::ScenarioParameters& parameters) {
     ErosionInputs in;
     // Without a change of sand transport the waves, their direction and the grain size
     // stay as they are (factors 1, direction 270): the defaults of the inputs.
@@ -42,7 +49,10 @@ ErosionInputs MakeErosionInputs(const planning::Scenario& scenario,
         in.waveHeightCurrent[c] = parameters.WaveHeightCurrent[c - 1];
     in.seaLevelRise = scenario.SeaLevelRise(1.0);
     in.tectonicLift = scenario.TectonicLiftAt(1.0, parameters);
+    return in;
+}
 
+void SetStrategyErosionInputs(const planning::Strategy& strategy, ErosionInputs& in) {
     in.reservoir = strategy.MeasureActive(planning::kMeasureReservoir);
     in.regulator = strategy.MeasureActive(planning::kMeasureRegulator);
     in.diversionCanal = strategy.MeasureActive(planning::kMeasureDiversionCanal);
@@ -59,7 +69,6 @@ ErosionInputs MakeErosionInputs(const planning::Scenario& scenario,
     in.oilGasCell2 = economic.OilGasCell2();
     in.oilGasCell9 = economic.OilGasCell9();
     in.option = CoastalOptionOf(strategy);
-    return in;
 }
 
 }  // namespace engine

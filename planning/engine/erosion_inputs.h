@@ -19,4 +19,10 @@ namespace engine {
                                               const planning::Strategy& strategy,
                                               const planning::ScenarioParameters& parameters);
 
+// The two halves of MakeErosionInputs, for cases that share a scenario: the scenario's
+// inputs (those of the strategy as without measures), and the strategy's, each of them set.
+[[nodiscard]] ErosionInputs ScenarioErosionInputs(const planning::Scenario& scenario,
+                                                  const planning::ScenarioParameters& parameters);
+void SetStrategyErosionInputs(const planning::Strategy& strategy, ErosionInputs& in);
+
 }  // namespace engine

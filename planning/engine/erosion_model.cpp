@@ -350,13 +350,16 @@ void ErosionModel::RunVertical(const ErosionInputs& in,
         const double o = OilGasSubsidence(in, c) / 100.0;
         const double rise = in.seaLevelRise + w + o - in.tectonicLift;
         // The same in every decade: the rate before the nourishment factor.
-        bruunTerm_[c] = rise / (calibrationFactor_[c] * slope);
-        // The running total stays in a register rather than going through memory.
+        const double term = rise / (calibrationFactor_[c] * slope);
+        bruunTerm_[c] = term;
+        // The term and the running total stay in registers: the stores into the series
+        // would otherwise have them read back from memory.
         double vertical = s_.vertical[c][0];
         for (int i = 1; i <= kErosionDecades; ++i) {
+            const double rate = Nourished(in, c, i) ? 0.0 : term;
             s_.seaLevelRate[c][i] = rise;
-            s_.bruunRate[c][i] = Nourished(in, c, i) ? 0.0 : bruunTerm_[c];
-            vertical = s_.bruunRate[c][i] * kStepYears + vertical;
+            s_.bruunRate[c][i] = rate;
+            vertical = rate * kStepYears + vertical;
             s_.vertical[c][i] = vertical;
         }
     }

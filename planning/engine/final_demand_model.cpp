@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -81,8 +82,11 @@ bool FinalDemandModel::Solve(const TechnicalMatrix& a,
                              const std::array<double, kTreatmentItems>& treatmentCosts,
                              const LeontiefInverse* shared) {
     const bool useShared = shared != nullptr && shared->IsOf(a);
-    const LeontiefInverse own = useShared ? LeontiefInverse{} : LeontiefInverse::Of(a);
-    const LeontiefInverse& l = useShared ? *shared : own;
+    // Made only when the shared one does not fit: clearing one costs as much as the solve.
+    std::optional<LeontiefInverse> own;
+    if (!useShared)
+        own = LeontiefInverse::Of(a);
+    const LeontiefInverse& l = useShared ? *shared : *own;
     const SquareMatrix<kSectors>& m = l.inverse;
 
     const TreatmentDistribution& d = values_->treatmentDistribution;

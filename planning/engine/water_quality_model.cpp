@@ -135,23 +135,30 @@ void WaterQualityModel::Collection(const WaterQualityReductions&) {
 
 void WaterQualityModel::Discharges(const WaterQualityReductions& reductions, bool collectorDrain,
                                    bool collectorDrainWithTreatment) {
-    for (auto& row : locationLoads_)
-        row.fill(0.0);
+    // Summed in a table of its own, which nothing else may overlap: the sums stay in
+    // registers instead of going through memory at every term.
+    LocationPollutantTable loads{};
     for (int p = 0; p < kPollutants; ++p) {
         const double treated = (1.0 - reductions.municipal[p]) * urbanLoad_[p];
-        locationLoads_[kRiver][p] = treated * values_.populationDischarge[kRiver];
-        locationLoads_[kBay][p] = treated * values_.populationDischarge[kBay];
+        loads[kRiver][p] = treated * values_.populationDischarge[kRiver];
+        loads[kBay][p] = treated * values_.populationDischarge[kBay];
     }
     const LocationTable& distribution =
         collectorDrain ? kCollectorDistribution : values_.sectorDischarge;
-    for (int i = kAgriculture; i <= kPortAndTransport; ++i)
-        for (int k = 0; k < kLocations; ++k)
+    const SectorPollutantTable& discharged = afterTreatment_;
+    for (int i = kAgriculture; i <= kPortAndTransport; ++i) {
+        const PollutantValues& after = discharged[i];
+        for (int k = 0; k < kLocations; ++k) {
+            const double share = distribution[i][k];
             for (int p = 0; p < kPollutants; ++p)
-                locationLoads_[k][p] += distribution[i][k] * afterTreatment_[i][p];
+                loads[k][p] += share * after[p];
+        }
+    }
     if (collectorDrainWithTreatment) {
         for (int p = 0; p < kPollutants; ++p)
-            locationLoads_[kCapeR][p] *= 1.0 - reductions.collector[p];
+            loads[kCapeR][p] *= 1.0 - reductions.collector[p];
     }
+    locationLoads_ = loads;
 }
 
 void WaterQualityModel::Concentrations(bool regulator) {
@@ -165,19 +172,29 @@ void WaterQualityModel::Concentrations(bool regulator) {
         }
     }
 
+    // In tables of their own, location by location with the pollutants side by side (the
+    // divisions of a row overlap): each value takes the same operations in the same order.
     const DecayFactors& factors = Decay();
-    for (int p = 0; p < kPollutants; ++p) {
-        for (int j = 0; j < kLocations; ++j) {
-            local_[j][p] = 0.003 * locationLoads_[j][p] * 1000000.0 / 86400.0 * factors[p][0];
-            concentrations_[j][p] = local_[j][p];
-        }
-        for (int l = 0; l < kLinkCount; ++l) {
-            const Link& link = kLinks[l];
-            concentrations_[link.a][p] += local_[link.b][p] * factors[p][l + 1];
-            concentrations_[link.b][p] += local_[link.a][p] * factors[p][l + 1];
-        }
-        concentrations_[kRiver][p] = dilutedLoads_[kAreaA][p];
+    PollutantValues residence{};
+    for (int p = 0; p < kPollutants; ++p)
+        residence[p] = factors[p][0];
+    LocationPollutantTable local{};
+    for (int j = 0; j < kLocations; ++j) {
+        for (int p = 0; p < kPollutants; ++p)
+            local[j][p] = 0.003 * locationLoads_[j][p] * 1000000.0 / 86400.0 * residence[p];
     }
+    LocationPollutantTable concentrations = local;
+    for (int l = 0; l < kLinkCount; ++l) {
+        const Link& link = kLinks[l];
+        for (int p = 0; p < kPollutants; ++p) {
+            const double f = factors[p][l + 1];
+            concentrations[link.a][p] += local[link.b][p] * f;
+            concentrations[link.b][p] += local[link.a][p] * f;
+        }
+    }
+    concentrations[kRiver] = dilutedLoads_[kAreaA];
+    local_ = local;
+    concentrations_ = concentrations;
 }
 
 int WaterQualityModel::LocationsViolating(bool sanctuary) const {
