@@ -187,7 +187,7 @@ column text:20 60 "Note"
         for (const GridRecord& r : data.rows) {
             const int row = t.AppendRow(r);
             if (std::get<std::string>(r[3]).empty())
-                t.takeItem(row, 3);  // an empty cell holds nothing
+                delete t.takeItem(row, 3);  // an empty cell holds nothing
         }
         t.SetColumnFlags(1, kColumnHidden);
         g.SetColumnFlags(1, kColumnHidden);
