@@ -16,10 +16,10 @@ namespace fs = std::filesystem;
 // The box chart shows at most this many samples (every k-th), enough to see the shape.
 constexpr std::size_t kMostScatteredSamples = 1500;
 
-const char* const* StrategyNames(ExploreChartSet& set, const engine::ExplorationPart& run) {
+const char* const* StrategyNames(ExploreChartSet& set, const std::vector<std::string>& strategies) {
     std::vector<const char*>& names = set.names.emplace_back();
-    for (const std::string& n : run.strategies)
-        names.push_back(n.c_str());
+    for (const std::string& n : strategies)
+        names.push_back(set.Text(n));
     return names.data();
 }
 
@@ -36,21 +36,20 @@ std::string FileWord(const std::string& name) {
 
 }  // namespace
 
-void AddTradeOffChart(ExploreChartSet& set, const engine::ExplorationPart& run,
-                      const DiscoveredBoxes& boxes, const fs::path& dir, std::size_t j,
-                      std::size_t marked) {
-    const engine::Discovery& d = boxes.strategies[j];
-    const std::string& strategy = run.strategies[j];
+void AddTradeOffChart(ExploreChartSet& set, const ExploreFigures& figures, const fs::path& dir,
+                      std::size_t j, std::size_t marked) {
+    const engine::Discovery& d = figures.discoveries[j];
+    const std::string& strategy = figures.strategies[j];
     ExploreChart c;
     c.kind = kPointChart;
     c.file = set.Text((dir / ("tradeoff-" + FileWord(strategy) + ".png")).string());
     const engine::DiscoveryBox& shown = d.trajectory[marked];
-    char figures[80];
-    std::snprintf(figures, sizeof figures, "%s: coverage %.2f, density %.2f",
+    char shownFigures[80];
+    std::snprintf(shownFigures, sizeof shownFigures, "%s: coverage %.2f, density %.2f",
                   marked == d.chosen ? "chosen" : "marked", shown.coverage, shown.density);
-    c.title =
-        set.Text("Where " + strategy + " ranks first: coverage against density of the " +
-                 std::to_string(d.trajectory.size()) + " boxes of the discovery (" + figures + ")");
+    c.title = set.Text("Where " + strategy + " ranks first: coverage against density of the " +
+                       std::to_string(d.trajectory.size()) + " boxes of the discovery (" +
+                       shownFigures + ")");
     c.xAxisTitle = "coverage (first places in the box / all first places)";
     c.axisTitle = "density (first places in the box / samples in it)";
     std::vector<double> values;
@@ -153,55 +152,50 @@ void AddBoxChart(ExploreChartSet& set, const engine::ExplorationPart& run,
     set.charts.push_back(c);
 }
 
-void AddResultChart(ExploreChartSet& set, const engine::ExplorationPart& run, const fs::path& dir,
+void AddResultChart(ExploreChartSet& set, const ExploreFigures& figures, const fs::path& dir,
                     std::size_t index) {
     ExploreChart c;
     c.file = set.Text((dir / ("r" + std::to_string(index) + ".png")).string());
-    c.title = set.Text(ResultTitle(index) + " over " + std::to_string(run.samples) +
+    c.title = set.Text(ResultTitle(index) + " over " + std::to_string(figures.samples) +
                        " sampled futures (whiskers: minimum and maximum; box: 5th to 95th "
                        "percentile; line: median)");
     c.axisTitle = set.Text(ResultTitle(index));
     std::vector<double> v;
-    for (std::size_t j = 0; j < run.strategies.size(); ++j) {
-        const engine::QuantileSketch& q = run.tally.Result(j, index).sketch;
-        for (double p : {0.0, 0.05, 0.5, 0.95, 1.0})
-            v.push_back(q.Quantile(p));
-    }
+    for (const auto& spreads : figures.spreads)
+        v.insert(v.end(), spreads[index].begin(), spreads[index].end());
     c.kind = kBoxPlotChart;
-    c.count = static_cast<int>(run.strategies.size());
-    c.names = StrategyNames(set, run);
+    c.count = static_cast<int>(figures.strategies.size());
+    c.names = StrategyNames(set, figures.strategies);
     c.values = set.Numbers(std::move(v));
     set.charts.push_back(c);
 }
 
-void AddFirstPlacesChart(ExploreChartSet& set, const engine::ExplorationPart& run,
-                         const fs::path& dir) {
+void AddFirstPlacesChart(ExploreChartSet& set, const ExploreFigures& figures, const fs::path& dir) {
     ExploreChart c;
     c.file = set.Text((dir / "ranks_first.png").string());
-    c.title = set.Text("Share of " + std::to_string(run.samples) +
-                       " sampled futures in which each strategy ranks first (" + run.ranking + ")");
+    c.title =
+        set.Text("Share of " + std::to_string(figures.samples) +
+                 " sampled futures in which each strategy ranks first (" + figures.ranking + ")");
     c.axisTitle = "share of samples ranked first";
-    std::vector<double> v;
-    for (std::size_t j = 0; j < run.strategies.size(); ++j)
-        v.push_back(run.tally.FirstShare(j));
     c.kind = kBarChart;
-    c.count = static_cast<int>(run.strategies.size());
-    c.names = StrategyNames(set, run);
-    c.values = set.Numbers(std::move(v));
+    c.count = static_cast<int>(figures.strategies.size());
+    c.names = StrategyNames(set, figures.strategies);
+    c.values = set.Numbers(figures.firstShares);
     set.charts.push_back(c);
 }
 
 ExploreChartSet ExploreCharts(const engine::ExplorationPart& run, const DiscoveredBoxes& boxes,
                               const fs::path& dir, const std::vector<std::size_t>& results) {
     ExploreChartSet set;
+    const ExploreFigures figures = FiguresOf(run, boxes);
     for (std::size_t index : results)
-        AddResultChart(set, run, dir, index);
+        AddResultChart(set, figures, dir, index);
     if (!run.ranking.empty())
-        AddFirstPlacesChart(set, run, dir);
+        AddFirstPlacesChart(set, figures, dir);
     for (std::size_t j = 0; j < boxes.strategies.size(); ++j) {
         if (boxes.strategies[j].Chosen().hits == 0)
             continue;
-        AddTradeOffChart(set, run, boxes, dir, j, boxes.strategies[j].chosen);
+        AddTradeOffChart(set, figures, dir, j, boxes.strategies[j].chosen);
         AddBoxChart(set, run, boxes, dir, j, boxes.strategies[j].chosen);
     }
     return set;

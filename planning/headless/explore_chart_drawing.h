@@ -15,6 +15,7 @@
 
 #include "planning/engine/exploration/exploration_part.h"
 #include "planning/headless/explore_charts.h"
+#include "planning/headless/explore_figures.h"
 #include "planning/headless/explore_outputs.h"
 
 namespace workbench {
@@ -38,16 +39,15 @@ struct ExploreChartSet {
 };
 
 // The box plot of result `index` over the strategies (file DIR/rINDEX.png).
-void AddResultChart(ExploreChartSet& set, const engine::ExplorationPart& run,
+void AddResultChart(ExploreChartSet& set, const ExploreFigures& figures,
                     const std::filesystem::path& dir, std::size_t index);
 // The share of first places per strategy (DIR/ranks_first.png); only for a ranked run.
-void AddFirstPlacesChart(ExploreChartSet& set, const engine::ExplorationPart& run,
+void AddFirstPlacesChart(ExploreChartSet& set, const ExploreFigures& figures,
                          const std::filesystem::path& dir);
 // Coverage against density of every box on strategy `j`'s way, the box at trajectory
 // step `marked` marked (DIR/tradeoff-STRATEGY.png).
-void AddTradeOffChart(ExploreChartSet& set, const engine::ExplorationPart& run,
-                      const DiscoveredBoxes& boxes, const std::filesystem::path& dir, std::size_t j,
-                      std::size_t marked);
+void AddTradeOffChart(ExploreChartSet& set, const ExploreFigures& figures,
+                      const std::filesystem::path& dir, std::size_t j, std::size_t marked);
 // The samples on two variables (across, up; by default the two the box at trajectory
 // step `step` restricts most), the strategy's first places marked, and that box
 // (DIR/box-STRATEGY.png).

@@ -85,7 +85,7 @@ struct OutputFailure {
     core::IoStatus status;
 };
 
-// The files of a whole run in `dir` (made when missing), put in place together with
+// The files of a whole run in the folder `dir`, put in place together with
 // `samples` (samples.csv written whole but not yet in place; may be null): summary.csv,
 // discovery.csv, discovery-trajectory.csv and, unless no charts are asked for, the charts
 // in dir/charts (drawn by `draw`; without one they are left out). Nullopt when all are in

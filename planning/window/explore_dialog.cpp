@@ -31,6 +31,7 @@ namespace workbench {
 namespace {
 
 const ui::FileDialogRequest kSaveRequest{"Save exploration", "Exploration summary", "*.csv", {}};
+const ui::FileDialogRequest kOpenRequest{"Open exploration", "Exploration summary", "*.csv", {}};
 // How often the window looks at the run: well within the longest pause it may leave.
 constexpr int kPollMilliseconds = 20;
 
@@ -158,6 +159,7 @@ ExploreDialog::ExploreDialog(WorkbenchState& state, QWidget* parent)
             job_->Stop();
     });
     OnClick(kSave, [this] { Save(); });
+    OnClick(kOpen, [this] { Open(); });
     OnClick(kExport, [this] {
         (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
     });
@@ -214,7 +216,7 @@ bool ExploreDialog::Start() {
     job_ = std::make_unique<ExploreJob>(state_.objects, state_.calculator, std::move(run), *o);
     progress_->setValue(0);
     ShowProgress("Starting");
-    for (int id : {kRun, kSave, kExport, kClose})
+    for (int id : {kRun, kSave, kExport, kOpen, kClose})
         EnableControl(id, false);
     EnableControl(kCancel, true);
     timer_->start();
@@ -242,12 +244,13 @@ void ExploreDialog::Finish() {
     ExploreJobOutcome outcome = job_->Take();
     job_.reset();
     EnableControl(kCancel, false);
-    for (int id : {kRun, kClose})
+    for (int id : {kRun, kOpen, kClose})
         EnableControl(id, true);
     switch (outcome.end) {
         case ExploreEnd::kComplete:
             progress_->setValue(1000);
             ShowProgress(QString("%1 futures explored").arg(outcome.part.samples));
+            figures_ = FiguresOf(outcome.part, outcome.boxes);
             outcome_ = std::move(outcome);
             break;
         case ExploreEnd::kStopped:
@@ -282,13 +285,14 @@ void ExploreDialog::ShowProgress(const QString& text) {
 }
 
 void ExploreDialog::ShowResults() {
-    const bool shown = outcome_.has_value();
-    EnableControl(kSave, shown && !job_);
-    EnableControl(kExport, shown && !job_);
+    const bool shown = figures_.has_value();
+    // What was opened is saved already, and its summary is that file.
+    EnableControl(kSave, outcome_ && !job_);
+    EnableControl(kExport, outcome_ && !job_);
     EnableControl(kCancel, job_ != nullptr);
     QStringList strategies;
     if (shown) {
-        for (const std::string& name : outcome_->part.strategies)
+        for (const std::string& name : figures_->strategies)
             strategies << Q(name);
     }
     {
@@ -298,8 +302,8 @@ void ExploreDialog::ShowResults() {
     // The first strategy that ranks first somewhere.
     int first = 0;
     if (shown) {
-        for (std::size_t j = 0; j < outcome_->boxes.strategies.size(); ++j) {
-            if (outcome_->boxes.strategies[j].Chosen().hits != 0) {
+        for (std::size_t j = 0; j < figures_->discoveries.size(); ++j) {
+            if (figures_->discoveries[j].Chosen().hits != 0) {
                 first = static_cast<int>(j);
                 break;
             }
@@ -318,10 +322,10 @@ std::size_t ExploreDialog::ShownStrategy() const {
 
 std::size_t ExploreDialog::ShownStep() const {
     const std::size_t j = ShownStrategy();
-    if (!outcome_ || j >= outcome_->boxes.strategies.size())
+    if (!figures_ || j >= figures_->discoveries.size())
         return 0;
     // (While the list of boxes is refilled it may still count another strategy's.)
-    const std::size_t steps = outcome_->boxes.strategies[j].trajectory.size();
+    const std::size_t steps = figures_->discoveries[j].trajectory.size();
     return std::min(static_cast<std::size_t>(std::max(0, SelectedIndex(kStep))), steps - 1);
 }
 
@@ -330,8 +334,8 @@ void ExploreDialog::OnEdited(int id) {
         QStringList steps;
         int chosen = 0;
         const std::size_t j = ShownStrategy();
-        if (outcome_ && j < outcome_->boxes.strategies.size()) {
-            const engine::Discovery& d = outcome_->boxes.strategies[j];
+        if (figures_ && j < figures_->discoveries.size()) {
+            const engine::Discovery& d = figures_->discoveries[j];
             for (std::size_t k = 0; k < d.trajectory.size(); ++k) {
                 steps << QString("%1%2: %3/%4")
                              .arg(k)
@@ -356,9 +360,9 @@ void ExploreDialog::ShowBoxTable() {
         return;
     grid->ClearRows();
     const std::size_t j = ShownStrategy();
-    if (!outcome_ || j >= outcome_->boxes.strategies.size())
+    if (!figures_ || j >= figures_->discoveries.size())
         return;
-    const engine::Discovery& d = outcome_->boxes.strategies[j];
+    const engine::Discovery& d = figures_->discoveries[j];
     const engine::DiscoveryBox& box = d.trajectory[ShownStep()];
     const engine::DiscoveryBox& whole = d.trajectory.front();
     for (std::size_t v = 0; v < engine::kSpaceVariables; ++v) {
@@ -372,9 +376,9 @@ void ExploreDialog::ShowBoxTable() {
 
 void ExploreDialog::ChooseTradeOffPoint(double coverage, double density) {
     const std::size_t j = ShownStrategy();
-    if (!outcome_ || j >= outcome_->boxes.strategies.size())
+    if (!figures_ || j >= figures_->discoveries.size())
         return;
-    const engine::Discovery& d = outcome_->boxes.strategies[j];
+    const engine::Discovery& d = figures_->discoveries[j];
     std::size_t nearest = 0;
     double best = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k < d.trajectory.size(); ++k) {
@@ -404,35 +408,36 @@ void ExploreDialog::ShowView() {
     ExploreChartSet set;
     QString title;
     const std::size_t j = ShownStrategy();
-    if (outcome_) {
-        const engine::ExplorationPart& run = outcome_->part;
-        const DiscoveredBoxes& boxes = outcome_->boxes;
-        const bool ranked = !run.ranking.empty() && j < boxes.strategies.size();
-        const QString futures = QString::number(run.samples) + " futures";
-        const QString strategy = j < run.strategies.size() ? Q(run.strategies[j]) : QString();
+    if (!figures_) {
+        title = "Run the exploration, or open a saved one, to see its results";
+    } else if (view != kResults && figures_->ranking.empty()) {
+        title = "Not ranked: " + Q(figures_->unranked);
+    } else {
+        const ExploreFigures& f = *figures_;
+        const QString futures = QString::number(f.samples) + " futures";
+        const QString strategy = j < f.strategies.size() ? Q(f.strategies[j]) : QString();
+        const bool shown = j < f.discoveries.size();
         if (view == kResults) {
             const auto index = static_cast<std::size_t>(SelectedIndex(kResult));
-            AddResultChart(set, run, {}, index);
+            AddResultChart(set, f, {}, index);
             title = Q(engine::ResultTitle(index)) + " over " + futures;
-        } else if (view == kFirstPlaces && ranked) {
-            AddFirstPlacesChart(set, run, {});
+        } else if (view == kFirstPlaces) {
+            AddFirstPlacesChart(set, f, {});
             title = "Share of the " + futures + " in which each strategy ranks first";
-        } else if (view == kTradeOff && ranked) {
-            AddTradeOffChart(set, run, boxes, {}, j, ShownStep());
+        } else if (view == kTradeOff && shown) {
+            AddTradeOffChart(set, f, {}, j, ShownStep());
             title = "Where " + strategy + " ranks first: coverage against density";
-        } else if (view == kSamplesAndBox && ranked) {
-            AddBoxChart(set, run, boxes, {}, j, ShownStep(),
+        } else if (view == kSamplesAndBox && shown && outcome_) {
+            AddBoxChart(set, outcome_->part, outcome_->boxes, {}, j, ShownStep(),
                         std::make_pair(static_cast<std::size_t>(SelectedIndex(kAcross)),
                                        static_cast<std::size_t>(SelectedIndex(kUp))));
             title =
                 "Box " + QString::number(ShownStep()) + " of " + strategy + " over the " + futures;
+        } else if (view == kSamplesAndBox) {
+            title = "A saved exploration keeps its boxes (the table below), not its samples";
         }
     }
     auto* chart = set.charts.empty() ? new QChart : BuildExploreChart(set.charts.front());
-    if (set.charts.empty()) {
-        title = !outcome_ ? "Run the exploration to see its results"
-                          : "Not ranked: " + Q(outcome_->part.unranked);
-    }
     FitToView(*chart, title);
     if (view == kTradeOff) {
         // Coverage and density run from 0 to 1: fewer ticks than the saved picture's
@@ -475,6 +480,26 @@ void ExploreDialog::Save() {
                             Q(failed->status.message) + ".",
                         "Save exploration", ui::Buttons::Ok, ui::Icon::Stop);
     }
+}
+
+void ExploreDialog::Open() {
+    const std::optional<QString> name = ui::AskOpenFileName(this, kOpenRequest);
+    if (!name)
+        return;
+    const std::filesystem::path dir = std::filesystem::path(name->toStdString()).parent_path();
+    std::string why;
+    std::optional<ExploreFigures> read = ReadSavedExploration(dir, why);
+    if (!read) {
+        ui::ShowMessage(this, "The exploration cannot be opened: " + Q(why) + ".",
+                        "Open exploration", ui::Buttons::Ok, ui::Icon::Exclamation);
+        return;
+    }
+    outcome_.reset();
+    figures_ = std::move(read);
+    progress_->setValue(0);
+    ShowProgress("Opened " + Q(dir.filename().string()) + ": " +
+                 QString::number(figures_->samples) + " futures");
+    ShowResults();
 }
 
 exporting::Workbook ExploreDialog::Workbook(std::time_t exported) const {

@@ -9,8 +9,10 @@
 // the share of first places, box plots of a result per strategy, and per strategy the
 // trade-off of its discovery (coverage against density; a point chosen there shows its
 // box), that box as a table and the samples on two chosen variables with the box drawn.
-// "Save..." writes the files of --explore --out beside the chosen summary.csv;
-// "Export..." writes the summary as a workbook or CSV with its provenance.
+// "Save..." writes the files of --explore --out beside the chosen summary.csv; "Open..."
+// shows a saved exploration (the folder of a summary.csv written by --explore or --merge)
+// without running it again, all but its samples; "Export..." writes the summary of a run
+// as a workbook or CSV with its provenance.
 #pragma once
 
 #include <array>
@@ -21,6 +23,7 @@
 
 #include "common/export/workbook.h"
 #include "common/ui/adaptive_dialog.h"
+#include "planning/headless/explore_figures.h"
 #include "planning/headless/explore_job.h"
 #include "planning/window/workbench_state.h"
 
@@ -62,6 +65,7 @@ class ExploreDialog : public ui::AdaptiveDialog {
         kCancel = 151,
         kSave = 152,
         kExport = 153,
+        kOpen = 154,
         kClose = 1,
     };
     enum View : int { kFirstPlaces, kResults, kTradeOff, kSamplesAndBox };
@@ -77,10 +81,12 @@ class ExploreDialog : public ui::AdaptiveDialog {
     [[nodiscard]] bool Running() const { return job_ != nullptr; }
     // The samples of the run under way done so far.
     [[nodiscard]] std::uint64_t SamplesDone() const { return job_ ? job_->Done() : 0; }
-    // The last complete run; none before one finished.
+    // The last complete run; none before one finished, or once a saved one is opened.
     [[nodiscard]] const ExploreJobOutcome* Outcome() const {
         return outcome_ ? &*outcome_ : nullptr;
     }
+    // What the views show: of the last run, or of the exploration opened.
+    [[nodiscard]] const ExploreFigures* Figures() const { return figures_ ? &*figures_ : nullptr; }
     // What "Export..." writes, dated `exported`.
     [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
     // The chart the view shows now, if any.
@@ -101,6 +107,7 @@ class ExploreDialog : public ui::AdaptiveDialog {
     void ShowBoxTable();
     void ShowProgress(const QString& text);
     void Save();
+    void Open();
     [[nodiscard]] std::size_t ShownStrategy() const;
     [[nodiscard]] std::size_t ShownStep() const;
 
@@ -117,6 +124,7 @@ class ExploreDialog : public ui::AdaptiveDialog {
     std::unique_ptr<ExploreJob> job_;
     ExploreOptions running_;  // the options of the run under way or shown
     std::optional<ExploreJobOutcome> outcome_;
+    std::optional<ExploreFigures> figures_;
     QTimer* timer_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QChartView* chartView_ = nullptr;

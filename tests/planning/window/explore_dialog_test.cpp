@@ -81,6 +81,43 @@ class ExploreDialogTest : public ui::testing::WindowTest {
             QVERIFY2(it->second == bytes, file.c_str());
         }
 
+        // Opened again without running: the views show the run's figures, all but the
+        // samples; what was opened is saved already, and not exported again.
+        {
+            ExploreDialog opened(f.state);
+            ShowAndWait(opened);
+            OnNextModal([name](QWidget* w) { AcceptFileDialog(w, name); });
+            Click(opened, ExploreDialog::kOpen);
+            QVERIFY(opened.Figures() && !opened.Outcome());
+            const workbench::ExploreFigures ran = *d.Figures();
+            QVERIFY(opened.Figures()->spreads == ran.spreads);
+            QVERIFY(opened.Figures()->firstShares == ran.firstShares);
+            QCOMPARE(opened.Figures()->discoveries.size(), ran.discoveries.size());
+            for (std::size_t j = 0; j < ran.discoveries.size(); ++j) {
+                QCOMPARE(opened.Figures()->discoveries[j].chosen, ran.discoveries[j].chosen);
+                QCOMPARE(opened.Figures()->discoveries[j].trajectory.size(),
+                         ran.discoveries[j].trajectory.size());
+            }
+            QVERIFY(!opened.Control(ExploreDialog::kSave)->isEnabled());
+            QVERIFY(!opened.Control(ExploreDialog::kExport)->isEnabled());
+            opened.SelectIndex(ExploreDialog::kView, ExploreDialog::kTradeOff);
+            QVERIFY(opened.ChartView()->chart()->series().size() > 0);
+            opened.SelectIndex(ExploreDialog::kView, ExploreDialog::kSamplesAndBox);
+            QVERIFY(opened.ChartView()->chart()->series().empty());
+            // A folder without an exploration is refused, and what was shown stays.
+            fs::create_directory(folder / "empty");
+            const QString empty =
+                QString::fromStdString((folder / "empty" / "summary.csv").string());
+            QVERIFY(test_support::WriteText(folder / "empty" / "summary.csv", "strategy\n"));
+            SeenMessage seen;
+            OnNextModal([empty](QWidget* w) { AcceptFileDialog(w, empty); });
+            AnswerNextMessageBox(ui::Answer::Ok, &seen);
+            Click(opened, ExploreDialog::kOpen);
+            QVERIFY(seen.text.startsWith("The exploration cannot be opened: "));
+            QVERIFY(seen.text.contains("summary.csv"));
+            QVERIFY(opened.Figures()->firstShares == ran.firstShares);
+        }
+
         // The summary's export: its provenance first, then the table.
         OnNextModal([&folder](QWidget* w) {
             AcceptFileDialog(w, QString::fromStdString((folder / "summary-export.csv").string()));
