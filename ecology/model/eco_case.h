@@ -145,6 +145,8 @@ class EcoCase : public EcoCaseBase {
     [[nodiscard]] bool HasResults() const { return results_ != nullptr; }
     // Zeroes the criteria and every result (the detailed results are released).
     void ResetResults();
+    // Lets the detailed results go, keeping the criteria.
+    void ReleaseResults() { results_.reset(); }
 
     // A computed case whose detailed results were let go has them made again by
     // `computation` for the record (zero without one).

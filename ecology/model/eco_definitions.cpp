@@ -133,8 +133,11 @@ bool EcoDefinitions::RemoveCase(const EcoCase* c) {
 }
 
 void EcoDefinitions::InvalidateAllCases() {
-    for (EcoCase& c : cases_.Items())
+    // Results no longer current are never shown again: a computation makes new ones.
+    for (EcoCase& c : cases_.Items()) {
         c.SetComputed(false);
+        c.ReleaseResults();
+    }
 }
 
 const EcoCriteria& EcoDefinitions::GetCriteria(EcoCase& c) const {

@@ -69,6 +69,7 @@ class EcoDefinitions {
     void RemoveCasesWithStrategy(std::string_view name);
     // Refuses a predefined or unknown case.
     bool RemoveCase(const EcoCase* c);
+    // Every case to be computed again; the detailed results they held are let go.
     void InvalidateAllCases();
 
     // The criteria of c, computed first when c is not computed, with the installed

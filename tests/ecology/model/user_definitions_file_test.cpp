@@ -250,8 +250,10 @@ TEST_F(UserDefinitionsTest, RecalcStillReadsTheResultBlocks) {
         ASSERT_EQ(back.Cases().Count(), 9);
         for (const EcoCase& c : back.Cases().Items()) {
             EXPECT_FALSE(c.IsComputed());
-            // The stream stayed in step: the stored results were read into the case.
-            EXPECT_EQ(c.Results().SectorGRP, d.FindCase(c.Name())->Results().SectorGRP);
+            // The stream stayed in step over every case's result blocks: each case after
+            // them reads whole. Not computed, a case holds no stale results.
+            EXPECT_EQ(c.Criteria(), d.FindCase(c.Name())->Criteria());
+            EXPECT_FALSE(c.HasResults());
         }
     }
 }
@@ -275,7 +277,9 @@ TEST_F(UserDefinitionsTest, AnyNonZeroComputedByteIsFollowedByTheResultBlocks) {
             const EcoCase* c = back.FindCase("SLRRETR");
             ASSERT_NE(c, nullptr);
             EXPECT_FALSE(c->IsComputed());
-            EXPECT_EQ(c->Results().SectorJobs, last->Results().SectorJobs);
+            // Its blocks were read (the collection's end follows them) and let go.
+            EXPECT_EQ(c->Criteria(), last->Criteria());
+            EXPECT_FALSE(c->HasResults());
         }
     }
 }
