@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,6 +56,20 @@ class GridSource {
     [[nodiscard]] virtual CellStanding Standing(int /*row*/, int /*column*/) const {
         return CellStanding::Plain;
     }
+};
+
+// A source whose cells are texts the program holds (every column a text column).
+class TextCells : public GridSource {
+  public:
+    TextCells(std::function<int()> rows,
+              std::function<const std::string&(int row, int column)> text)
+        : rows_(std::move(rows)), text_(std::move(text)) {}
+    int RowCount() const override { return rows_(); }
+    CellValue Cell(int row, int column) const override { return text_(row, column); }
+
+  private:
+    std::function<int()> rows_;
+    std::function<const std::string&(int, int)> text_;
 };
 
 class GridModel;

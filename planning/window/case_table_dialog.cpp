@@ -5,11 +5,7 @@
 
 #include <QKeyEvent>
 
-#include <map>
-
-#include "common/core/named_object.h"
 #include "common/ui/confirmed_removal.h"
-#include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
 #include "planning/engine/ui/case_analysis_dialog.h"
 #include "planning/window/save_case_dialog.h"
@@ -25,37 +21,23 @@ const ui::CellColours kNameColours{QColor(192, 192, 192), Qt::black, QColor(0, 0
 const ui::CellColours kSelectedCaseColours{QColor(0, 0, 127), Qt::white, QColor(0, 0, 127),
                                            Qt::white};
 
-// Names as the collections compare them (core::CompareNames), for the lookup of a
-// case's row and column.
-struct ByName {
-    bool operator()(const std::string& a, const std::string& b) const {
-        return core::CompareNames(a, b) < 0;
-    }
-};
-using NameIndex = std::map<std::string, int, ByName>;
-
-NameIndex IndexOf(const std::vector<std::string>& names) {
-    NameIndex index;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        index.emplace(names[i], static_cast<int>(i));
-    return index;
-}
-
 }  // namespace
 
 CaseTableDialog::CaseTableDialog(WorkbenchState& state, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent),
       state_(state),
-      map_(new StrategyMap(Control(StrategyMap::kAreaId))) {
-    if (ui::DataTable* grid = Grid(kGrid)) {
+      map_(new StrategyMap(Control(StrategyMap::kAreaId))),
+      cells_(
+          [this] { return pairs_ ? pairs_->Rows() : 0; },
+          [this](int row, int column) -> const std::string& { return pairs_->Text(row, column); }) {
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid)) {
         // A cell is never edited in place: a double-click or Enter evaluates.
-        grid->SetCellEditing(false);
         grid->installEventFilter(this);
-        connect(grid, &ui::DataTable::PositionChanged, this,
+        connect(grid, &ui::ModelGrid::PositionChanged, this,
                 [this](int row, int column) { Select(row, column); });
-        connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-            Select(row, column);
-            if (column >= 1)
+        connect(grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+            Select(index.row(), index.column());
+            if (index.column() >= 1)
                 Evaluate();
         });
     }
@@ -65,55 +47,42 @@ CaseTableDialog::CaseTableDialog(WorkbenchState& state, QWidget* parent)
     Build();
 }
 
+CaseTableDialog::~CaseTableDialog() {
+    // The grid reads the table until it goes.
+    if (ui::ModelGrid* grid = ModelGridOf(kGrid))
+        grid->SetSource(nullptr);
+}
+
 void CaseTableDialog::Build() {
-    ui::DataTable* grid = Grid(kGrid);
+    ui::ModelGrid* grid = ModelGridOf(kGrid);
     if (!grid)
         return;
     const QSignalBlocker quiet(grid);
-    grid->ClearRows();
-    while (grid->ColumnCount() > 2)
-        grid->removeColumn(grid->ColumnCount() - 1);
-    strategies_.clear();
-    scenarios_.clear();
-    for (const planning::Scenario& s : state_.objects.Scenarios().Items())
-        scenarios_.push_back(s.Name());
-    for (const planning::Strategy& s : state_.objects.Strategies().Items())
-        strategies_.push_back(s.Name());
-    grid->SetColumnTitle(
-        1, scenarios_.empty() ? QString() : QString::fromStdString(scenarios_.front()));
-    for (std::size_t k = 1; k < scenarios_.size(); ++k)
-        grid->InsertColumnLike(grid->ColumnCount(), 1, QString::fromStdString(scenarios_[k]));
-    ui::GridRecord row(static_cast<std::size_t>(grid->ColumnCount()), std::string());
-    for (const std::string& name : strategies_) {
-        row[0] = name;
-        grid->AppendRow(row);
-    }
-    // Each cell names the first case of its pair, as FindCaseFor finds it.
-    const auto strategyRow = IndexOf(strategies_);
-    const auto scenarioColumn = IndexOf(scenarios_);
-    for (const planning::Case& c : state_.objects.Cases().Items()) {
-        const auto r = strategyRow.find(std::string(c.StrategyName()));
-        const auto s = scenarioColumn.find(std::string(c.ScenarioName()));
-        if (r == strategyRow.end() || s == scenarioColumn.end())
-            continue;
-        if (grid->CellText(r->second, s->second + 1).empty())
-            grid->WriteCell(r->second, s->second + 1, c.Name());
-    }
+    grid->SetSource(nullptr);
+    pairs_.emplace(state_.objects);
+    const std::vector<std::string>& scenarios = pairs_->Scenarios();
+    grid->TruncateColumns(2);
+    grid->SetColumnTitle(1,
+                         scenarios.empty() ? QString() : QString::fromStdString(scenarios.front()));
+    for (std::size_t k = 1; k < scenarios.size(); ++k)
+        grid->InsertColumnLike(grid->ColumnCount(), 1, QString::fromStdString(scenarios[k]));
+    grid->SetSource(&cells_);
     grid->SetColumnColours(0, kNameColours);
+    grid->ClearMark();
     grid->clearSelection();
-    grid->setCurrentCell(-1, -1);
+    grid->setCurrentIndex({});
     map_->Show(nullptr);
     row_ = -1;
     column_ = -1;
 }
 
 void CaseTableDialog::Select(int row, int column) {
-    ui::DataTable* grid = Grid(kGrid);
+    ui::ModelGrid* grid = ModelGridOf(kGrid);
     if (!grid)
         return;
     row_ = row;
     column_ = column;
-    if (row < 0 || row >= static_cast<int>(strategies_.size())) {
+    if (row < 0 || row >= pairs_->Rows()) {
         grid->ClearMark();
         return;
     }
@@ -122,15 +91,15 @@ void CaseTableDialog::Select(int row, int column) {
     } else {
         grid->ClearMark();
     }
-    map_->Show(state_.objects.FindStrategy(strategies_[static_cast<std::size_t>(row)]));
+    map_->Show(state_.objects.FindStrategy(pairs_->Strategies()[static_cast<std::size_t>(row)]));
 }
 
 bool CaseTableDialog::SelectedPair(std::string& scenario, std::string& strategy) const {
-    if (row_ < 0 || row_ >= static_cast<int>(strategies_.size()) || column_ < 1 ||
-        column_ > static_cast<int>(scenarios_.size()))
+    if (row_ < 0 || row_ >= pairs_->Rows() || column_ < 1 ||
+        column_ > static_cast<int>(pairs_->Scenarios().size()))
         return false;
-    strategy = strategies_[static_cast<std::size_t>(row_)];
-    scenario = scenarios_[static_cast<std::size_t>(column_ - 1)];
+    strategy = pairs_->Strategies()[static_cast<std::size_t>(row_)];
+    scenario = pairs_->Scenarios()[static_cast<std::size_t>(column_ - 1)];
     return true;
 }
 
@@ -139,8 +108,8 @@ void CaseTableDialog::ShowCaseOf(int row, int column) {
     std::string strategy;
     if (!SelectedPair(scenario, strategy))
         return;
-    const planning::Case* c = state_.objects.FindCaseFor(scenario, strategy);
-    Grid(kGrid)->WriteCell(row, column, c ? c->Name() : std::string());
+    pairs_->Update(row, column - 1);
+    ModelGridOf(kGrid)->RefreshCells();
 }
 
 void CaseTableDialog::Evaluate() {
@@ -195,7 +164,7 @@ void CaseTableDialog::Remove() {
 }
 
 bool CaseTableDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid(kGrid) && event->type() == QEvent::KeyPress) {
+    if (watched == ModelGridOf(kGrid) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && column_ >= 1) {
             Evaluate();

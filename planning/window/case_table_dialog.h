@@ -1,13 +1,17 @@
 // Step 5 (dialog 200): the table of every strategy (row) with every scenario (column),
-// each cell naming the case of that pair that FindCaseFor finds; the map shows the
+// each cell naming the case of that pair that FindCaseFor finds (a grid over the table of
+// pairs, its cells made when shown); the map shows the
 // measures of the selected row's strategy. Evaluate runs the case analysis (dialog
 // 600) for the selected pair; Remove removes the unprotected case of the cell.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "common/ui/adaptive_dialog.h"
+#include "common/ui/model_grid.h"
+#include "planning/data/case_pairs.h"
 #include "planning/window/workbench_state.h"
 
 namespace workbench {
@@ -22,6 +26,7 @@ class CaseTableDialog : public ui::AdaptiveDialog {
     enum ControlId : int { kEvaluate = 101, kRemove = 102, kGrid = 105 };
 
     explicit CaseTableDialog(WorkbenchState& state, QWidget* parent = nullptr);
+    ~CaseTableDialog() override;
 
     // Builds the grid from the collections; no cell is selected.
     void Build();
@@ -42,8 +47,8 @@ class CaseTableDialog : public ui::AdaptiveDialog {
 
     WorkbenchState& state_;
     StrategyMap* map_;
-    std::vector<std::string> strategies_;  // by row
-    std::vector<std::string> scenarios_;   // by column - 1
+    std::optional<planning::CasePairs> pairs_;
+    ui::TextCells cells_;
     int row_ = -1;
     int column_ = -1;
 };

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/mca/case_selection.h"
@@ -12,11 +11,12 @@
 namespace mca_ui {
 
 AlternativesDialog::AlternativesDialog(McaContext context, QWidget* parent)
-    : ui::AdaptiveDialog(kDialogId, parent), context_(context) {
-    for (const planning::Scenario& s : context_.objects.Scenarios().Items())
-        scenarios_.push_back(s.Name());
-    for (const planning::Strategy& s : context_.objects.Strategies().Items())
-        strategies_.push_back(s.Name());
+    : ui::AdaptiveDialog(kDialogId, parent),
+      context_(context),
+      pairs_(context_.objects),
+      cells_(
+          [this] { return pairs_.Rows(); },
+          [this](int row, int column) -> const std::string& { return pairs_.Text(row, column); }) {
     for (int k = 0; k < context_.model.Alternatives.Count(); ++k) {
         const mca::HierarchyNode& a = *context_.model.Alternatives.At(k);
         selected_.push_back({a.Name(), a.Description(), a.ScenarioName, a.StrategyName});
@@ -27,36 +27,35 @@ AlternativesDialog::AlternativesDialog(McaContext context, QWidget* parent)
     ShowSelected(0);
 }
 
+AlternativesDialog::~AlternativesDialog() {
+    // The grid reads the table until it goes.
+    if (ui::ModelGrid* grid = ModelGridOf(kCases))
+        grid->SetSource(nullptr);
+}
+
 void AlternativesDialog::FillCases() {
-    ui::DataTable* grid = Grid(kCases);
+    ui::ModelGrid* grid = ModelGridOf(kCases);
     if (!grid)
         return;
-    grid->SetCellEditing(false);
-    for (std::size_t k = 0; k < scenarios_.size(); ++k) {
-        const QString title = QString::fromStdString(scenarios_[k]);
+    const std::vector<std::string>& scenarios = pairs_.Scenarios();
+    for (std::size_t k = 0; k < scenarios.size(); ++k) {
+        const QString title = QString::fromStdString(scenarios[k]);
         if (k == 0) {
             grid->SetColumnTitle(1, title);
         } else {
             grid->InsertColumnLike(static_cast<int>(k) + 1, 1, title);
         }
     }
-    for (const std::string& strategy : strategies_) {
-        ui::GridRecord row{strategy};
-        for (const std::string& scenario : scenarios_) {
-            const planning::Case* c = context_.objects.FindCaseFor(scenario, strategy);
-            row.emplace_back(c ? c->Name() : std::string());
-        }
-        grid->AppendRow(row);
-    }
-    connect(grid, &ui::DataTable::PositionChanged, this,
+    grid->SetSource(&cells_);
+    connect(grid, &ui::ModelGrid::PositionChanged, this,
             [this](int row, int column) { Mark(row, column); });
     grid->SetPosition(1, 0);
     Mark(0, 1);
 }
 
 void AlternativesDialog::Mark(int row, int column) {
-    ui::DataTable* grid = Grid(kCases);
-    if (row < 0 || row >= static_cast<int>(strategies_.size()) || column < 1)
+    ui::ModelGrid* grid = ModelGridOf(kCases);
+    if (row < 0 || row >= pairs_.Rows() || column < 1)
         return;
     grid->MarkCell(row, column, kMarkSteps23);
 }
@@ -70,15 +69,13 @@ void AlternativesDialog::ShowSelected(int selectRow) {
 }
 
 void AlternativesDialog::Add() {
-    const ui::DataTable* grid = Grid(kCases);
+    const ui::ModelGrid* grid = ModelGridOf(kCases);
     const int row = grid->CurrentRow();
     const int column = grid->CurrentColumn();
-    if (column < 1 || row < 0 || row >= static_cast<int>(strategies_.size()) ||
-        column > static_cast<int>(scenarios_.size()))
+    if (column < 1 || row < 0 || row >= pairs_.Rows() ||
+        column > static_cast<int>(pairs_.Scenarios().size()))
         return;
-    const planning::Case* c =
-        context_.objects.FindCaseFor(scenarios_[static_cast<std::size_t>(column - 1)],
-                                     strategies_[static_cast<std::size_t>(row)]);
+    const planning::Case* c = pairs_.At(row, column - 1);
     const auto refuse = [this](int text) {
         ui::ShowMessage(this, Text(text), Text(kCaptionError), ui::Buttons::Ok, ui::Icon::Stop);
     };

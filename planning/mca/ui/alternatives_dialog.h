@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/ui/adaptive_dialog.h"
+#include "common/ui/model_grid.h"
+#include "planning/data/case_pairs.h"
 #include "planning/mca/ui/mca_context.h"
 
 namespace mca_ui {
@@ -19,6 +21,7 @@ class AlternativesDialog : public ui::AdaptiveDialog {
     enum ControlId : int { kHelp = 101, kCases = 102, kSelected = 103, kAdd = 104, kRemove = 105 };
 
     explicit AlternativesDialog(McaContext context, QWidget* parent = nullptr);
+    ~AlternativesDialog() override;
 
   protected:
     bool Check() override;
@@ -32,8 +35,8 @@ class AlternativesDialog : public ui::AdaptiveDialog {
     void ShowSelected(int selectRow);
 
     McaContext context_;
-    std::vector<std::string> scenarios_;   // column k + 1
-    std::vector<std::string> strategies_;  // row k
+    planning::CasePairs pairs_;  // the grid's cells, made when shown
+    ui::TextCells cells_;
     std::vector<mca::SelectedCase> selected_;
 };
 

@@ -1,15 +1,17 @@
 // Step 5 driven the way a user works: the table of all pairs, the case analysis beside
 // the base case, saving or dropping a new case, removing cases; with the engine as the
 // calculator, so that the colours are those of real results.
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <filesystem>
 
-#include "common/ui/data_table.h"
+#include "common/ui/model_grid.h"
 #include "planning/data/strategy_markers.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/ui/case_analysis_dialog.h"
@@ -62,7 +64,7 @@ void EvaluatePair(CaseTableDialog& d, const EngineFixture& f, const std::string&
 
 std::string Cell(const CaseTableDialog& d, const EngineFixture& f, const std::string& strategy,
                  const std::string& scenario) {
-    return d.Grid(CaseTableDialog::kGrid)->CellText(f.RowOf(strategy), f.ColumnOf(scenario));
+    return d.ModelGridOf(CaseTableDialog::kGrid)->CellText(f.RowOf(strategy), f.ColumnOf(scenario));
 }
 
 }  // namespace
@@ -75,12 +77,13 @@ class CaseStepTest : public ui::testing::WindowTest {
         EngineFixture f;
         CaseTableDialog d(f.state);
         ShowAndWait(d);
-        const ui::DataTable* g = d.Grid(CaseTableDialog::kGrid);
+        const ui::ModelGrid* g = d.ModelGridOf(CaseTableDialog::kGrid);
         QCOMPARE(g->ColumnCount(), 6);
         QCOMPARE(g->RowCount(), 3);
         int column = 1;
         for (const planning::Scenario& s : f.objects.Scenarios().Items())
-            QCOMPARE(g->horizontalHeaderItem(column++)->text(), QString::fromStdString(s.Name()));
+            QCOMPARE(g->model()->headerData(column++, Qt::Horizontal).toString(),
+                     QString::fromStdString(s.Name()));
         const struct {
             const char* name;
             const char* strategy;
@@ -108,10 +111,10 @@ class CaseStepTest : public ui::testing::WindowTest {
         QCOMPARE(d.Map().Shown(), planning::ShownMarkers(*f.objects.FindStrategy("EXAMPLE1")));
         // Clicked, the cell is the grid's current one and still shows dark blue with white
         // text (the picture's pixels, not only the colours asked for).
-        const QRect cell = g->visualItemRect(g->item(row, 2));
+        const QRect cell = g->visualRect(g->model()->index(row, 2));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(g->currentRow(), row);
-        QCOMPARE(g->currentColumn(), 2);
+        QCOMPARE(g->CurrentRow(), row);
+        QCOMPARE(g->CurrentColumn(), 2);
         const QImage shown = g->viewport()->grab().toImage();
         int blue = 0;
         int white = 0;
@@ -130,8 +133,9 @@ class CaseStepTest : public ui::testing::WindowTest {
         QVERIFY2(white > 0, "no white text");
         d.Select(row, 3);
         QCOMPARE(g->EffectiveColours(row, 2).background, QColor(Qt::white));
-        d.Grid(CaseTableDialog::kGrid)->editItem(g->item(row, 3));
-        QVERIFY(!g->IsEditing());
+        // F2 and a double-click, the keys that edit a cell elsewhere, open no editor here.
+        QTest::keyClick(const_cast<ui::ModelGrid*>(g), Qt::Key_F2);
+        QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     }
 
     void evaluateAnEmptyPairThenSaveOrDropTheCase() {
@@ -180,7 +184,7 @@ class CaseStepTest : public ui::testing::WindowTest {
         EngineFixture f;
         CaseTableDialog d(f.state);
         ShowAndWait(d);
-        ui::DataTable* g = d.Grid(CaseTableDialog::kGrid);
+        ui::ModelGrid* g = d.ModelGridOf(CaseTableDialog::kGrid);
         g->setFocus();
         g->SetPosition(f.ColumnOf("BAUCC2"), f.RowOf("EXAMPLE2"));
         bool evaluated = false;
@@ -192,7 +196,7 @@ class CaseStepTest : public ui::testing::WindowTest {
         });
         QTest::keyClick(g, Qt::Key_Return);
         QVERIFY(evaluated);
-        QVERIFY(!g->IsEditing());
+        QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QVERIFY(d.isVisible());
     }
 
@@ -413,7 +417,7 @@ class CaseStepTest : public ui::testing::WindowTest {
         QCOMPARE(a.ControlText(103).toStdString(), incomeShown);
         // And the base pair's own evaluation, with no strategy table row for AUTONOM.
         CaseTableDialog d(f.state);
-        QCOMPARE(d.Grid(CaseTableDialog::kGrid)->RowCount(), 2);
+        QCOMPARE(d.ModelGridOf(CaseTableDialog::kGrid)->RowCount(), 2);
     }
 
     void noScenariosOrStrategies() {

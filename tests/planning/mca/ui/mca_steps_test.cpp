@@ -13,6 +13,7 @@
 
 #include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
+#include "common/ui/model_grid.h"
 #include "common/ui/testing/dialog_testing.h"
 #include "planning/data/planning_objects.h"
 #include "planning/mca/catalogue_edits.h"
@@ -83,7 +84,7 @@ int RowOfText(ui::AdaptiveDialog& d, int listId, const QString& text) {
     return -1;
 }
 
-void ClickCell(ui::DataTable& grid, int row, int column) {
+void ClickCell(QTableView& grid, int row, int column) {
     // A click activates the window again after a message box (offscreen it does not).
     QApplication::setActiveWindow(grid.window());
     grid.scrollTo(grid.model()->index(row, column));
@@ -423,7 +424,7 @@ class McaStepsTest : public ui::testing::WindowTest {
         Fixture f;
         mca_ui::AlternativesDialog d(f.context);
         ShowAndWait(d);
-        ui::DataTable& grid = *d.Grid(mca_ui::AlternativesDialog::kCases);
+        ui::ModelGrid& grid = *d.ModelGridOf(mca_ui::AlternativesDialog::kCases);
         auto column = [&](const char* scenario) {
             int k = 1;
             for (const planning::Scenario& s : f.objects.Scenarios().Items()) {
@@ -853,6 +854,10 @@ class McaStepsTest : public ui::testing::WindowTest {
             ShowAndWait(d);
             QVERIFY(RenderToPng(d, dir + "/" + name + ".png"));
         };
+        {
+            mca_ui::AlternativesDialog d(f.context);
+            shoot(d, "mca-step2-3100");
+        }
         {
             mca_ui::RatingsDialog d(f.context);
             shoot(d, "mca-step3-3300");
