@@ -135,30 +135,24 @@ void WaterQualityModel::Collection(const WaterQualityReductions&) {
 
 void WaterQualityModel::Discharges(const WaterQualityReductions& reductions, bool collectorDrain,
                                    bool collectorDrainWithTreatment) {
-    // Summed in a table of its own, which nothing else may overlap: the sums stay in
-    // registers instead of going through memory at every term.
-    LocationPollutantTable loads{};
-    for (int p = 0; p < kPollutants; ++p) {
-        const double treated = (1.0 - reductions.municipal[p]) * urbanLoad_[p];
-        loads[kRiver][p] = treated * values_.populationDischarge[kRiver];
-        loads[kBay][p] = treated * values_.populationDischarge[kBay];
-    }
+    // Each load summed in a register, over the sectors in order, and stored once: sums
+    // kept in the table would go through memory at every term (the compiler cannot tell
+    // the table from the shares and emissions it reads).
     const LocationTable& distribution =
         collectorDrain ? kCollectorDistribution : values_.sectorDischarge;
-    const SectorPollutantTable& discharged = afterTreatment_;
-    for (int i = kAgriculture; i <= kPortAndTransport; ++i) {
-        const PollutantValues& after = discharged[i];
-        for (int k = 0; k < kLocations; ++k) {
-            const double share = distribution[i][k];
-            for (int p = 0; p < kPollutants; ++p)
-                loads[k][p] += share * after[p];
+    for (int k = 0; k < kLocations; ++k) {
+        for (int p = 0; p < kPollutants; ++p) {
+            double load = 0.0;
+            if (k == kRiver || k == kBay)
+                load = (1.0 - reductions.municipal[p]) * urbanLoad_[p] *
+                       values_.populationDischarge[k];
+            for (int i = kAgriculture; i <= kPortAndTransport; ++i)
+                load += distribution[i][k] * afterTreatment_[i][p];
+            if (collectorDrainWithTreatment && k == kCapeR)
+                load *= 1.0 - reductions.collector[p];
+            locationLoads_[k][p] = load;
         }
     }
-    if (collectorDrainWithTreatment) {
-        for (int p = 0; p < kPollutants; ++p)
-            loads[kCapeR][p] *= 1.0 - reductions.collector[p];
-    }
-    locationLoads_ = loads;
 }
 
 void WaterQualityModel::Concentrations(bool regulator) {
@@ -172,29 +166,19 @@ void WaterQualityModel::Concentrations(bool regulator) {
         }
     }
 
-    // In tables of their own, location by location with the pollutants side by side (the
-    // divisions of a row overlap): each value takes the same operations in the same order.
     const DecayFactors& factors = Decay();
-    PollutantValues residence{};
-    for (int p = 0; p < kPollutants; ++p)
-        residence[p] = factors[p][0];
-    LocationPollutantTable local{};
-    for (int j = 0; j < kLocations; ++j) {
-        for (int p = 0; p < kPollutants; ++p)
-            local[j][p] = 0.003 * locationLoads_[j][p] * 1000000.0 / 86400.0 * residence[p];
-    }
-    LocationPollutantTable concentrations = local;
-    for (int l = 0; l < kLinkCount; ++l) {
-        const Link& link = kLinks[l];
-        for (int p = 0; p < kPollutants; ++p) {
-            const double f = factors[p][l + 1];
-            concentrations[link.a][p] += local[link.b][p] * f;
-            concentrations[link.b][p] += local[link.a][p] * f;
+    for (int p = 0; p < kPollutants; ++p) {
+        for (int j = 0; j < kLocations; ++j) {
+            local_[j][p] = 0.003 * locationLoads_[j][p] * 1000000.0 / 86400.0 * factors[p][0];
+            concentrations_[j][p] = local_[j][p];
         }
+        for (int l = 0; l < kLinkCount; ++l) {
+            const Link& link = kLinks[l];
+            concentrations_[link.a][p] += local_[link.b][p] * factors[p][l + 1];
+            concentrations_[link.b][p] += local_[link.a][p] * factors[p][l + 1];
+        }
+        concentrations_[kRiver][p] = dilutedLoads_[kAreaA][p];
     }
-    concentrations[kRiver] = dilutedLoads_[kAreaA];
-    local_ = local;
-    concentrations_ = concentrations;
 }
 
 int WaterQualityModel::LocationsViolating(bool sanctuary) const {
