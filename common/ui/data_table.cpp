@@ -309,6 +309,11 @@ void DataTable::SetColumnTitle(int column, const QString& title) {
     }
 }
 
+QString DataTable::ColumnTitle(int column) const {
+    const QTableWidgetItem* head = horizontalHeaderItem(column);
+    return head ? head->text() : QString::number(column);
+}
+
 void DataTable::InsertColumnLike(int at, int formatOf, const QString& title) {
     if (formatOf < 0 || formatOf >= static_cast<int>(config_.columns.size()))
         return;

@@ -55,6 +55,8 @@ class DataTable : public QTableWidget {
     [[nodiscard]] int ColumnWidth(int column) const { return columnWidth(column); }
     void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
     void SetColumnTitle(int column, const QString& title);
+    // A column's title; its number when it has none.
+    [[nodiscard]] QString ColumnTitle(int column) const;
     // Inserts a column before `at` with the format and rules of column `formatOf`.
     void InsertColumnLike(int at, int formatOf, const QString& title);
 

@@ -16,8 +16,7 @@ std::function<QString(int, int)> TitledCells(const ui::AdaptiveDialog& d, int gr
                                              const QString& group) {
     const ui::DataTable* grid = d.Grid(gridId);
     return [grid, group](int, int column) {
-        const QTableWidgetItem* head = grid ? grid->horizontalHeaderItem(column) : nullptr;
-        return group + ", " + (head ? head->text() : QString::number(column));
+        return group + ", " + (grid ? grid->ColumnTitle(column) : QString::number(column));
     };
 }
 
@@ -25,7 +24,7 @@ std::function<QString(int, int)> TitledCells(const ui::AdaptiveDialog& d, int gr
 
 ConstantsEditor::ConstantsEditor(int dialogId, ecology::EcoModelConstants& constants,
                                  QWidget* parent)
-    : ui::AdaptiveDialog(dialogId, parent), values_(constants), constants_(constants) {}
+    : ui::AdaptiveDialog(dialogId, parent), values_(constants) {}
 
 void ConstantsEditor::BindGrid(int gridId, int rows, std::vector<Column> columns,
                                std::function<QString(int, int)> cellName) {
@@ -60,15 +59,14 @@ bool ConstantsEditor::Check() {
 
 void ConstantsEditor::Commit() {
     Gather();
-    constants_ = values_;
-    committed_ = true;
+    values_.Store();
 }
 
 MeasuresEditor::MeasuresEditor(ecology::EcoModelConstants& constants, QWidget* parent)
     : ConstantsEditor(kDialogId, constants, parent) {
     for (int m = 0; m < ecology::kConstantsMeasures; ++m) {
         for (int a = 0; a < ecology::kConstantsAreas; ++a)
-            effects_[a][m] = values_.MeasureEffect[m][a];
+            effects_[a][m] = values_->MeasureEffect[m][a];
     }
     ui::DataTable* grid = Grid(kGrid);
     if (grid) {
@@ -81,11 +79,10 @@ MeasuresEditor::MeasuresEditor(ecology::EcoModelConstants& constants, QWidget* p
     std::vector<Column> columns;
     for (int a = 0; a < ecology::kConstantsAreas; ++a)
         columns.push_back({1 + a, effects_[a].data(), ConstantDomain::NotNegative, true});
-    columns.push_back({6, values_.MeasureCost.data(), ConstantDomain::Finite});
+    columns.push_back({6, values_->MeasureCost.data(), ConstantDomain::Finite});
     BindGrid(kGrid, ecology::kConstantsMeasures, columns, [grid](int row, int column) {
-        const QTableWidgetItem* head = grid ? grid->horizontalHeaderItem(column) : nullptr;
         return QString::fromStdString(std::string(ecology::MeasureLabel(row))).trimmed() + ", " +
-               (head ? head->text() : QString());
+               (grid ? grid->ColumnTitle(column) : QString());
     });
     TransferToControls();
 }
@@ -93,7 +90,7 @@ MeasuresEditor::MeasuresEditor(ecology::EcoModelConstants& constants, QWidget* p
 void MeasuresEditor::Gather() {
     for (int m = 0; m < ecology::kConstantsMeasures; ++m) {
         for (int a = 0; a < ecology::kConstantsAreas; ++a)
-            values_.MeasureEffect[m][a] = effects_[a][m];
+            values_->MeasureEffect[m][a] = effects_[a][m];
     }
 }
 
@@ -101,18 +98,18 @@ EconomyEditor::EconomyEditor(ecology::EcoModelConstants& constants, QWidget* par
     : ConstantsEditor(kDialogId, constants, parent) {
     std::vector<Column> growth;
     for (int s = 0; s < ecology::kConstantsSectors; ++s)
-        growth.push_back({s, &values_.Growth[s], ConstantDomain::NotNegative});
+        growth.push_back({s, &values_->Growth[s], ConstantDomain::NotNegative});
     BindGrid(kGrowth, 1, growth, TitledCells(*this, kGrowth, "Economic growth factor per sector"));
-    double* const factors[] = {&values_.HYF,  &values_.EYF,  &values_.TYF, &values_.TBF,
-                               &values_.TWFv, &values_.TWFo, &values_.FLC, &values_.HLC,
-                               &values_.ELC,  &values_.TLC};
+    double* const factors[] = {&values_->HYF,  &values_->EYF,  &values_->TYF, &values_->TBF,
+                               &values_->TWFv, &values_->TWFo, &values_->FLC, &values_->HLC,
+                               &values_->ELC,  &values_->TLC};
     std::vector<Column> factorColumns;
     for (int k = 0; k < 10; ++k)
         factorColumns.push_back({k, factors[k], ConstantDomain::Finite});
     BindGrid(kFactors, 1, factorColumns, TitledCells(*this, kFactors, "Base added values"));
     std::vector<Column> yield;
     for (int a = 0; a < ecology::kConstantsAreas; ++a)
-        yield.push_back({a, &values_.BaseYield[a], ConstantDomain::Finite});
+        yield.push_back({a, &values_->BaseYield[a], ConstantDomain::Finite});
     BindGrid(kBaseYield, 1, yield, TitledCells(*this, kBaseYield, "Fishing yield factor"));
     TransferToControls();
 }
@@ -121,14 +118,14 @@ SeaLevelEditor::SeaLevelEditor(ecology::EcoModelConstants& constants, QWidget* p
     : ConstantsEditor(kDialogId, constants, parent) {
     // The columns of the two grids, mapped to their fields (not in the file's order).
     const std::pair<double*, ConstantDomain> first[] = {
-        {&values_.TCC, ConstantDomain::Finite}, {&values_.EPT, ConstantDomain::NotZero},
-        {&values_.G, ConstantDomain::Finite},   {&values_.DOLP, ConstantDomain::Finite},
-        {&values_.A, ConstantDomain::NotZero},  {&values_.HCRIT, ConstantDomain::Finite},
-        {&values_.CRC, ConstantDomain::Finite}};
+        {&values_->TCC, ConstantDomain::Finite}, {&values_->EPT, ConstantDomain::NotZero},
+        {&values_->G, ConstantDomain::Finite},   {&values_->DOLP, ConstantDomain::Finite},
+        {&values_->A, ConstantDomain::NotZero},  {&values_->HCRIT, ConstantDomain::Finite},
+        {&values_->CRC, ConstantDomain::Finite}};
     const std::pair<double*, ConstantDomain> second[] = {
-        {&values_.SAFLEV, ConstantDomain::Positive}, {&values_.CCAT, ConstantDomain::Finite},
-        {&values_.CRT, ConstantDomain::Finite},      {&values_.CHa, ConstantDomain::Finite},
-        {&values_.CPRM, ConstantDomain::Finite},     {&values_.CPT, ConstantDomain::Finite}};
+        {&values_->SAFLEV, ConstantDomain::Positive}, {&values_->CCAT, ConstantDomain::Finite},
+        {&values_->CRT, ConstantDomain::Finite},      {&values_->CHa, ConstantDomain::Finite},
+        {&values_->CPRM, ConstantDomain::Finite},     {&values_->CPT, ConstantDomain::Finite}};
     const auto columns = [](const auto& fields) {
         std::vector<Column> out;
         int k = 0;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "common/ui/adaptive_dialog.h"
+#include "common/ui/working_copy.h"
 #include "ecology/model/constants_domain.h"
 #include "ecology/model/eco_model_constants.h"
 
@@ -21,7 +22,7 @@ class ConstantsEditor : public ui::AdaptiveDialog {
 
   public:
     // True after an OK that wrote the constants back.
-    [[nodiscard]] bool Committed() const { return committed_; }
+    [[nodiscard]] bool Committed() const { return values_.Stored(); }
 
   protected:
     ConstantsEditor(int dialogId, ecology::EcoModelConstants& constants, QWidget* parent);
@@ -42,7 +43,7 @@ class ConstantsEditor : public ui::AdaptiveDialog {
     // Moves what the grids edit into `values_` before it is written back.
     virtual void Gather() {}
 
-    ecology::EcoModelConstants values_;
+    ui::WorkingCopy<ecology::EcoModelConstants> values_;
 
   private:
     struct BoundGrid {
@@ -51,9 +52,7 @@ class ConstantsEditor : public ui::AdaptiveDialog {
         std::vector<Column> columns;
         std::function<QString(int, int)> cellName;
     };
-    ecology::EcoModelConstants& constants_;
     std::vector<BoundGrid> grids_;
-    bool committed_ = false;
 };
 
 class MeasuresEditor : public ConstantsEditor {

@@ -40,7 +40,7 @@ void ReadRecordTexts(const ui::DataTable* grid, std::array<ecology::RelationText
 }  // namespace
 
 RamTableEditor::RamTableEditor(int dialogId, ecology::RamConstants& constants, QWidget* parent)
-    : ui::AdaptiveDialog(dialogId, parent), values_(constants), constants_(constants) {}
+    : ui::AdaptiveDialog(dialogId, parent), values_(constants) {}
 
 void RamTableEditor::AddTable(int gridId, RamTable table,
                               const std::function<std::vector<std::string>(int)>& texts) {
@@ -56,7 +56,7 @@ void RamTableEditor::AddTable(int gridId, RamTable table,
             record.emplace_back(std::move(text));
         firstValue = static_cast<int>(record.size());
         for (int f = 0; f < ecology::RamTableFields(table); ++f)
-            record.emplace_back(ecology::RamTableValue(values_, table, r, f));
+            record.emplace_back(ecology::RamTableValue(*values_, table, r, f));
         grid->AppendRow(record);
     }
     tables_.push_back({gridId, table, firstValue});
@@ -69,10 +69,10 @@ bool RamTableEditor::Check() {
             return false;
         for (int r = 0; r < ecology::RamTableRows(t.table); ++r) {
             for (int f = 0; f < ecology::RamTableFields(t.table); ++f)
-                ecology::RamTableValue(values_, t.table, r, f) =
+                ecology::RamTableValue(*values_, t.table, r, f) =
                     grid->CellNumber(r, t.firstValueColumn + f);
         }
-        const auto refusal = ecology::RefuseRamTable(values_, t.table);
+        const auto refusal = ecology::RefuseRamTable(*values_, t.table);
         if (!refusal)
             continue;
         const int column = t.firstValueColumn + std::max(refusal->field, 0);
@@ -83,9 +83,7 @@ bool RamTableEditor::Check() {
         if (refusal->field < 0) {
             text = QString("%1: %2.").arg(row, reason);
         } else {
-            const QTableWidgetItem* head = grid->horizontalHeaderItem(column);
-            text = QString("%1, %2: the value %3.")
-                       .arg(row, head ? head->text() : QString::number(column), reason);
+            text = QString("%1, %2: the value %3.").arg(row, grid->ColumnTitle(column), reason);
         }
         return Refuse(t.gridId, text, windowTitle());
     }
@@ -94,8 +92,7 @@ bool RamTableEditor::Check() {
 
 void RamTableEditor::Commit() {
     GatherTexts();
-    constants_ = values_;
-    committed_ = true;
+    values_.Store();
 }
 
 BaseIntensitiesDialog::BaseIntensitiesDialog(ecology::RamConstants& constants, QWidget* parent)
@@ -109,13 +106,14 @@ BaseIntensitiesDialog::BaseIntensitiesDialog(ecology::RamConstants& constants, Q
 DisturbanceRelationDialog::DisturbanceRelationDialog(ecology::RamConstants& constants,
                                                      QWidget* parent)
     : RamTableEditor(kDialogId, constants, parent) {
-    AddTable(kReproduction, RamTable::ReproductionRelation, RecordTexts(values_.ReproductionTexts));
-    AddTable(kSurvival, RamTable::SurvivalRelation, RecordTexts(values_.SurvivalTexts));
+    AddTable(kReproduction, RamTable::ReproductionRelation,
+             RecordTexts(values_->ReproductionTexts));
+    AddTable(kSurvival, RamTable::SurvivalRelation, RecordTexts(values_->SurvivalTexts));
 }
 
 void DisturbanceRelationDialog::GatherTexts() {
-    ReadRecordTexts(Grid(kReproduction), values_.ReproductionTexts);
-    ReadRecordTexts(Grid(kSurvival), values_.SurvivalTexts);
+    ReadRecordTexts(Grid(kReproduction), values_->ReproductionTexts);
+    ReadRecordTexts(Grid(kSurvival), values_->SurvivalTexts);
 }
 
 PopulationParametersDialog::PopulationParametersDialog(ecology::RamConstants& constants,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/adaptive_dialog.h"
+#include "common/ui/working_copy.h"
 #include "ecology/model/ram_constants.h"
 #include "ecology/model/ram_constants_domain.h"
 
@@ -23,7 +24,7 @@ class RamTableEditor : public ui::AdaptiveDialog {
 
   public:
     // True after an OK that wrote the constants back.
-    [[nodiscard]] bool Committed() const { return committed_; }
+    [[nodiscard]] bool Committed() const { return values_.Stored(); }
 
   protected:
     RamTableEditor(int dialogId, ecology::RamConstants& constants, QWidget* parent);
@@ -38,7 +39,7 @@ class RamTableEditor : public ui::AdaptiveDialog {
     // Moves edited texts into `values_` before it is written back.
     virtual void GatherTexts() {}
 
-    ecology::RamConstants values_;
+    ui::WorkingCopy<ecology::RamConstants> values_;
 
   private:
     struct Table {
@@ -46,9 +47,7 @@ class RamTableEditor : public ui::AdaptiveDialog {
         ecology::RamTable table;
         int firstValueColumn;
     };
-    ecology::RamConstants& constants_;
     std::vector<Table> tables_;
-    bool committed_ = false;
 };
 
 class BaseIntensitiesDialog : public RamTableEditor {
