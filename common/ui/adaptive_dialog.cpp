@@ -967,6 +967,12 @@ void AdaptiveDialog::OnClickRun(int id, int dialogId) {
     });
 }
 
+void AdaptiveDialog::BecomeMainWindow() {
+    setWindowFlags(Qt::Window);
+    setModal(false);
+    setWindowIcon(QIcon(LoadPicture("logo")));
+}
+
 int AdaptiveDialog::Run() {
     const int result = exec();
     return result == kResultOk ? kResultOk : kResultCancel;

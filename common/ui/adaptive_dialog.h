@@ -174,6 +174,19 @@ class AdaptiveDialog : public QDialog {
     void OnClick(int id, std::function<void()> handler);
     // A click on control `id` runs the layout-only dialog `dialogId` (no class of its own).
     void OnClickRun(int id, int dialogId);
+    // A click on control `id` runs the dialog `Dialog`, made from `args` and this dialog
+    // as its parent. The arguments are held by reference: members of this dialog, or
+    // what outlives it.
+    template <class Dialog, class... Args>
+    void OnClickRun(int id, Args&... args) {
+        OnClick(id, [this, &args...] {
+            Dialog dialog(args..., this);
+            dialog.Run();
+        });
+    }
+    // Makes this dialog a program's main window: a window of its own, not modal, with
+    // the program's logo.
+    void BecomeMainWindow();
     // A change of the selected entry of list or combo box `id` (by the user, or by
     // SelectIndex) runs `handler` with the new entry (-1 for none).
     void OnSelected(int id, std::function<void(int row)> handler);

@@ -4,7 +4,6 @@
 #include <QStatusTipEvent>
 
 #include "common/ui/help_viewer.h"
-#include "common/ui/resources.h"
 #include "ecology/window/case_evaluation.h"
 #include "ecology/window/case_overview_dialog.h"
 #include "ecology/window/constants_dialog.h"
@@ -30,9 +29,7 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
       bar_(new DefinitionsBar(state, this)),
       status_(new QStatusBar(this)),
       print_(std::make_unique<ecoresults::PrintSettings>(state.setup.printerFont)) {
-    setWindowFlags(Qt::Window);
-    setModal(false);
-    setWindowIcon(QIcon(ui::LoadPicture("logo")));
+    BecomeMainWindow();
     bar_->move(0, 0);
     const int statusHeight = GetAdaptation().ScaleY(kStatusLineHeight);
     status_->setGeometry(0, height() - statusHeight, width(), statusHeight);
@@ -43,31 +40,19 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
             w->setToolTip(QString::fromStdString(c.rules.statusLine));
     }
 
-    OnClick(kIssues, [this] { RunStep<IssuesDialog>(); });
+    OnClickRun<IssuesDialog>(kIssues);
     OnClickRun(kObjectives, kObjectivesDialog);
-    OnClick(kInformation, [this] { RunStep<InformationDialog>(); });
-    OnClick(kScenarios, [this] {
-        ScenarioOverviewDialog dialog(state_, this);
-        dialog.Run();
-    });
-    OnClick(kStrategies, [this] {
-        StrategyDialog dialog(state_, this);
-        dialog.Run();
-    });
-    OnClick(kModelConstants, [this] {
-        ConstantsDialog dialog(state_, this);
-        dialog.Run();
-    });
+    OnClickRun<InformationDialog>(kInformation);
+    OnClickRun<ScenarioOverviewDialog>(kScenarios, state_);
+    OnClickRun<StrategyDialog>(kStrategies, state_);
+    OnClickRun<ConstantsDialog>(kModelConstants, state_);
     OnClick(kAnalysis, [this] { RunCaseStep<CaseOverviewDialog>(); });
     OnClick(kEvaluation, [this] {
         // Cancelling the computation leaves step 6 unopened.
         if (ComputeUncomputedCases(this, state_.definitions))
             RunCaseStep<EvaluationDialog>();
     });
-    OnClick(kRamInput, [this] {
-        RamInputDialog dialog(state_, this);
-        dialog.Run();
-    });
+    OnClickRun<RamInputDialog>(kRamInput, state_);
     connect(bar_, &DefinitionsBar::ExitRequested, this, [this] { CloseConfirmed(ui::kResultOk); });
     // Leaving always asks whether to save the definitions.
     SetConfirmation({Text(kTextExitQuestion),
@@ -80,12 +65,6 @@ MainMenu::MainMenu(WindowState& state, QWidget* parent)
 MainMenu::~MainMenu() {
     ui::CloseHelp(kManualHelpFile);
     ui::CloseHelp(kInfoHelpFile);
-}
-
-template <class Dialog>
-void MainMenu::RunStep() {
-    Dialog dialog(this);
-    dialog.Run();
 }
 
 template <class Dialog>

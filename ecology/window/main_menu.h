@@ -51,8 +51,6 @@ class MainMenu : public ui::AdaptiveDialog {
     bool event(QEvent* event) override;
 
   private:
-    template <class Dialog>
-    void RunStep();
     // Steps 5 and 6; the printer font they leave is the one written at exit.
     template <class Dialog>
     void RunCaseStep();

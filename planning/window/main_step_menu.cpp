@@ -8,7 +8,6 @@
 #include "common/ui/file_dialogs.h"
 #include "common/ui/help_viewer.h"
 #include "common/ui/message_box.h"
-#include "common/ui/resources.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/ui/analysis_chooser_dialog.h"
@@ -37,17 +36,9 @@ constexpr int kMenuHelpContext = 4;
 
 MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
-    setWindowFlags(Qt::Window);
-    setModal(false);
-    setWindowIcon(QIcon(ui::LoadPicture("logo")));
-    OnClick(kScenarios, [this] {
-        ScenarioListDialog dialog(state_, this);
-        dialog.Run();
-    });
-    OnClick(kStrategies, [this] {
-        StrategyListDialog dialog(state_, this);
-        dialog.Run();
-    });
+    BecomeMainWindow();
+    OnClickRun<ScenarioListDialog>(kScenarios, state_);
+    OnClickRun<StrategyListDialog>(kStrategies, state_);
     OnClick(kCases, [this] {
         engine_ui::AnalysisChooserDialog chooser(
             [this](QWidget& chooserWindow) {
@@ -62,10 +53,7 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         chooser.Run();
     });
     OnClickRun(kIssues, kIssuesDialog);
-    OnClick(kInformation, [this] {
-        InformationDialog dialog(this);
-        dialog.Run();
-    });
+    OnClickRun<InformationDialog>(kInformation);
     OnClick(kOverview, [this] {
         // Cancelling the evaluation leaves the overview unopened.
         if (!CalculateAllCases(this, state_))
@@ -73,10 +61,8 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
         CaseOverviewDialog dialog(state_, this);
         dialog.Run();
     });
-    OnClick(kModelValues, [this] {
-        engine_ui::ModelValuesDialog dialog(state_.values, state_.calculator, state_.objects, this);
-        dialog.Run();
-    });
+    OnClickRun<engine_ui::ModelValuesDialog>(kModelValues, state_.values, state_.calculator,
+                                             state_.objects);
     OnClick(kObjectives, [this] {
         if (!state_.mcaModel)
             return StepNotAvailable();
@@ -94,10 +80,7 @@ MainStepMenu::MainStepMenu(WorkbenchState& state, QWidget* parent)
                                      this);
         dialog.Run();
     });
-    OnClick(kExplore, [this] {
-        ExploreDialog dialog(state_, this);
-        dialog.Run();
-    });
+    OnClickRun<ExploreDialog>(kExplore, state_);
     OnClick(kSave, [this] { (void)SaveUserSelections(); });
     OnClick(kLoad, [this] { LoadUserSelections(); });
     OnClick(kExit, [this] { CloseConfirmed(ui::kResultOk); });

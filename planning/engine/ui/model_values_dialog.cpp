@@ -27,10 +27,7 @@ ModelValuesDialog::ModelValuesDialog(engine::ModelValues& values, engine::Calcul
     OnClick(kFinalDemands, [this] { RunEditor<FinalDemandsDialog>(); });
     OnClick(kInvestments, [this] { RunEditor<InvestmentCostsDialog>(); });
     OnClick(kWaterQuality, [this] { RunEditor<WaterQualityTablesDialog>(); });
-    OnClick(kDefaultTrend, [this] {
-        ui::AdaptiveDialog trend(kDefaultTrendDialogId, this);
-        trend.Run();
-    });
+    OnClickRun(kDefaultTrend, kDefaultTrendDialogId);
     OnClick(kSave, [this] { SaveToFile(); });
     OnClick(kOpen, [this] { OpenFile(); });
     TransferToControls();

@@ -27,18 +27,9 @@ McaMenuDialog::McaMenuDialog(McaContext context, QWidget* parent)
         if (d.Run() == ui::kResultOk)
             EnableSteps(true);
     });
-    OnClick(kStep3, [this] {
-        RatingsDialog d(context_, this);
-        d.Run();
-    });
-    OnClick(kStep4, [this] {
-        WeightsDialog d(context_, this);
-        d.Run();
-    });
-    OnClick(kStep5, [this] {
-        RankingDialog d(context_, this);
-        d.Run();
-    });
+    OnClickRun<RatingsDialog>(kStep3, context_);
+    OnClickRun<WeightsDialog>(kStep4, context_);
+    OnClickRun<RankingDialog>(kStep5, context_);
 }
 
 void McaMenuDialog::EnableSteps(bool enabled) {
