@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "planning/engine/model_values.h"
+
 namespace engine {
+
+std::vector<std::string_view> SectorRows(std::span<const std::string_view> more) {
+    std::vector<std::string_view> labels(kSectorLabels.begin(), kSectorLabels.end());
+    labels.insert(labels.end(), more.begin(), more.end());
+    return labels;
+}
 
 ValueTable::ValueTable(int rows, int columns)
     : rows_(std::max(rows, 0)),

@@ -7,9 +7,13 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+// The row labels of a table over the sectors: the sectors', then `more`.
+[[nodiscard]] std::vector<std::string_view> SectorRows(std::span<const std::string_view> more);
 
 class ValueTable {
   public:

@@ -44,9 +44,8 @@ bool GridEditor::RefuseCheck(const QString& text, const QString& caption) {
     return false;
 }
 
-QString GridEditor::ColumnSumText(std::string_view label) {
-    return Text(kTextColumnSum)
-        .arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+QString GridEditor::LabelText(int text, std::string_view label) {
+    return Text(text).arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
 }
 
 void GridEditor::OnOk() {

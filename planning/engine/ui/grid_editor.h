@@ -38,8 +38,9 @@ class GridEditor : public ui::AdaptiveDialog {
 
     // Shows a failed check with the stop icon; returns false for Check().
     bool RefuseCheck(const QString& text, const QString& caption);
-    // "Column %s doesn't count up to 1" for the column labelled `label`.
-    [[nodiscard]] static QString ColumnSumText(std::string_view label);
+    // The editors' text `text` with "%1" the row or column label `label` (for example
+    // kTextColumnSum, "Column %1 doesn't count up to 1").
+    [[nodiscard]] static QString LabelText(int text, std::string_view label);
 
     void OnOk() override;
     void Commit() override { StoreTables(); }

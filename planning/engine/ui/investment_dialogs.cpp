@@ -10,31 +10,23 @@ namespace engine_ui {
 
 namespace {
 
+// Per group, in the order of InvestmentGroup: its editor's dialog number and the text
+// number of its question's caption (the refusal's caption follows it).
 struct GroupTexts {
     int dialogId;
-    int question;  // the text number of the question's caption; the refusal's follows
+    int question;
 };
+constexpr GroupTexts kGroupTexts[] = {{5400, kCaptionInvestmentsFirst},
+                                      {5500, kCaptionInvestmentsFirst + 2},
+                                      {5600, kCaptionInvestmentsFirst + 4},
+                                      {5700, kCaptionInvestmentsFirst + 6}};
+static_assert(static_cast<int>(InvestmentGroup::kEconomic) == 3);
 
 GroupTexts TextsOf(InvestmentGroup group) {
-    switch (group) {
-        case InvestmentGroup::kEnvironmental:
-            return {5400, kCaptionInvestmentsFirst};
-        case InvestmentGroup::kLandUse:
-            return {5500, kCaptionInvestmentsFirst + 2};
-        case InvestmentGroup::kPublicWorks:
-            return {5600, kCaptionInvestmentsFirst + 4};
-        case InvestmentGroup::kEconomic:
-            break;
-    }
-    return {5700, kCaptionInvestmentsFirst + 6};
+    return kGroupTexts[static_cast<std::size_t>(group)];
 }
 
-std::vector<std::string_view> RowLabels() {
-    std::vector<std::string_view> labels(engine::kSectorLabels.begin(),
-                                         engine::kSectorLabels.end());
-    labels.push_back("TOTAL COSTS");
-    return labels;
-}
+constexpr std::string_view kTotalCosts[] = {"TOTAL COSTS"};
 
 }  // namespace
 
@@ -44,7 +36,8 @@ InvestmentDialog::InvestmentDialog(InvestmentGroup group, engine::ModelValues& v
       group_(group),
       values_(values),
       edited_(values.investments),
-      table_(AddTable(kGrid, RowLabels(), static_cast<int>(engine::MeasureLabels(group).size()))) {
+      table_(AddTable(kGrid, engine::SectorRows(kTotalCosts),
+                      static_cast<int>(engine::MeasureLabels(group).size()))) {
     engine::TakeWorkingCopy(group_, values_);
     const engine::InvestmentBlocks b = engine::BlocksOf(group_, edited_);
     table_.LinkRows(b.distribution, 0, engine::kSectors);
@@ -59,8 +52,9 @@ bool InvestmentDialog::Check() {
             engine::CheckDistribution(b.distribution, engine::kSectors, b.columns);
         !sums) {
         const auto labels = engine::MeasureLabels(group_);
-        return RefuseCheck(ColumnSumText(labels[static_cast<std::size_t>(sums.failingColumn)]),
-                           Text(TextsOf(group_).question + 1));
+        return RefuseCheck(
+            LabelText(kTextColumnSum, labels[static_cast<std::size_t>(sums.failingColumn)]),
+            Text(TextsOf(group_).question + 1));
     }
     return true;
 }

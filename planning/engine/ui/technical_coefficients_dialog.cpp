@@ -4,22 +4,12 @@
 
 namespace engine_ui {
 
-namespace {
-std::vector<std::string_view> RowLabels() {
-    std::vector<std::string_view> labels(engine::kSectorLabels.begin(),
-                                         engine::kSectorLabels.end());
-    labels.insert(labels.end(), engine::kPrimaryInputLabels.begin(),
-                  engine::kPrimaryInputLabels.end());
-    return labels;
-}
-}  // namespace
-
 TechnicalCoefficientsDialog::TechnicalCoefficientsDialog(engine::ModelValues& values,
                                                          QWidget* parent)
     : GridEditor(kDialogId, Text(kCaptionTechnical), parent),
       values_(values),
       edited_{values.technical[0], values.primaryInput[0]},
-      table_(AddTable(kGrid, RowLabels(), engine::kSectors)) {
+      table_(AddTable(kGrid, engine::SectorRows(engine::kPrimaryInputLabels), engine::kSectors)) {
     table_.LinkRows(edited_.a[0].data(), 0, engine::kSectors);
     table_.LinkRows(edited_.v[0].data(), engine::kSectors, engine::kPrimaryInputs);
     ShowTables();
@@ -30,7 +20,8 @@ bool TechnicalCoefficientsDialog::Check() {
     const engine::TechnicalCoefficients& c = edited_;
     if (const engine::ColumnCheck sums = engine::CheckTechnicalCoefficients(c.a, c.v); !sums) {
         return RefuseCheck(
-            ColumnSumText(engine::kSectorLabels[static_cast<std::size_t>(sums.failingColumn)]),
+            LabelText(kTextColumnSum,
+                      engine::kSectorLabels[static_cast<std::size_t>(sums.failingColumn)]),
             Text(kCaptionTechnical));
     }
     if (!engine::TechnicalCoefficientsSolvable(c.a))

@@ -7,19 +7,15 @@
 namespace engine_ui {
 
 namespace {
-std::vector<std::string_view> SourceLabels() {
-    std::vector<std::string_view> labels(engine::kSectorLabels.begin(),
-                                         engine::kSectorLabels.end());
-    labels.push_back("Old Town");
-    return labels;
-}
+// The sources of pollution: the sectors and the town's population.
+constexpr std::string_view kTown[] = {"Old Town"};
 }  // namespace
 
 WaterQualityTablesDialog::WaterQualityTablesDialog(engine::ModelValues& values, QWidget* parent)
     : GridEditor(kDialogId, Text(kCaptionWaterQuality), parent),
       values_(values),
-      emission_(AddTable(kEmissionGrid, SourceLabels(), engine::kPollutants)),
-      discharge_(AddTable(kDischargeGrid, SourceLabels(), engine::kLocations)),
+      emission_(AddTable(kEmissionGrid, engine::SectorRows(kTown), engine::kPollutants)),
+      discharge_(AddTable(kDischargeGrid, engine::SectorRows(kTown), engine::kLocations)),
       dilution_(AddTable(kDilutionGrid,
                          {engine::kDilutionAreaLabels.begin(), engine::kDilutionAreaLabels.end()},
                          engine::kLocations)),
@@ -38,11 +34,9 @@ bool WaterQualityTablesDialog::Check() {
     if (const engine::ColumnCheck rows =
             engine::CheckDischargeRows(edited_.sectorDischarge, edited_.populationDischarge);
         !rows) {
-        const std::vector<std::string_view> labels = SourceLabels();
-        const std::string_view label = labels[static_cast<std::size_t>(rows.failingColumn)];
+        const auto labels = engine::SectorRows(kTown);
         return RefuseCheck(
-            Text(kTextDischargeSum)
-                .arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))),
+            LabelText(kTextDischargeSum, labels[static_cast<std::size_t>(rows.failingColumn)]),
             Text(kCaptionDischarges));
     }
     return true;

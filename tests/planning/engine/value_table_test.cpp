@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "planning/engine/model_values.h"
+
 namespace engine {
 namespace {
 
@@ -52,6 +54,16 @@ TEST(ValueTable, LinksLoadAndStoreTheirBlocks) {
     EXPECT_EQ(pairs[2][1], -32);
     EXPECT_EQ(rows[0][0], 1);
     EXPECT_EQ(stray, 99);
+}
+
+TEST(ValueTable, SectorRowsComeFirst) {
+    constexpr std::string_view kTown[] = {"Old Town"};
+    const std::vector<std::string_view> rows = SectorRows(kTown);
+    ASSERT_EQ(rows.size(), kSectorLabels.size() + 1);
+    EXPECT_EQ(rows.front(), kSectorLabels.front());
+    EXPECT_EQ(rows[kSectorLabels.size() - 1], kSectorLabels.back());
+    EXPECT_EQ(rows.back(), "Old Town");
+    EXPECT_EQ(SectorRows({}).size(), kSectorLabels.size());
 }
 
 }  // namespace
