@@ -11,4 +11,11 @@ class WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Runs `operation` under the wait cursor and gives back what it returns.
+template <class Operation>
+decltype(auto) WhileWaiting(Operation&& operation) {
+    const WaitCursor wait;
+    return operation();
+}
+
 }  // namespace ui

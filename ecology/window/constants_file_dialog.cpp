@@ -18,11 +18,8 @@ void ConstantsFileDialog::Load() {
     const auto name = ui::AskOpenFileName(this, rules_.load);
     if (!name)
         return;
-    ecology::ConstantsReadStatus status;
-    {
-        ui::WaitCursor wait;
-        status = rules_.read(name->toStdString());
-    }
+    const ecology::ConstantsReadStatus status =
+        ui::WhileWaiting([&] { return rules_.read(name->toStdString()); });
     // A file that cannot be read whole changes no value (the read is all or nothing).
     if (status.ok)
         state_.definitions.InvalidateAllCases();
@@ -36,11 +33,8 @@ void ConstantsFileDialog::Save() {
     const auto name = ui::AskSaveFileName(this, rules_.save);
     if (!name)
         return;
-    core::IoStatus status;
-    {
-        ui::WaitCursor wait;
-        status = rules_.write(name->toStdString());
-    }
+    const core::IoStatus status =
+        ui::WhileWaiting([&] { return rules_.write(name->toStdString()); });
     if (!status) {
         ui::ShowMessage(this,
                         Text(rules_.saveFailedText).arg(QString::fromStdString(status.message)),

@@ -108,12 +108,10 @@ bool MainStepMenu::SaveUserSelections() {
 }
 
 bool MainStepMenu::SaveTo(const std::filesystem::path& path) {
-    core::IoStatus status;
-    {
-        ui::WaitCursor wait;
-        status = planning::SaveUserSelections(path, state_.objects, state_.mca,
-                                              state_.settings.modelDefinition);
-    }
+    const core::IoStatus status = ui::WhileWaiting([&] {
+        return planning::SaveUserSelections(path, state_.objects, state_.mca,
+                                            state_.settings.modelDefinition);
+    });
     if (!status) {
         ui::ShowMessage(this, Text(kTextSaveFailed).arg(QString::fromStdString(status.message)),
                         Text(kCaptionErrorMessage), ui::Buttons::Ok, ui::Icon::Stop);
@@ -149,12 +147,10 @@ void MainStepMenu::LoadUserSelections() {
     const auto name = ui::AskOpenFileName(this, kLoadRequest);
     if (!name)
         return;
-    core::IoStatus status;
-    {
-        ui::WaitCursor wait;
-        status = planning::LoadUserSelections(name->toStdString(), state_.objects, state_.mca,
-                                              state_.settings.modelDefinition);
-    }
+    const core::IoStatus status = ui::WhileWaiting([&] {
+        return planning::LoadUserSelections(name->toStdString(), state_.objects, state_.mca,
+                                            state_.settings.modelDefinition);
+    });
     if (!status) {
         ShowLoadFailed(this, status);
         return;

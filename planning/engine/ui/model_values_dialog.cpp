@@ -61,10 +61,7 @@ void ModelValuesDialog::OpenFile() {
 }
 
 void ModelValuesDialog::done(int result) {
-    {
-        ui::WaitCursor wait;
-        calculator_.ModelValuesChanged(objects_);
-    }
+    ui::WhileWaiting([this] { calculator_.ModelValuesChanged(objects_); });
     ui::AdaptiveDialog::done(result);
 }
 

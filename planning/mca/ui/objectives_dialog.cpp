@@ -225,8 +225,9 @@ void ObjectivesDialog::ChangeGoal() {
 void ObjectivesDialog::done(int result) {
     if (!closed_) {
         closed_ = true;
-        ui::WaitCursor wait;
-        context_.model.CloseObjectivesStep(mca::RoughValuesFrom(context_.objects), &std::cerr);
+        ui::WhileWaiting([this] {
+            context_.model.CloseObjectivesStep(mca::RoughValuesFrom(context_.objects), &std::cerr);
+        });
     }
     ui::AdaptiveDialog::done(result);
 }

@@ -861,6 +861,12 @@ class DialogLayerTest : public ui::testing::WindowTest {
             QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         }
         QVERIFY(!QGuiApplication::overrideCursor());
+        const int answer = WhileWaiting([] {
+            const QCursor* shown = QGuiApplication::overrideCursor();
+            return shown && shown->shape() == Qt::WaitCursor ? 42 : 0;
+        });
+        QCOMPARE(answer, 42);
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void fileAndFontDialogs() {
