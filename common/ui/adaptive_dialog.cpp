@@ -465,6 +465,22 @@ QString AdaptiveDialog::ControlText(int id) const {
     return {};
 }
 
+bool AdaptiveDialog::SetControlPicture(int id, const QString& pictureName) {
+    const QPixmap picture = LoadPicture(pictureName);
+    if (picture.isNull())
+        return false;
+    QWidget* w = Control(id);
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull()) {
+        b->setIcon(QIcon(picture));
+        return true;
+    }
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->pixmap().isNull()) {
+        l->setPixmap(picture);
+        return true;
+    }
+    return false;
+}
+
 void AdaptiveDialog::SetControlText(int id, const QString& text) {
     QWidget* w = Control(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {

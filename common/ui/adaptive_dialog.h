@@ -80,6 +80,9 @@ class AdaptiveDialog : public QDialog {
     [[nodiscard]] ModelGrid* ModelGridOf(int id) const;
     [[nodiscard]] QString ControlText(int id) const;
     void SetControlText(int id, const QString& text);
+    // Shows another of the program's pictures (by name, as @BITMAP names them) on a
+    // picture or picture button; false when there is no such picture or control.
+    bool SetControlPicture(int id, const QString& pictureName);
     void EnableControl(int id, bool enabled);
     void ShowControl(int id, bool shown);
     // Paints a control in one colour pair (text and background).

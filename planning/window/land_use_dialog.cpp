@@ -43,6 +43,7 @@ LandUseDialog::LandUseDialog(planning::Strategy& copy, std::function<void()> cha
                 ShowShift(from, to);
         }
         ShowTotals();
+        grid->setAccessibleDescription("Space or F2 changes the conversion of the current cell");
         connect(grid, &QTableWidget::cellClicked, this,
                 [this](int row, int column) { ChangeCell(row, column); });
     }
@@ -83,9 +84,12 @@ void LandUseDialog::ChangeCell(int row, int column) {
 }
 
 bool LandUseDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Space or F2 changes the current cell as a click does; Enter is left to the dialog,
+    // where it confirms, as in every other dialog.
     if (watched == Grid(kGrid) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_F2) &&
+            key->modifiers() == Qt::NoModifier) {
             const ui::DataTable* grid = Grid(kGrid);
             ChangeCell(grid->CurrentRow(), grid->CurrentColumn());
             return true;

@@ -142,6 +142,19 @@ void MapWindow::ZoomOut() {
     }
 }
 
+QSizeF MapWindow::Extent() const {
+    QSizeF extent;
+    for (int k = 1; k <= maps_.LayerCount(); ++k) {
+        if (!maps_.Shown(k, showSectors_, showMorphology_))
+            continue;
+        for (const MapRegion& region : maps_.Layer(k)->regions) {
+            if (region.HasBounds())
+                extent = extent.expandedTo(QSizeF(region.maxX, region.maxY));
+        }
+    }
+    return extent;
+}
+
 bool MapWindow::SetZoom(double zoom) {
     if (!view_.SetZoom(zoom, Geometry()))
         return false;

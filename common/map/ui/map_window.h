@@ -57,6 +57,9 @@ class MapWindow : public QAbstractScrollArea {
     // For hosts that scale the map with their dialog; refuses non-finite or non-positive.
     bool SetZoom(double zoom);
     [[nodiscard]] const MapViewState& View() const { return view_; }
+    // The largest x and y of the layers shown, in drawing units (the map starts at 0, 0),
+    // so that a host can fit the map to its window; empty before anything was read.
+    [[nodiscard]] QSizeF Extent() const;
 
     [[nodiscard]] bool ShowSectors() const { return showSectors_; }
     [[nodiscard]] bool ShowMorphology() const { return showMorphology_; }

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Draws every picture of the ecology program, deterministically, from simple shapes.
+"""Draws every picture of the ecology program, and the land-use classes and the
+animation buttons of the planning program, deterministically, from simple shapes.
 
-Dialog pictures become PNG files in ecology/window/resources/pictures/ (compiled in);
-the pictures the program reads from disk become Windows 3.0 BMP files in data/BITMAPS/
-(4 and 8 bits per pixel, one with a colour table shorter than 2^bits).
+Dialog pictures become PNG files in ecology/window/resources/pictures/,
+ecology/results/resources/pictures/, planning/window/resources/pictures/ and
+planning/engine/ui/resources/pictures/ (compiled in); the pictures the program reads from
+disk become Windows 3.0 BMP files in data/BITMAPS/ (4 and 8 bits per pixel, one with a
+colour table shorter than 2^bits).
 
 Usage: make_pictures.py [REPO_ROOT]   (default: three folders up from this file)
 """
@@ -77,15 +80,25 @@ class Canvas:
         self.line(self.w - 1, 0, self.w - 1, self.h - 1, c)
 
 
+# A pixel left CLEAR is transparent: a canvas holding one is written with an alpha channel.
+CLEAR = None
+
+
 def write_png(path, canvas):
-    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in canvas.px)
+    alpha = any(p is CLEAR for row in canvas.px for p in row)
+    if alpha:
+        pixel = lambda p: (0, 0, 0, 0) if p is CLEAR else p + (255,)
+    else:
+        pixel = lambda p: p
+    raw = b"".join(b"\0" + bytes(v for p in row for v in pixel(p)) for row in canvas.px)
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
     data = (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.w, canvas.h, 8, 2, 0, 0, 0)) +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.w, canvas.h, 8, 6 if alpha else 2,
+                                       0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
     with open(path, "wb") as f:
         f.write(data)
@@ -465,6 +478,94 @@ RESULTS_PICTURES = {
 }
 
 
+# The planning program's pictures: the six land-use classes (dialog 1000 shows the
+# classes of a conversion) and the erosion animation's pause and play buttons.
+NAVY = (30, 30, 120)
+SOIL = (170, 120, 70)
+MUD = (120, 110, 60)
+LEAF = (30, 110, 40)
+POND = (80, 150, 210)
+DRY = (215, 190, 130)
+
+
+def agriculture(c):
+    c.rect(0, 0, c.w, 10, (200, 225, 245))
+    c.rect(0, 10, c.w, c.h, SOIL)
+    for k in range(5):  # crop rows running to the horizon
+        c.line(4 + 6 * k, c.h - 1, 12 + 2 * k, 11, GREEN, 2)
+
+
+def shrimp_pond(c):
+    c.rect(0, 0, c.w, c.h, SOIL)
+    c.rect(3, 3, c.w - 3, c.h - 3, POND)
+    for k in range(6):  # a curled body from head to tail
+        c.ellipse(9 + 3 * k, 18 - (3 if 1 <= k <= 4 else 0), 3, 3, PINK)
+    c.put(9, 17, BLACK)
+    c.line(7, 16, 3, 9, PINK)
+
+
+def houses(c):
+    c.rect(0, 0, c.w, c.h, (200, 225, 245))
+    c.rect(0, 24, c.w, c.h, GREEN)
+    for x0, top in ((3, 12), (17, 8)):
+        c.rect(x0, top + 6, x0 + 12, 26, WHITE)
+        c.polygon([(x0 - 1, top + 6), (x0 + 6, top), (x0 + 13, top + 6)], RED)
+        c.rect(x0 + 5, top + 14, x0 + 8, 26, BROWN)
+
+
+def mangrove(c):
+    c.rect(0, 0, c.w, c.h, (200, 225, 245))
+    c.rect(0, 22, c.w, c.h, POND)
+    for cx in (9, 23):
+        for dx in (-5, -2, 2, 5):  # stilt roots into the water
+            c.line(cx, 16, cx + dx, 28, BROWN)
+        c.ellipse(cx, 10, 8, 7, LEAF)
+
+
+def swamp(c):
+    c.rect(0, 0, c.w, c.h, (200, 225, 245))
+    c.rect(0, 18, c.w, c.h, MUD)
+    for x0 in (4, 9, 15, 21, 26):  # reeds with their heads
+        c.line(x0, 28, x0 + 1, 9 + x0 % 5, GREEN)
+        c.ellipse(x0 + 1, 9 + x0 % 5, 1, 2, BROWN)
+    c.ellipse(12, 25, 5, 1, POND)
+
+
+def abandoned(c):
+    c.rect(0, 0, c.w, c.h, DRY)
+    for pts in ([(2, 8), (9, 12), (8, 20), (15, 25)], [(9, 12), (18, 10), (24, 4)],
+                [(18, 10), (22, 19), (30, 22)]):  # cracks in the dry ground
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            c.line(xa, ya, xb, yb, BROWN)
+    stump = (110, 85, 60)  # a dead tree's broken stump
+    c.polygon([(12, 25), (12, 15), (14, 12), (15, 15), (17, 11), (19, 14), (19, 25)], stump)
+    c.line(19, 18, 24, 14, stump, 2)
+
+
+def land_use(draw):
+    c = icon(draw)
+    c.frame(DARK)
+    return c
+
+
+PLANNING_PICTURES = {
+    os.path.join("planning", "window", "resources", "pictures"): {
+        "landuse_agriculture": lambda: land_use(agriculture),
+        "landuse_shrimp": lambda: land_use(shrimp_pond),
+        "landuse_residential": lambda: land_use(houses),
+        "landuse_mangrove": lambda: land_use(mangrove),
+        "landuse_swamps": lambda: land_use(swamp),
+        "landuse_abandoned": lambda: land_use(abandoned),
+    },
+    os.path.join("planning", "engine", "ui", "resources", "pictures"): {
+        "pause": lambda: icon(lambda c: (c.rect(8, 6, 14, 26, NAVY), c.rect(18, 6, 24, 26, NAVY)),
+                              background=CLEAR),
+        "play": lambda: icon(lambda c: c.polygon([(9, 6), (9, 25), (25, 15.5)], NAVY),
+                             background=CLEAR),
+    },
+}
+
+
 def species(draw, w, h):
     c = Canvas(w, h, (220, 235, 250))
     c.rect(0, int(h * 0.8), w, h, SAND)
@@ -507,7 +608,7 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
 
 def main():
     root = ROOT
-    pictures = os.path.join(root, "ecology", "workbench", "resources", "pictures")
+    pictures = os.path.join(root, "ecology", "window", "resources", "pictures")
     results = os.path.join(root, "ecology", "results", "resources", "pictures")
     bitmaps = os.path.join(root, "data", "BITMAPS")
     os.makedirs(pictures, exist_ok=True)
@@ -519,6 +620,10 @@ def main():
         write_png(os.path.join(results, name + ".png"), make())
     for name, make, bits, table in BITMAP_FILES:
         write_bmp(os.path.join(bitmaps, name + ".BMP"), make(), bits, table)
+    for folder, drawn in sorted(PLANNING_PICTURES.items()):
+        os.makedirs(os.path.join(root, folder), exist_ok=True)
+        for name, make in sorted(drawn.items()):
+            write_png(os.path.join(root, folder, name + ".png"), make())
 
 
 if __name__ == "__main__":

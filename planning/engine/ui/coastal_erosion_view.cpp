@@ -69,10 +69,14 @@ void CoastalErosionView::Tick() {
 }
 
 void CoastalErosionView::TogglePause() {
-    if (timer_.isActive())
+    // While the animation stands still its button shows what a press does: play.
+    if (timer_.isActive()) {
         timer_.stop();
-    else
+        SetControlPicture(kPause, "play");
+    } else {
         timer_.start(kTickMs);
+        SetControlPicture(kPause, "pause");
+    }
 }
 
 void CoastalErosionView::done(int result) {

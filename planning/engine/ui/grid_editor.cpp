@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include <QHeaderView>
+
 #include "common/ui/data_table.h"
 #include "common/ui/message_box.h"
 #include "planning/engine/ui/engine_texts.h"
@@ -24,6 +26,9 @@ GridEditor::Table& GridEditor::AddTable(int gridId, const std::vector<std::strin
     if (ui::DataTable* grid = Grid(gridId)) {
         for (int r = 0; r < rows; ++r)
             grid->WriteCell(r, 0, std::string(rowLabels[static_cast<std::size_t>(r)]));
+        // A table wider than its grid keeps its row titles in view while it scrolls.
+        if (grid->horizontalHeader()->length() > grid->width() - 2 * grid->frameWidth())
+            grid->FreezeFirstColumn();
     }
     return table;
 }

@@ -242,6 +242,36 @@ class MainMenuTest : public ui::testing::WindowTest {
         }
     }
 
+    // Each step button holds its caption with at least a character's room on each side,
+    // on the designed screen and the adapted ones ("Step 5: Selection and analysis of
+    // cases", the longest, touched its edges).
+    void stepCaptionsKeepTheirMargins() {
+        for (const ui::ScreenMetrics& screen :
+             {ui::ScreenMetrics{640, 480, false}, ui::ScreenMetrics{1024, 768, true},
+              ui::ScreenMetrics{1366, 768, false, 1366, 728}}) {
+            Fixture f;
+            ui::DialogEnvironment env = ui::Environment();
+            env.adapt = true;
+            env.screen = screen;
+            ui::SetEnvironment(env);
+            workbench::MainStepMenu menu(f.state);
+            ShowAndWait(menu);
+            for (int id = 101; id <= 107; ++id) {
+                auto* button = qobject_cast<QPushButton*>(menu.Control(id));
+                QVERIFY(button);
+                const QFontMetrics fm(button->font());
+                const int needed = fm.horizontalAdvance(QString(button->text()).remove('&')) +
+                                   2 * fm.averageCharWidth();
+                QVERIFY2(needed <= button->width(), qPrintable(QString("%1 at %2x%3: %4 of %5")
+                                                                   .arg(button->text())
+                                                                   .arg(screen.width)
+                                                                   .arg(screen.height)
+                                                                   .arg(button->width())
+                                                                   .arg(needed)));
+            }
+        }
+    }
+
     // The model-values picture is a button: reached by Tab, pressed by the keyboard, and
     // its tip says what it opens.
     void modelValuesPictureIsReachedByKeyboard() {

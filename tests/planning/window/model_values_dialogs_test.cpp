@@ -2,6 +2,7 @@
 // as a user would: edit cells, press OK, answer the confirmation, then look at the model
 // values and the cases.
 #include <QFile>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -9,6 +10,8 @@
 #include <memory>
 
 #include "common/ui/data_table.h"
+#include "common/ui/dialog_environment.h"
+#include "common/ui/testing/grid_checks.h"
 #include "planning/engine/ui/calibration_dialog.h"
 #include "planning/engine/ui/final_demands_dialog.h"
 #include "planning/engine/ui/investment_dialogs.h"
@@ -33,6 +36,20 @@ MakeEditor Investments(InvestmentGroup group) {
 template <class Editor>
 MakeEditor Make() {
     return [](engine::ModelValues& v) { return std::make_unique<Editor>(v); };
+}
+
+// Each editor of the model values with its name (for messages and screenshots).
+QList<std::pair<const char*, MakeEditor>> Editors() {
+    return {
+        {"technical_coefficients", Make<engine_ui::TechnicalCoefficientsDialog>()},
+        {"final_demands", Make<engine_ui::FinalDemandsDialog>()},
+        {"investment_costs", Make<engine_ui::InvestmentCostsDialog>()},
+        {"environmental_investments", Investments(InvestmentGroup::kEnvironmental)},
+        {"land_use_investments", Investments(InvestmentGroup::kLandUse)},
+        {"public_works_investments", Investments(InvestmentGroup::kPublicWorks)},
+        {"economic_investments", Investments(InvestmentGroup::kEconomic)},
+        {"water_quality_tables", Make<engine_ui::WaterQualityTablesDialog>()},
+    };
 }
 
 void SetCell(ui::AdaptiveDialog& d, int grid, int row, int column, double value) {
@@ -194,6 +211,37 @@ class ModelValuesDialogsTest : public ui::testing::WindowTest {
                 QCOMPARE(refusal.caption, c.caption);
                 QVERIFY2(d->isVisible(), c.name);
                 QVERIFY2(f.values == before, c.name);
+            }
+        }
+    }
+
+    // Every editor opens with its whole table in view on the designed screen and on larger
+    // ones: every row title and value in full, every row without scrolling; a table wider
+    // than its grid keeps its row titles in view while it scrolls sideways.
+    void editorsShowTheirTablesWhole() {
+        struct Screen {
+            const char* name;
+            ui::ScreenMetrics metrics;
+            bool adapt;
+        };
+        const QList<Screen> screens{{"designed size", {640, 480, false}, false},
+                                    {"800x600", {800, 600, false}, true},
+                                    {"1024x768 large fonts", {1024, 768, true}, true}};
+        for (const Screen& screen : screens) {
+            Fixture f;
+            ui::DialogEnvironment env = ui::Environment();
+            env.adapt = screen.adapt;
+            env.screen = screen.metrics;
+            ui::SetEnvironment(env);
+            for (const auto& [name, make] : Editors()) {
+                const QString where = QString("%1, %2").arg(screen.name, name);
+                auto d = make(f.values);
+                const QStringList faults = CutGridTexts(*d) + GridsHidingRows(*d);
+                QVERIFY2(faults.isEmpty(), qPrintable(where + ": " + faults.join("; ")));
+                for (ui::DataTable* grid : d->findChildren<ui::DataTable*>()) {
+                    if (grid->horizontalHeader()->length() > grid->viewport()->width())
+                        QVERIFY2(grid->FrozenColumn(), qPrintable(where));
+                }
             }
         }
     }
@@ -431,20 +479,11 @@ class ModelValuesDialogsTest : public ui::testing::WindowTest {
         const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
                                    ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR")
                                    : dir.path();
-        const QList<std::pair<const char*, MakeEditor>> editors{
-            {"model_values",
-             [&f](engine::ModelValues& v) {
-                 return std::make_unique<engine_ui::ModelValuesDialog>(v, f.calculator, f.objects);
-             }},
-            {"technical_coefficients", Make<engine_ui::TechnicalCoefficientsDialog>()},
-            {"final_demands", Make<engine_ui::FinalDemandsDialog>()},
-            {"investment_costs", Make<engine_ui::InvestmentCostsDialog>()},
-            {"environmental_investments", Investments(InvestmentGroup::kEnvironmental)},
-            {"land_use_investments", Investments(InvestmentGroup::kLandUse)},
-            {"public_works_investments", Investments(InvestmentGroup::kPublicWorks)},
-            {"economic_investments", Investments(InvestmentGroup::kEconomic)},
-            {"water_quality_tables", Make<engine_ui::WaterQualityTablesDialog>()},
-        };
+        QList<std::pair<const char*, MakeEditor>> editors = Editors();
+        editors.prepend({"model_values", [&f](engine::ModelValues& v) {
+                             return std::make_unique<engine_ui::ModelValuesDialog>(v, f.calculator,
+                                                                                   f.objects);
+                         }});
         for (const auto& [name, make] : editors) {
             auto d = make(f.values);
             QVERIFY(RenderToPng(*d, folder + "/" + name + ".png"));

@@ -16,6 +16,7 @@
 #include "common/ui/help_viewer.h"
 #include "common/ui/resources.h"
 #include "common/ui/testing/accessibility_checks.h"
+#include "common/ui/testing/grid_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "planning/window/dialog_list.h"
 #include "planning/window/save_scenario_dialog.h"
@@ -155,6 +156,16 @@ class ResourcesTest : public ui::testing::WindowTest {
     void textsFitTheirControls() {
         ui::SetEnvironment({});
         ui::testing::CheckTextsFitTheirControls(ui::Environment(), true);
+    }
+
+    // Every cell of every grid, as the dialogs open, shows its text in full.
+    void gridTextsFitTheirColumns() {
+        ui::SetEnvironment({});
+        workbench::testing::Fixture f;
+        const QStringList cut = ui::testing::CutGridTexts(workbench::EveryDialog(f.state));
+        for (const QString& fault : cut)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(cut.isEmpty(), qPrintable(QString("%1 cut, listed above").arg(cut.size())));
     }
 
     // Renders every dialog of the list into KAVRA_SCREENSHOT_DIR when it is set

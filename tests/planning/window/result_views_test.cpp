@@ -1,5 +1,6 @@
 // The result views on the map: water quality (4800) and coastal erosion (4900) of the
 // predefined cases, against the engine's own values.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include "common/map/map_view.h"
 #include "common/ui/data_table.h"
 #include "common/ui/dialog_environment.h"
+#include "common/ui/resources.h"
 #include "planning/engine/ui/coastal_erosion_view.h"
 #include "planning/engine/ui/water_quality_view.h"
 #include "planning/engine/water_quality_model.h"
@@ -105,7 +107,7 @@ class ResultViewsTest : public ui::testing::WindowTest {
     }
 
     // Each slot shows the erosion model's retreat in the grid and moves the coast; after
-    // slot 10 comes slot 0; pause keeps the slot; closing stops the timer.
+    // slot 10 comes slot 0; pause keeps the slot and shows play; closing stops the timer.
     void coastalErosionAnimates() {
         Fixture f;
         planning::Case& c = *f.objects.FindCase("EX1/CC2");
@@ -132,11 +134,21 @@ class ResultViewsTest : public ui::testing::WindowTest {
             moved = moved || Coast(v.Map(), 7) != Coast(v.Map(), 6);
         }
         QVERIFY(moved);
+        // The button shows what a press does: play while paused, pause while running.
+        const auto shows = [&v](const char* picture) {
+            const auto* button = v.ControlAs<QAbstractButton>(CoastalErosionView::kPause);
+            const QImage shown = button->icon().pixmap(32, 32).toImage();
+            return shown.convertToFormat(QImage::Format_ARGB32) ==
+                   ui::LoadPicture(picture).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        QVERIFY(shows("pause"));
         Click(v, CoastalErosionView::kPause);
         QVERIFY(!v.Running());
         QCOMPARE(v.Slot(), 1);
+        QVERIFY(shows("play"));
         Click(v, CoastalErosionView::kPause);
         QVERIFY(v.Running());
+        QVERIFY(shows("pause"));
         Click(v, 1);
         QVERIFY(!v.Running());
     }
@@ -188,23 +200,42 @@ class ResultViewsTest : public ui::testing::WindowTest {
         QCOMPARE(p[11], read.parts.front().points[11]);
     }
 
-    // At opening the map zoom takes the dialog's horizontal adaptation (25/20 on 800 x 600).
-    void mapZoomFollowsTheAdaptation() {
+    // At opening the whole map fills its frame (it lies within the map window's client
+    // area and spans nearly all of it in one direction), and the zoom grows with the dialog's
+    // horizontal adaptation (25/20 on 800 x 600).
+    void mapFillsItsFrameAndFollowsTheAdaptation() {
         Fixture f;
+        const auto fills = [](const engine_ui::MapDialog& d) {
+            const QSizeF map = d.Map().Extent() * d.Map().Zoom();
+            const QSize client = d.Map().viewport()->size();
+            return map.width() <= client.width() && map.height() <= client.height() &&
+                   (map.width() >= 0.97 * client.width() || map.height() >= 0.97 * client.height());
+        };
+        WaterQualityView designedWater(f.calculator, *f.objects.BaseCase(), kMaps);
+        CoastalErosionView designedErosion(f.calculator, *f.objects.BaseCase(), kMaps);
+        ShowAndWait(designedWater);
+        ShowAndWait(designedErosion);
+        QVERIFY(fills(designedWater));
+        QVERIFY(fills(designedErosion));
+        QVERIFY(designedWater.Map().Zoom() > 1.0);
+
         ui::DialogEnvironment env = ui::Environment();
         env.adapt = true;
         env.screen = {800, 600, false};
         ui::SetEnvironment(env);
         WaterQualityView water(f.calculator, *f.objects.BaseCase(), kMaps);
-        QCOMPARE(water.Map().Zoom(), 1.25);
+        QCOMPARE(water.Map().Zoom(), designedWater.Map().Zoom() * 1.25);
         CoastalErosionView erosion(f.calculator, *f.objects.BaseCase(), kMaps);
-        QCOMPARE(erosion.Map().Zoom(), 1.25);
+        const double zoom = designedErosion.Map().Zoom() * 1.25;
+        QCOMPARE(erosion.Map().Zoom(), zoom);
+        ShowAndWait(water);
+        QVERIFY(fills(water));
         QCOMPARE(erosion.Control(CoastalErosionView::kZoomIn)->toolTip(), QString("zoom in"));
         QCOMPARE(erosion.Control(CoastalErosionView::kZoomOut)->toolTip(), QString("zoom out"));
         Click(erosion, CoastalErosionView::kZoomIn);
-        QCOMPARE(erosion.Map().Zoom(), 1.875);
+        QCOMPARE(erosion.Map().Zoom(), zoom * 1.5);
         Click(erosion, CoastalErosionView::kZoomOut);
-        QCOMPARE(erosion.Map().Zoom(), 1.25);
+        QCOMPARE(erosion.Map().Zoom(), zoom);
     }
 
     void screenshots() {

@@ -1,12 +1,14 @@
 // Step 3 driven the way a user works: the strategy list, a working copy edited in the
 // four measure dialogs and saved under new names, asserting on the planning objects.
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/ui/data_table.h"
+#include "common/ui/resources.h"
 #include "planning/data/strategy_editing.h"
 #include "planning/data/strategy_markers.h"
 #include "planning/data/user_selections_file.h"
@@ -437,6 +439,65 @@ class StrategyStepTest : public ui::testing::WindowTest {
         Click(d, 2);
         // Cancel changes nothing.
         QCOMPARE(s.GetShift(planning::kLandAgriculture, planning::kLandAbandoned), 30.0);
+    }
+
+    // From the keyboard: Space and F2 change the current cell as a click does; Enter
+    // confirms the dialog, as in every other, and opens nothing.
+    void landUseGridByKeyboard() {
+        Fixture f;
+        planning::StrategyWorkingCopy copy =
+            Strategy::CreateCopy(*f.objects.FindStrategy("AUTONOM"));
+        Strategy& s = *copy.strategy;
+        LandUseDialog d(s, nullptr);
+        ShowAndWait(d);
+        ui::DataTable* grid = d.Grid(LandUseDialog::kGrid);
+        grid->setFocus();
+        grid->setCurrentCell(1 + planning::kLandAgriculture, 1 + planning::kLandSwamps);
+        const QList<std::pair<Qt::Key, const char*>> keys{{Qt::Key_Space, "3"}, {Qt::Key_F2, "4"}};
+        for (const auto& [key, area] : keys) {
+            ExpectModal<LandUseChangeDialog>([area](LandUseChangeDialog& c) {
+                Type(c, LandUseChangeDialog::kArea, area);
+                Click(c, 1);
+            });
+            QTest::keyClick(grid, key);
+            QCOMPARE(d.Shifts()[planning::kLandAgriculture][planning::kLandSwamps],
+                     QString(area).toDouble());
+        }
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(ui::kResultOk));
+        QCOMPARE(s.GetShift(planning::kLandAgriculture, planning::kLandSwamps), 4.0);
+        QCOMPARE(s.GetShift(planning::kLandSwamps, planning::kLandAgriculture), -4.0);
+    }
+
+    // The land-use change shows both classes by name and by picture.
+    void landUseChangeShowsTheClasses() {
+        Fixture f;
+        planning::StrategyWorkingCopy copy =
+            Strategy::CreateCopy(*f.objects.FindStrategy("AUTONOM"));
+        for (int from = 0; from < planning::kLandUseCount; ++from) {
+            for (int to = 0; to < planning::kLandUseCount; ++to) {
+                if (from == to)
+                    continue;
+                LandUseChangeDialog c(copy.strategy->LandUseShift(), from, to);
+                const QString where = QString("%1 to %2").arg(from).arg(to);
+                QCOMPARE(c.ControlText(LandUseChangeDialog::kFrom), workbench::LandUseName(from));
+                QCOMPARE(c.ControlText(LandUseChangeDialog::kTo), workbench::LandUseName(to));
+                for (const auto& [id, landUse] :
+                     {std::pair{LandUseChangeDialog::kFromPicture, from},
+                      std::pair{LandUseChangeDialog::kToPicture, to}}) {
+                    const auto* picture = c.ControlAs<QLabel>(id);
+                    QVERIFY2(picture, qPrintable(where));
+                    const QImage expected =
+                        ui::LoadPicture(workbench::LandUsePicture(landUse)).toImage();
+                    QVERIFY2(!expected.isNull(), qPrintable(where));
+                    QVERIFY2(
+                        picture->pixmap().toImage().convertToFormat(expected.format()) == expected,
+                        qPrintable(where));
+                    QCOMPARE(picture->accessibleName(), workbench::LandUseName(landUse));
+                }
+            }
+        }
     }
 
     // Renders the strategy dialogs offscreen, into KAVRA_SCREENSHOT_DIR when it is set.
