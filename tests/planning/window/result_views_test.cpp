@@ -248,6 +248,7 @@ class ResultViewsTest : public ui::testing::WindowTest {
         QVERIFY(RenderToPng(water, folder + "/water_quality.png"));
         CoastalErosionView erosion(f.calculator, *f.objects.FindCase("EX1/CC2"), kMaps);
         erosion.ShowSlot(10);
+        erosion.TogglePause();  // held at year 100: the button shows play
         QVERIFY(RenderToPng(erosion, folder + "/coastal_erosion.png"));
     }
 };
