@@ -14,11 +14,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "common/ui/frozen_column.h"
 #include "common/ui/grid_copy.h"
 #include "common/ui/message_box.h"
 
@@ -175,6 +177,7 @@ DataTable::~DataTable() {
     blockSignals(true);
     if (model() != nullptr)
         model()->disconnect(this);
+    delete frozen_;  // it follows the model, which goes with the table's children
     ClearRows();
 }
 
@@ -209,6 +212,26 @@ void DataTable::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void DataTable::FreezeFirstColumn() {
+    if (!frozen_)
+        frozen_ = new FrozenFirstColumn(*this);
+}
+
+QTableView* DataTable::FrozenColumn() const {
+    return frozen_ ? frozen_->View() : nullptr;
+}
+
+void DataTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    if (frozen_)
+        frozen_->Place();
+}
+
+void DataTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!frozen_ || frozen_->BeforeScrollTo(index))
+        QTableWidget::scrollTo(index, hint);
 }
 
 void DataTable::contextMenuEvent(QContextMenuEvent* event) {

@@ -33,6 +33,8 @@ class QMenu;
 
 namespace ui {
 
+class FrozenFirstColumn;
+
 class DataTable : public QTableWidget {
     Q_OBJECT
 
@@ -136,6 +138,14 @@ class DataTable : public QTableWidget {
     // The context menu: "&Copy".
     [[nodiscard]] QMenu* Menu() const { return menu_; }
 
+    // Keeps the first column (the row labels) in place while the other columns scroll
+    // sideways: a view of that column lies over it, scrolling up and down with the table.
+    void FreezeFirstColumn();
+    // The view of the frozen column; null until FreezeFirstColumn.
+    [[nodiscard]] QTableView* FrozenColumn() const;
+    // With a frozen column, a cell scrolls out from under it.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
   signals:
     void PositionChanged(int row, int column);
     void EditStarting(int row, int column, bool* allow);
@@ -148,10 +158,12 @@ class DataTable : public QTableWidget {
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     class Cells;
     void SelectedCells(std::set<int>& rows, std::set<int>& columns) const;
+    void PlaceFrozenColumn();
     friend class DataTableDelegate;
     // A refused text whose message waits for the event loop (the editor lost the
     // focus or was closed by the view).
@@ -161,6 +173,8 @@ class DataTable : public QTableWidget {
         QString text;
         RefusalMessage refusal;
     };
+
+    FrozenFirstColumn* frozen_ = nullptr;
 
     [[nodiscard]] const GridColumn& Column(int column) const;
     [[nodiscard]] QString Format(int column, const CellValue& value) const;

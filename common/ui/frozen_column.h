@@ -1,4 +1,4 @@
-// The first column of a grid kept in place while the other columns scroll sideways: a
+// The first column of a table kept in place while the other columns scroll sideways: a
 // view of the same model lies over the table's first column, with the table's selection
 // and cell painting, scrolling up and down with it. The view is only as wide as that
 // column and never scrolls sideways, so it shows that column whatever the number of
