@@ -3,7 +3,8 @@
 # stand on their own: with the build tree's bin moved away and a bare environment, both
 # programs' --evaluate give the build tree's rows, the installed report module prints,
 # and each window program installed draws its main window (Qt's minimal platform saves
-# every drawn window as a picture). The user's copy of KAVRABIO.RAM in the data folder,
+# every drawn window as a picture), and the installed example study explores, ranked by
+# its MCA. The user's copy of KAVRABIO.RAM in the data folder,
 # as the RAM input dialogs save it, changes what the installed kavrabio computes, in the
 # program and in the RAM library alike.
 # Usage: scripts/install-test.sh [BUILD_DIR]
@@ -51,6 +52,18 @@ for program in kavratrv kavrabio; do
   cmp -s "$work/$program.build.csv" "$work/$program.installed.csv" ||
     fail "the installed $program --evaluate gives other rows than the build tree's"
 done
+
+# The installed example study explores, ranked by its MCA (it has class borders on every
+# criterion), from the installed data folder.
+example=$prefix/share/kavra/examples/VARNEK.TRV
+[ -s "$example" ] && [ -s "$prefix/share/kavra/examples/README.md" ] ||
+  fail "the example study is not installed in share/kavra/examples"
+(installed kavratrv --explore "$example" --samples 40 --charts none --out "$work/example") ||
+  fail "the installed kavratrv --explore on the example study failed"
+[ "$(grep -c ',score,,"MCA total score, criteria classified by their class borders"' \
+  "$work/example/summary.csv")" -eq 5 ] ||
+  fail "the exploration of the example study is not ranked by the MCA"
+echo "install-test: the installed example study explores, ranked by its MCA"
 
 # An edit saved as the user's copy: the guillemot's risk (the library's constants) and the
 # rows change; a damaged copy changes nothing.
