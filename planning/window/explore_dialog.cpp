@@ -13,7 +13,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include "common/charts/ui/chart_window.h"
 #include "common/core/sweep_runner.h"
 #include "common/export/provenance_items.h"
 #include "common/ui/data_table.h"
@@ -145,10 +147,6 @@ ExploreDialog::ExploreDialog(WorkbenchState& state, QWidget* parent)
     progress_->setValue(0);
     progress_->setAccessibleName("Progress");
     ShowControl(kChartArea, false);
-    chartView_ = new QChartView(this);
-    chartView_->setGeometry(ControlRect(kChartArea));
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setAccessibleName("Exploration chart");
 
     timer_ = new QTimer(this);
     timer_->setInterval(kPollMilliseconds);
@@ -404,7 +402,6 @@ void ExploreDialog::ShowView() {
         ShowControl(id, view == kTradeOff || view == kSamplesAndBox);
     for (int id : {kAcrossLabel, kAcross, kUpLabel, kUp})
         ShowControl(id, view == kSamplesAndBox);
-    QChart* old = chartView_->chart();
     ExploreChartSet set;
     QString title;
     const std::size_t j = ShownStrategy();
@@ -437,28 +434,38 @@ void ExploreDialog::ShowView() {
             title = "A saved exploration keeps its boxes (the table below), not its samples";
         }
     }
-    auto* chart = set.charts.empty() ? new QChart : BuildExploreChart(set.charts.front());
-    FitToView(*chart, title);
-    if (view == kTradeOff) {
-        // Coverage and density run from 0 to 1: fewer ticks than the saved picture's
-        // fit the view.
-        for (QAbstractAxis* axis : chart->axes()) {
+    // The chart window builds its chart again for each picture saved or printed.
+    auto shown = std::make_shared<const ExploreChartSet>(std::move(set));
+    const bool tradeOff = view == kTradeOff;
+    charts::ChartBuilder build = [shown, title, tradeOff](const QFont&) {
+        std::unique_ptr<QChart> chart(
+            shown->charts.empty() ? new QChart : BuildExploreChart(shown->charts.front()));
+        FitToView(*chart, title);
+        // Coverage and density run from 0 to 1: fewer ticks than the saved picture's fit.
+        for (QAbstractAxis* axis : tradeOff ? chart->axes() : QList<QAbstractAxis*>{}) {
             if (auto* values = qobject_cast<QValueAxis*>(axis)) {
                 values->setRange(0.0, 1.2);
                 values->setTickCount(7);
             }
         }
-        for (QAbstractSeries* s : chart->series()) {
+        return chart;
+    };
+    auto* window = new charts::ChartWindow(std::move(build), title.toStdString(), this);
+    window->setGeometry(ControlRect(kChartArea));
+    window->setAccessibleName("Exploration chart");
+    if (tradeOff) {
+        for (QAbstractSeries* s : window->chart()->series()) {
             if (auto* xy = qobject_cast<QXYSeries*>(s)) {
                 connect(xy, &QXYSeries::clicked, this,
                         [this](const QPointF& p) { ChooseTradeOffPoint(p.x(), p.y()); });
             }
         }
     }
-    chartView_->setChart(chart);
+    window->show();
     // Later: a click on one of its points may be what is being answered.
-    if (old)
-        old->deleteLater();
+    if (chartView_)
+        chartView_->deleteLater();
+    chartView_ = window;
 }
 
 void ExploreDialog::Save() {

@@ -8,7 +8,8 @@
 // window stops it too, and closes once it has stopped). The views:
 // the share of first places, box plots of a result per strategy, and per strategy the
 // trade-off of its discovery (coverage against density; a point chosen there shows its
-// box), that box as a table and the samples on two chosen variables with the box drawn.
+// box), that box as a table and the samples on two chosen variables with the box drawn;
+// each view's picture can be copied, saved and printed from its context menu.
 // "Save..." writes the files of --explore --out beside the chosen summary.csv; "Open..."
 // shows a saved exploration (the folder of a summary.csv written by --explore or --merge)
 // without running it again, all but its samples; "Export..." writes the summary of a run
@@ -89,7 +90,8 @@ class ExploreDialog : public ui::AdaptiveDialog {
     [[nodiscard]] const ExploreFigures* Figures() const { return figures_ ? &*figures_ : nullptr; }
     // What "Export..." writes, dated `exported`.
     [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
-    // The chart the view shows now, if any.
+    // The chart the view shows now (with the chart windows' menu: copy, save picture,
+    // print).
     [[nodiscard]] QChartView* ChartView() const { return chartView_; }
     // Chooses the trajectory step nearest to (coverage, density) of the shown strategy,
     // as a click on the trade-off does.

@@ -149,18 +149,27 @@ std::unique_ptr<QChart> BuildChart(const ChartModel& m, const QFont& font) {
     return chart;
 }
 
-void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& target,
-                 const QFont& font) {
+namespace {
+
+// Draws a chart, which the scene takes, into `target` of a painter.
+void RenderBuiltChart(std::unique_ptr<QChart> built, QPainter& painter, const QRectF& target) {
     if (!(target.width() > 0) || !(target.height() > 0))
         return;
     QGraphicsScene scene;
-    QChart* chart = BuildChart(model, font).release();
+    QChart* chart = built.release();
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), target.size()));
     // The chart's own texts take their room in a second and third layout.
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::sendPostedEvents();
     scene.render(&painter, target, chart->geometry());
+}
+
+}  // namespace
+
+void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& target,
+                 const QFont& font) {
+    RenderBuiltChart(BuildChart(model, font), painter, target);
 }
 
 QImage RenderChartImage(const ChartModel& model, const QSize& size, const QFont& font) {
@@ -177,6 +186,24 @@ QImage RenderChartImage(const ChartModel& model, const QSize& size, const QFont&
 ChartWindow::ChartWindow(ChartModel model, QWidget* parent)
     : QChartView(BuildChart(model, parent ? parent->font() : ChartFont()).release(), parent),
       model_(std::move(model)) {
+    AddMenu();
+}
+
+ChartWindow::ChartWindow(ChartBuilder build, std::string title, QWidget* parent)
+    : QChartView(build(parent ? parent->font() : ChartFont()).release(), parent),
+      build_(std::move(build)) {
+    model_.title = std::move(title);
+    AddMenu();
+}
+
+void ChartWindow::Render(QPainter& painter, const QRectF& target) const {
+    if (build_)
+        RenderBuiltChart(build_(font()), painter, target);
+    else
+        RenderChart(model_, painter, target, font());
+}
+
+void ChartWindow::AddMenu() {
     setRenderHint(QPainter::Antialiasing);
     setWindowTitle("Graphical output");
     menu_ = new QMenu("&Graph", this);
@@ -211,7 +238,7 @@ bool ChartWindow::SavePicture(const QString& path) {
         svg.setTitle(QString::fromStdString(model_.title).trimmed());
         QPainter painter;
         if (painter.begin(&svg)) {
-            RenderChart(model_, painter, QRectF(QPointF(0, 0), QSizeF(size)), font());
+            Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
             written = painter.end();
         }
     } else if (suffix == "pdf") {
@@ -256,7 +283,7 @@ bool ChartWindow::Print(QPagedPaintDevice& device) {
     // The chart is drawn at its window size and scaled to the fitted rectangle.
     painter.translate(r->x, r->y);
     painter.scale(r->width / width(), r->height / height());
-    RenderChart(model_, painter, QRectF(0, 0, width(), height()), font());
+    Render(painter, QRectF(0, 0, width(), height()));
     return true;
 }
 

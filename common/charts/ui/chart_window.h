@@ -3,11 +3,13 @@
 // the title. The window keeps its picture for repainting; it can copy the picture to
 // the clipboard, save it as a PNG, SVG or PDF file and print it on a page by the fitting
 // rule. Its context menu offers "&Copy", "&Save picture...", "&Print" and "&Exit" (which
-// closes the dialog the chart is on).
+// closes the dialog the chart is on). A chart of a kind the model does not describe (box
+// plots, points) comes from a builder of its own, with the same window and menu.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QChartView>
 #include <QFont>
@@ -36,12 +38,18 @@ void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& targe
 [[nodiscard]] QImage RenderChartImage(const ChartModel& model, const QSize& size,
                                       const QFont& font = ChartFont());
 
+// Builds a chart with its texts in `font`; the caller owns it.
+using ChartBuilder = std::function<std::unique_ptr<QChart>(const QFont& font)>;
+
 class ChartWindow : public QChartView {
     Q_OBJECT
 
   public:
     // Its texts in the parent's font (a dialog's, as adapted), else ChartFont().
     explicit ChartWindow(ChartModel model, QWidget* parent = nullptr);
+    // The chart `build` makes, built again for each picture saved or printed; Model()
+    // holds only the title.
+    ChartWindow(ChartBuilder build, std::string title, QWidget* parent = nullptr);
     ~ChartWindow() override;
 
     [[nodiscard]] const ChartModel& Model() const { return model_; }
@@ -66,10 +74,13 @@ class ChartWindow : public QChartView {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    void AddMenu();
+    void Render(QPainter& painter, const QRectF& target) const;
     void PrintFromMenu();
     void SaveFromMenu();
 
     ChartModel model_;
+    ChartBuilder build_;
     QMenu* menu_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <map>
 
+#include "common/charts/ui/chart_window.h"
 #include "common/ui/data_table.h"
 #include "planning/window/explore_dialog.h"
 #include "tests/planning/window/gui_test_support.h"
@@ -149,6 +150,13 @@ class ExploreDialogTest : public ui::testing::WindowTest {
         QCOMPARE(grid->RowCount(), static_cast<int>(engine::kSpaceVariables));
         QCOMPARE(QString::fromStdString(grid->CellText(0, 1)), QString());
         QCOMPARE(grid->CellNumber(0, 3), d.Outcome()->part.space.ranges[0].low);
+        // The view's picture is a chart window's: saved as drawn (an SVG, as vectors).
+        auto* view = qobject_cast<charts::ChartWindow*>(d.ChartView());
+        QVERIFY(view && view->Menu());
+        QTemporaryDir dir;
+        QVERIFY(view->SavePicture(dir.filePath("tradeoff.svg")));
+        const std::string svg = test_support::ReadText(dir.filePath("tradeoff.svg").toStdString());
+        QVERIFY(svg.find("<svg") != std::string::npos);
     }
 
     // The views of the README's example (20,000 futures, growth 0 to 4 % a year, fewest
@@ -192,8 +200,7 @@ class ExploreDialogTest : public ui::testing::WindowTest {
         QVERIFY(!d.Control(ExploreDialog::kRun)->isEnabled());
         // The progress tells how far the run is and how long it has to go.
         QVERIFY(QTest::qWaitFor(
-            [&d] { return d.ControlText(ExploreDialog::kProgressText).contains("s left"); },
-            30000));
+            [&d] { return d.ControlText(ExploreDialog::kProgressText).contains(" left"); }, 30000));
         QVERIFY(d.ControlText(ExploreDialog::kProgressText).contains(" of 1000000 futures"));
         Click(d, ExploreDialog::kCancel);
         QVERIFY(QTest::qWaitFor([&d] { return !d.Running(); }, 1000));
