@@ -13,6 +13,7 @@
 #include <QMetaMethod>
 #include <QPixmap>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -35,7 +36,15 @@ struct Expectation {
     bool fired = false;
     bool dropped = false;
     bool polling = true;
+    bool takesProgress = false;  // armed for a progress window
 };
+
+// A progress window closes itself when its run ends, however slow the machine: it is
+// no answer to an expectation of another window, and the watchdog gives it longer.
+bool IsProgressWindow(const QWidget* w) {
+    return qobject_cast<const QProgressDialog*>(w) != nullptr;
+}
+constexpr int kProgressWindowFactor = 24;
 
 // In the order armed; verified ones leave the list.
 std::vector<std::shared_ptr<Expectation>>& Armed() {
@@ -81,7 +90,8 @@ class ModalWatchdog : public QObject {
   private:
     void Look() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || AnyPolling()) {
+        // Polls pass over a progress window, so it is watched even while one waits.
+        if (!w || !w->isVisible() || (AnyPolling() && !IsProgressWindow(w))) {
             seen_ = nullptr;
             return;
         }
@@ -90,7 +100,8 @@ class ModalWatchdog : public QObject {
             since_.start();
             return;
         }
-        if (since_.elapsed() < UnansweredModalMs())
+        if (since_.elapsed() <
+            UnansweredModalMs() * (IsProgressWindow(w) ? kProgressWindowFactor : 1))
             return;
         seen_ = nullptr;
         const QByteArray message =
@@ -112,10 +123,14 @@ void Poll(std::shared_ptr<Expectation> e, std::function<void(QWidget*)> act, int
     QTimer::singleShot(kPollMs, qApp, [e, act = std::move(act), triesLeft]() mutable {
         if (e->dropped)
             return;
-        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+        if (QWidget* w = QApplication::activeModalWidget();
+            w && w->isVisible() && (e->takesProgress || !IsProgressWindow(w))) {
             e->polling = false;
             e->fired = true;
             act(w);
+        } else if (QWidget* busy = QApplication::activeModalWidget();
+                   busy && IsProgressWindow(busy)) {
+            Poll(std::move(e), std::move(act), triesLeft);  // the wait is the run's, not ours
         } else if (triesLeft > 0) {
             Poll(std::move(e), std::move(act), triesLeft - 1);
         } else {
@@ -166,6 +181,7 @@ void OnNextModal(std::function<void(QWidget*)> act, const char* what, std::sourc
     auto e = std::make_shared<Expectation>();
     e->what = what;
     e->where = where;
+    e->takesProgress = std::string_view(what) == QProgressDialog::staticMetaObject.className();
     Armed().push_back(e);
     Poll(std::move(e), std::move(act), kPolls);
 }

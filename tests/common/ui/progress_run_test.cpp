@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/ui/message_box.h"
 #include "common/ui/progress_run.h"
 #include "common/ui/testing/dialog_testing.h"
 
@@ -163,6 +165,31 @@ class ProgressRunTest : public WindowTest {
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!parent.findChild<QProgressDialog*>());
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // A progress window closes itself when its run ends: an expectation of the window that
+    // follows a slow run passes over it, and the watchdog leaves it alone meanwhile.
+    void expectationsPassOverAProgressWindow() {
+        HeldWork work(50, 0);
+        SeenMessage seen;
+        AnswerNextMessageBox(ui::Answer::Yes, &seen);
+        int looksAtProgress = 0;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            // Up for a number of looks, so that the expectation's polls meet it.
+            if (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) &&
+                ++looksAtProgress == 8)
+                work.Release();
+        });
+        look.start();
+        ui::ProgressRunOptions options;
+        options.showAfter = std::chrono::milliseconds(0);
+        QVERIFY(ui::RunWithProgress(nullptr, 50, std::ref(work), options));
+        QVERIFY(looksAtProgress >= 8);
+        QCOMPARE(ui::ShowMessage(nullptr, "After the run", "", ui::Buttons::YesNo),
+                 ui::Answer::Yes);
+        QCOMPARE(seen.text, QString("After the run"));
     }
 
     void nothingToRun() {
