@@ -2,8 +2,9 @@
 // (the daily hydrology simulation), alone and in batches, and every pair of 100 scenarios
 // and 100 strategies, on one or more jobs. Targets: 100,000 cases per second without the
 // regulator and 20,000 with it on one core; in a batch of 8 (counter per_case) 1.5 us a
-// case without the regulator and 4 us with it; the 10,000 pairs in under 0.3 s of wall
-// time on two jobs, at least 1.8 times faster than on one.
+// case without the regulator and 4 us with it (eight times the same case:
+// BM_CaseBatchOfStrategies gives eight different ones); the 10,000 pairs in under 0.3 s
+// of wall time on two jobs, at least 1.8 times faster than on one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -115,6 +116,30 @@ BENCHMARK(BM_CaseBatch)
     ->Args({0, 8})
     ->Args({1, 1})
     ->Args({1, 8});
+
+// Eight different cases of one scenario, as the exploration and the sweeps hand them over
+// (the strategies differ in their measures, coastal options and land-use shifts): what
+// a batch finds again of the case before it is the scenario's part only. Arg: regulator.
+void BM_CaseBatchOfStrategies(benchmark::State& state) {
+    const Fixture f(true, state.range(0) != 0);
+    const planning::Scenario* scenario = f.objects.FindScenario("S1");
+    std::vector<engine::CaseRequest> requests;
+    for (int j = 0; j < 8; ++j) {
+        const planning::Strategy* strategy = f.objects.FindStrategy("T" + std::to_string(j));
+        requests.push_back({scenario, strategy, nullptr});
+    }
+    std::vector<planning::CaseResults> results(requests.size());
+    for (auto _ : state) {
+        f.calculator->EvaluateBatch(requests, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    const auto done =
+        static_cast<double>(state.iterations()) * static_cast<double>(requests.size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(done));
+    state.counters["per_case"] =
+        benchmark::Counter(done, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CaseBatchOfStrategies)->ArgName("regulator")->Arg(0)->Arg(1);
 
 // Args: regulator (0/1), jobs.
 void BM_AllPairs100x100(benchmark::State& state) {
