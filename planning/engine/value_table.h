@@ -24,7 +24,7 @@ class ValueTable {
     double& operator()(int row, int column) { return values_[Index(row, column)]; }
     double operator()(int row, int column) const { return values_[Index(row, column)]; }
     // The first value of a column; a column's values follow each other.
-    double* ColumnData(int column) { return &values_[Index(0, column)]; }
+    double* ColumnData(int column) { return values_.data() + Index(0, column); }
 
     // Ties `rows` x `columns` values stored row by row at `rowMajor` to the table's block
     // whose top left cell is (firstRow, firstColumn). A block that does not fit the

@@ -23,10 +23,10 @@ ModelValuesDialog::ModelValuesDialog(engine::ModelValues& values, engine::Calcul
       values_(values),
       calculator_(calculator),
       objects_(objects) {
-    OnClick(kTechnical, [this] { RunEditor<TechnicalCoefficientsDialog>(); });
-    OnClick(kFinalDemands, [this] { RunEditor<FinalDemandsDialog>(); });
-    OnClick(kInvestments, [this] { RunEditor<InvestmentCostsDialog>(); });
-    OnClick(kWaterQuality, [this] { RunEditor<WaterQualityTablesDialog>(); });
+    OnClickRun<TechnicalCoefficientsDialog>(kTechnical, values_);
+    OnClickRun<FinalDemandsDialog>(kFinalDemands, values_);
+    OnClickRun<InvestmentCostsDialog>(kInvestments, values_);
+    OnClickRun<WaterQualityTablesDialog>(kWaterQuality, values_);
     OnClickRun(kDefaultTrend, kDefaultTrendDialogId);
     OnClick(kSave, [this] { SaveToFile(); });
     OnClick(kOpen, [this] { OpenFile(); });

@@ -36,12 +36,6 @@ class ModelValuesDialog : public ui::AdaptiveDialog {
     void done(int result) override;
 
   private:
-    template <class Editor>
-    void RunEditor() {
-        Editor editor(values_, this);
-        editor.Run();
-    }
-
     engine::ModelValues& values_;
     engine::Calculator& calculator_;
     planning::PlanningObjects& objects_;

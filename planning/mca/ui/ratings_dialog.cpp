@@ -23,10 +23,7 @@ std::int16_t RatingsDialog::ClassOf(const QString& text) {
 
 RatingsDialog::RatingsDialog(McaContext context, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent), context_(context) {
-    OnClick(kSetRanges, [this] {
-        ClassBordersDialog borders(context_.model, this);
-        borders.Run();
-    });
+    OnClickRun<ClassBordersDialog>(kSetRanges, context_.model);
     OnClick(ui::kResultCancel, [this] { CloseWith(ui::kResultCancel); });
     Fill();
 }
