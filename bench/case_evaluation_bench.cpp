@@ -90,6 +90,22 @@ void BM_CaseWithRegulator(benchmark::State& state) {
 }
 BENCHMARK(BM_CaseWithRegulator);
 
+// Evaluates the requests as one batch per iteration; the time per case is the counter
+// per_case.
+void RunBatches(benchmark::State& state, const engine::Calculator& calculator,
+                const std::vector<engine::CaseRequest>& requests) {
+    std::vector<planning::CaseResults> results(requests.size());
+    for (auto _ : state) {
+        calculator.EvaluateBatch(requests, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    const auto done =
+        static_cast<double>(state.iterations()) * static_cast<double>(requests.size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(done));
+    state.counters["per_case"] =
+        benchmark::Counter(done, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // A batch of cases of the base scenario with one strategy, evaluated side by side; the
 // time per case is the counter per_case. Args: regulator (0: AUTONOM, 1: EXAMPLE1), cases
 // in the batch.
@@ -100,15 +116,7 @@ void BM_CaseBatch(benchmark::State& state) {
         f.objects.FindStrategy(state.range(0) != 0 ? "EXAMPLE1" : "AUTONOM");
     const auto cases = static_cast<std::size_t>(state.range(1));
     const std::vector<engine::CaseRequest> requests(cases, {scenario, strategy, nullptr});
-    std::vector<planning::CaseResults> results(cases);
-    for (auto _ : state) {
-        f.calculator->EvaluateBatch(requests, results);
-        benchmark::DoNotOptimize(results.data());
-    }
-    const auto done = static_cast<double>(state.iterations()) * static_cast<double>(cases);
-    state.SetItemsProcessed(static_cast<std::int64_t>(done));
-    state.counters["per_case"] =
-        benchmark::Counter(done, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    RunBatches(state, *f.calculator, requests);
 }
 BENCHMARK(BM_CaseBatch)
     ->ArgNames({"regulator", "batch"})
@@ -128,16 +136,7 @@ void BM_CaseBatchOfStrategies(benchmark::State& state) {
         const planning::Strategy* strategy = f.objects.FindStrategy("T" + std::to_string(j));
         requests.push_back({scenario, strategy, nullptr});
     }
-    std::vector<planning::CaseResults> results(requests.size());
-    for (auto _ : state) {
-        f.calculator->EvaluateBatch(requests, results);
-        benchmark::DoNotOptimize(results.data());
-    }
-    const auto done =
-        static_cast<double>(state.iterations()) * static_cast<double>(requests.size());
-    state.SetItemsProcessed(static_cast<std::int64_t>(done));
-    state.counters["per_case"] =
-        benchmark::Counter(done, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    RunBatches(state, *f.calculator, requests);
 }
 BENCHMARK(BM_CaseBatchOfStrategies)->ArgName("regulator")->Arg(0)->Arg(1);
 
