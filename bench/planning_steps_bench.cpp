@@ -1,10 +1,10 @@
 // The planning window's steps on a large study: the generated file of 10,815 cases
 // (105 x 103 pairs, as make_headless_files writes it), loaded as the program loads it.
 // Targets: the overview of all cases (300) under 200 ms when every case is evaluated,
-// and under 0.2 s plus the evaluation on the worker pool when none is; the table of
-// cases (200) and the MCA's table of cases (3100) under 200 ms each; the process's
-// resident memory after the overview under 80 MB (the counter rss_mb, read from
-// /proc/self/status).
+// and under 0.2 s plus the evaluation on the worker pool (BM_EvaluateAllCasesOnThePool)
+// when none is; the table of cases (200), the MCA's table of cases (3100) and each MCA
+// step with 103 alternatives under 200 ms; the process's resident memory after the
+// overview under 80 MB (the counter rss_mb, read from /proc/self/status).
 //
 //   build/bin/planning_steps_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
@@ -19,12 +19,17 @@
 #include <string>
 
 #include "bench/generated_inputs.h"
+#include "common/core/sweep_runner.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/calculator.h"
 #include "planning/engine/model_values.h"
 #include "planning/mca/mca_file_section.h"
 #include "planning/mca/mca_model.h"
 #include "planning/mca/ui/alternatives_dialog.h"
+#include "planning/mca/ui/objectives_dialog.h"
+#include "planning/mca/ui/ranking_dialog.h"
+#include "planning/mca/ui/ratings_dialog.h"
+#include "planning/mca/ui/weights_dialog.h"
 #include "planning/window/case_evaluation.h"
 #include "planning/window/case_overview_dialog.h"
 #include "planning/window/case_table_dialog.h"
@@ -106,6 +111,21 @@ void BM_OverviewNoneEvaluated(benchmark::State& s) {
 }
 BENCHMARK(BM_OverviewNoneEvaluated)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The evaluation alone, as the step menu runs it before the overview: every case on the
+// worker pool.
+void BM_EvaluateAllCasesOnThePool(benchmark::State& s) {
+    Study& study = TheStudy();
+    for (auto _ : s) {
+        s.PauseTiming();
+        study.Load();
+        s.ResumeTiming();
+        if (!workbench::CalculateAllCases(nullptr, study.state))
+            s.SkipWithError("the evaluation was cancelled");
+    }
+    s.counters["jobs"] = core::DefaultJobs();
+}
+BENCHMARK(BM_EvaluateAllCasesOnThePool)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_OverviewAllEvaluated(benchmark::State& s) {
     Study& study = TheStudy();
     study.objects.CalculateAllCases();
@@ -134,6 +154,37 @@ void BM_McaCaseTable(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_McaCaseTable)->Unit(benchmark::kMillisecond);
+
+// The MCA steps with the largest choice of alternatives the rule allows: every case of one
+// scenario (one per strategy, 103).
+template <class Step>
+void BM_McaStepWithEveryCaseOfAScenario(benchmark::State& s) {
+    Study& study = TheStudy();
+    if (study.model.Alternatives.Count() == 0) {
+        std::vector<mca::SelectedCase> selected;
+        const std::string scenario = study.objects.Scenarios().Items().begin()->Name();
+        for (const planning::Strategy& t : study.objects.Strategies().Items()) {
+            if (const planning::Case* c = study.objects.FindCaseFor(scenario, t.Name()))
+                selected.push_back({c->Name(), c->Description(), scenario, t.Name()});
+        }
+        study.model.ReplaceAlternatives(selected, mca::RoughValuesFrom(study.objects));
+    }
+    for (auto _ : s) {
+        Step d({study.model, study.objects});
+        Appear(d);
+    }
+    s.counters["alternatives"] = study.model.Alternatives.Count();
+}
+BENCHMARK_TEMPLATE(BM_McaStepWithEveryCaseOfAScenario, mca_ui::ObjectivesDialog)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_McaStepWithEveryCaseOfAScenario, mca_ui::AlternativesDialog)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_McaStepWithEveryCaseOfAScenario, mca_ui::RatingsDialog)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_McaStepWithEveryCaseOfAScenario, mca_ui::WeightsDialog)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_McaStepWithEveryCaseOfAScenario, mca_ui::RankingDialog)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -329,6 +329,27 @@ void DataTable::InsertColumnLike(int at, int formatOf, const QString& title) {
     setColumnWidth(at, width);
 }
 
+void DataTable::AppendColumnsLike(const std::vector<std::pair<int, QString>>& formatsAndTitles) {
+    const int first = columnCount();
+    std::vector<int> widths;
+    for (const auto& [formatOf, title] : formatsAndTitles) {
+        if (formatOf < 0 || formatOf >= first)
+            return;
+        GridColumn column = config_.columns[static_cast<std::size_t>(formatOf)];
+        column.title = title.toStdString();
+        config_.columns.push_back(column);
+        flags_.push_back(ColumnFlags(formatOf));
+        widths.push_back(columnWidth(formatOf));
+    }
+    setColumnCount(first + static_cast<int>(formatsAndTitles.size()));
+    for (std::size_t k = 0; k < formatsAndTitles.size(); ++k) {
+        const int at = first + static_cast<int>(k);
+        setHorizontalHeaderItem(at, new QTableWidgetItem(formatsAndTitles[k].second));
+        setColumnWidth(at, widths[k]);
+        setColumnHidden(at, (flags_[static_cast<std::size_t>(at)] & kColumnHidden) != 0);
+    }
+}
+
 const GridColumn& DataTable::Column(int column) const {
     return config_.columns[static_cast<std::size_t>(column)];
 }

@@ -59,6 +59,9 @@ class DataTable : public QTableWidget {
     [[nodiscard]] QString ColumnTitle(int column) const;
     // Inserts a column before `at` with the format and rules of column `formatOf`.
     void InsertColumnLike(int at, int formatOf, const QString& title);
+    // Columns appended at once, each with the format and rules of the column it names and
+    // its title: the table is laid out once, not once per column.
+    void AppendColumnsLike(const std::vector<std::pair<int, QString>>& formatsAndTitles);
 
     [[nodiscard]] int CurrentRow() const { return currentRow(); }
     [[nodiscard]] int CurrentColumn() const { return currentColumn(); }

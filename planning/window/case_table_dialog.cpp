@@ -64,8 +64,10 @@ void CaseTableDialog::Build() {
     grid->TruncateColumns(2);
     grid->SetColumnTitle(1,
                          scenarios.empty() ? QString() : QString::fromStdString(scenarios.front()));
+    std::vector<std::pair<int, QString>> more;
     for (std::size_t k = 1; k < scenarios.size(); ++k)
-        grid->InsertColumnLike(grid->ColumnCount(), 1, QString::fromStdString(scenarios[k]));
+        more.emplace_back(1, QString::fromStdString(scenarios[k]));
+    grid->AppendColumnsLike(more);
     grid->SetSource(&cells_);
     grid->SetColumnColours(0, kNameColours);
     grid->ClearMark();

@@ -38,14 +38,16 @@ void AlternativesDialog::FillCases() {
     if (!grid)
         return;
     const std::vector<std::string>& scenarios = pairs_.Scenarios();
+    std::vector<std::pair<int, QString>> more;
     for (std::size_t k = 0; k < scenarios.size(); ++k) {
         const QString title = QString::fromStdString(scenarios[k]);
         if (k == 0) {
             grid->SetColumnTitle(1, title);
         } else {
-            grid->InsertColumnLike(static_cast<int>(k) + 1, 1, title);
+            more.emplace_back(1, title);
         }
     }
+    grid->AppendColumnsLike(more);
     grid->SetSource(&cells_);
     connect(grid, &ui::ModelGrid::PositionChanged, this,
             [this](int row, int column) { Mark(row, column); });

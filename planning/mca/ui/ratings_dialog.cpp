@@ -34,6 +34,7 @@ void RatingsDialog::Fill() {
         return;
     const mca::McaModel& m = context_.model;
     const int alternatives = m.Alternatives.Count();
+    std::vector<std::pair<int, QString>> more;  // the columns of the second alternative on
     for (int j = 0; j < alternatives; ++j) {
         const mca::HierarchyNode& a = *m.Alternatives.At(j);
         const planning::Case* c = context_.objects.FindCaseFor(a.ScenarioName, a.StrategyName);
@@ -44,10 +45,11 @@ void RatingsDialog::Fill() {
             grid->SetColumnTitle(1, rough);
             grid->SetColumnTitle(2, cls);
         } else {
-            grid->InsertColumnLike(2 * j + 1, 1, rough);
-            grid->InsertColumnLike(2 * j + 2, 2, cls);
+            more.emplace_back(1, rough);
+            more.emplace_back(2, cls);
         }
     }
+    grid->AppendColumnsLike(more);
     QStringList labels{QString()};  // empty: not classified
     for (int k = 0; k < 5; ++k)
         labels << ClassLabel(k);
