@@ -127,12 +127,17 @@ std::map<int, ControlNaming> NameControls(const DialogLayout& layout) {
     std::map<int, ControlNaming> names;
     std::vector<bool> used(cs.size(), false);  // labels that name a control already
 
-    // A label and the lines that continue it below, in layout order.
-    const auto labelText = [&](std::size_t at) {
+    // A label and the lines that continue it below, in layout order. A label beside a
+    // field may run on under the field ("% Increase sand" over "extraction from the
+    // sea"): its second line starts at the field's left edge.
+    const auto labelText = [&](std::size_t at, const DesignRect& named) {
         std::string text = cs[at].text;
         DesignRect last = cs[at].rect;
         for (std::size_t k = at + 1; k < cs.size() && IsLabel(cs[k]); ++k) {
-            if (!Continues(cs[k].rect, last))
+            DesignRect from = last;
+            if (k == at + 1 && Placement(last, named) == 2)
+                from.x = std::min(from.x, named.x);
+            if (!Continues(cs[k].rect, from))
                 break;
             text.append(1, ' ').append(cs[k].text);
             last = cs[k].rect;
@@ -221,7 +226,7 @@ std::map<int, ControlNaming> NameControls(const DialogLayout& layout) {
             if (best >= 0) {
                 used[static_cast<std::size_t>(best)] = true;
                 n.label = cs[static_cast<std::size_t>(best)].id;
-                n.name = labelText(static_cast<std::size_t>(best));
+                n.name = labelText(static_cast<std::size_t>(best), c.rect);
             }
         }
         if (n.name.empty() && !c.rules.statusLine.empty())
@@ -244,17 +249,21 @@ std::map<int, ControlNaming> NameControls(const DialogLayout& layout) {
         }
     }
     // Buttons of one text (a "Set" on each row, an "Add" under each list) are told apart
-    // by the frame on their row or the control above them.
+    // by the frame on their row or the control above them: every one of them, the last
+    // too (so the names are counted before any gets its context).
+    const auto isButton = [](const ControlLayout& o) {
+        return o.kind == ControlKind::Button || o.kind == ControlKind::PictureButton;
+    };
+    std::map<std::string, int> buttonsNamed;
     for (const ControlLayout& c : cs) {
-        if (c.kind != ControlKind::Button && c.kind != ControlKind::PictureButton)
+        if (isButton(c))
+            ++buttonsNamed[names[c.id].name];
+    }
+    for (const ControlLayout& c : cs) {
+        if (!isButton(c))
             continue;
         const std::string name = names[c.id].name;
-        const bool twice =
-            std::count_if(cs.begin(), cs.end(), [&](const ControlLayout& o) {
-                return o.id != c.id && names[o.id].name == name &&
-                       (o.kind == ControlKind::Button || o.kind == ControlKind::PictureButton);
-            }) > 0;
-        if (!twice || name.empty())
+        if (buttonsNamed[name] < 2 || name.empty())
             continue;
         std::string context;
         int gap = 1 << 30;

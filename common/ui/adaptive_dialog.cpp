@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "common/ui/accessible_names.h"
@@ -191,7 +193,6 @@ void AdaptiveDialog::Build() {
     setFixedSize(AdaptDialogWidth(layout_.width, adaptation_),
                  AdaptDialogHeight(layout_.height, adaptation_));
 
-    std::vector<QWidget*> background;
     for (const ControlLayout& c : layout_.controls) {
         QWidget* w = CreateControl(c);
         w->setObjectName(QString("control_%1").arg(c.id));
@@ -205,13 +206,49 @@ void AdaptiveDialog::Build() {
         w->setGeometry(r.x, r.y, r.width, height);
         if (!c.rules.statusLine.empty())
             w->setStatusTip(QString::fromStdString(c.rules.statusLine));
-        if (c.kind == ControlKind::Frame || c.kind == ControlKind::Area)
-            background.push_back(w);
         controls_[c.id] = w;
     }
-    for (QWidget* w : background)
-        w->lower();
     Announce();
+    StackInLayoutOrder();
+}
+
+void AdaptiveDialog::StackInLayoutOrder() {
+    // Siblings are told to a screen reader in stacking order: the layout's order, a frame
+    // where its first control is (it holds its controls), so that a frame is announced
+    // where Tab enters it. A frame or area lies under every sibling it overlaps, though,
+    // so it goes before the first of them.
+    std::map<QWidget*, int> place;  // layout index, a frame's its first control's
+    std::map<QWidget*, std::vector<QWidget*>> byParent;
+    for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
+        QWidget* w = Control(layout_.controls[i].id);
+        place.emplace(w, static_cast<int>(i));
+        byParent[w->parentWidget()].push_back(w);
+    }
+    std::set<QWidget*> holding;
+    for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
+        QWidget* holder = Control(layout_.controls[i].id)->parentWidget();
+        if (place.count(holder) && holding.insert(holder).second)
+            place[holder] = static_cast<int>(i);
+    }
+    for (auto& [parent, order] : byParent) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&place](QWidget* a, QWidget* b) { return place[a] < place[b]; });
+        for (const ControlLayout& c : layout_.controls) {
+            if (c.kind != ControlKind::Frame && c.kind != ControlKind::Area)
+                continue;
+            QWidget* holder = Control(c.id);
+            const auto at = std::find(order.begin(), order.end(), holder);
+            if (at == order.end())
+                continue;
+            const auto first = std::find_if(order.begin(), at, [holder](QWidget* w) {
+                return w->geometry().intersects(holder->geometry());
+            });
+            if (first != at)
+                std::rotate(first, at, at + 1);
+        }
+        for (QWidget* w : order)
+            w->raise();
+    }
 }
 
 void AdaptiveDialog::Announce() {

@@ -287,6 +287,7 @@ class AdaptiveDialog : public QDialog {
     void Build();
     // Names, label buddies, frames as parents, and the help each control has under F1.
     void Announce();
+    void StackInLayoutOrder();
     void ScaleIndicator(QWidget* button);
     void ResolveMnemonics();
     QWidget* CreateControl(const ControlLayout& c);

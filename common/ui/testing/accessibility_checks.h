@@ -2,8 +2,11 @@
 // accessibility interfaces (the tree a screen reader gets, without the bus): a control
 // that takes the focus without a name, a name with a mnemonic's "&", two controls of one
 // name and role, a press no key reaches (neither Tab nor a shortcut), two buttons with
-// one mnemonic, a text button without one; and a dialog that does not fit the available
-// area of a 1366 x 768 screen with a task bar.
+// one mnemonic, a text button without one, a dialog without a name, groups (frames with
+// their controls) read in another order than Tab reaches them, a text split over two
+// controls announced by its first part, a button of one text without the context its
+// namesakes have; and a dialog that does not fit the available area of a 1366 x 768
+// screen with a task bar.
 #pragma once
 
 #include <QString>
