@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 #include "common/ui/adaptive_dialog.h"
@@ -232,6 +236,60 @@ QStringList RenderEveryDialog(const DialogList& list, const QString& folder,
             failed << file;
     }
     return failed;
+}
+
+QStringList RenderOnScreens(const DialogList& list, const QSet<int>& ids,
+                            const DialogEnvironment& base, const QString& folder,
+                            const QString& prefix) {
+    constexpr int kTaskBar = 40;
+    const QList<QSize> screens{{1024, 768}, {1366, 768}, {1920, 1080}};
+    QStringList faults;
+    QDir().mkpath(folder);
+    for (const QSize& size : screens) {
+        DialogEnvironment env = base;
+        env.adapt = true;
+        env.screen = {size.width(), size.height(), false, size.width(), size.height() - kTaskBar};
+        SetEnvironment(env);
+        for (const DialogMaker& maker : list) {
+            const std::unique_ptr<AdaptiveDialog> d = maker.make();
+            if (!ids.contains(d->DialogId()))
+                continue;
+            const QString name = QString("%1%2-%3-%4x%5")
+                                     .arg(prefix)
+                                     .arg(d->DialogId())
+                                     .arg(QString::fromStdString(maker.name))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            ShowAndWait(*d);
+            const QPixmap shown = d->grab();
+            d->hide();
+            const int framed = shown.height() + kTitleBarHeight;
+            if (shown.width() > size.width() || framed > size.height() - kTaskBar) {
+                faults << QString("%1: %2 x %3 with its title bar")
+                              .arg(name)
+                              .arg(shown.width())
+                              .arg(framed);
+            }
+            // The screen: the desktop, the dialog centred in the area above the task bar
+            // under its title bar, and the task bar.
+            QImage screen(size, QImage::Format_RGB32);
+            screen.fill(QColor(58, 110, 165));
+            QPainter p(&screen);
+            const int x = (size.width() - shown.width()) / 2;
+            const int y = std::max(0, (size.height() - kTaskBar - framed) / 2);
+            p.fillRect(x, y, shown.width(), kTitleBarHeight, QColor(40, 40, 90));
+            p.setPen(Qt::white);
+            p.drawText(QRect(x + 8, y, shown.width() - 16, kTitleBarHeight), Qt::AlignVCenter,
+                       d->windowTitle());
+            p.drawPixmap(x, y + kTitleBarHeight, shown);
+            p.fillRect(0, size.height() - kTaskBar, size.width(), kTaskBar, QColor(30, 30, 30));
+            p.end();
+            if (!screen.save(folder + "/" + name + ".png", "PNG"))
+                faults << folder + "/" + name + ".png: not written";
+        }
+    }
+    SetEnvironment(base);
+    return faults;
 }
 
 void CheckMessageTexts() {

@@ -6,6 +6,7 @@
 // Failures are reported through QTest, so call them from a test function.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -46,5 +47,14 @@ void CheckEveryDialogsHelp(const DialogList& list);
 // it); returns the files that could not be written.
 [[nodiscard]] QStringList RenderEveryDialog(const DialogList& list, const QString& folder,
                                             const QString& prefix = {});
+
+// The dialogs of the list numbered in `ids`, each as it comes out on the screens people
+// have (1024 x 768, 1366 x 768, 1920 x 1080, each with a 40 px task bar), drawn over
+// the screen with a title bar into `folder` as PREFIXNUMBER-NAME-WIDTHxHEIGHT.png;
+// returns the dialogs that do not fit the area a window may use there, and the files
+// that could not be written.
+[[nodiscard]] QStringList RenderOnScreens(const DialogList& list, const QSet<int>& ids,
+                                          const DialogEnvironment& base, const QString& folder,
+                                          const QString& prefix = {});
 
 }  // namespace ui::testing

@@ -8,11 +8,13 @@ TreeViewDialog::TreeViewDialog(mca::McaModel& model, QWidget* parent)
       callersCurrent_(model.CurrentIndex),
       sideways_(new SidewaysView(model, style_, this)),
       front_(new FrontView(model, style_, this)) {
-    // Each view fills its frame below the frame's title.
+    // The trees are drawn in the dialog's scale; each view fills its frame below the
+    // frame's title, however tall the title's font makes it.
+    style_.Scale(GetAdaptation().targetY, GetAdaptation().designY);
     auto place = [this](QWidget* view, int frame) {
-        const QRect r = ControlRect(frame);
-        if (!r.isEmpty())
-            view->setGeometry(r.adjusted(2, 18, -2, -2));
+        const QWidget* f = Control(frame);
+        if (f && !f->rect().isEmpty())
+            view->setGeometry(f->contentsRect().translated(f->mapTo(this, QPoint(0, 0))));
     };
     place(sideways_, kSidewaysFrame);
     place(front_, kFrontFrame);

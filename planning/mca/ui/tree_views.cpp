@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "planning/mca/ui/mca_texts.h"
 
 namespace mca_ui {
@@ -22,12 +24,16 @@ int Range(int content, int client, int unit) {
 }  // namespace
 
 TreeStyle::TreeStyle() : main("MS Sans Serif"), small("MS Sans Serif") {
+    main.setBold(true);
+    small.setBold(true);
+    Scale(1, 1);
+}
+
+void TreeStyle::Scale(int num, int den) {
     // Character heights 8 and 8 x 11 / 13 logical units on the design screen, at the
     // pixel sizes that show them there.
-    main.setPixelSize(11);
-    main.setBold(true);
-    small.setPixelSize(11 * 11 / 13);
-    small.setBold(true);
+    main.setPixelSize(std::max(1, 11 * num / den));
+    small.setPixelSize(std::max(1, 11 * 11 * num / (13 * den)));
 }
 
 mca::TreeFontMetrics TreeStyle::Metrics() const {

@@ -16,6 +16,8 @@ namespace mca_ui {
 // The fonts and colours both views share.
 struct TreeStyle {
     TreeStyle();
+    // The fonts drawn num/den times their design size, as the dialog is.
+    void Scale(int num, int den);
     QFont main;
     QFont small;
     [[nodiscard]] mca::TreeFontMetrics Metrics() const;

@@ -239,6 +239,22 @@ class ResourcesTest : public ui::testing::WindowTest {
 
     // Renders every dialog of the list into KAVRA_SCREENSHOT_DIR when it is set
     // (scripts/screenshots.sh), else into a folder of its own that goes.
+    // The five largest dialogs (and 1100 and 1400, the widest of the steps) on the screens people
+    // have: each fits the area a window may use; drawn on the screen into
+    // KAVRA_SCREENSHOT_DIR/screens when that is set.
+    void largestDialogsOnTheScreensPeopleHave() {
+        ComputingFixture f;
+        QVERIFY(charts::EnsureChartServer(nullptr));
+        QTemporaryDir dir;
+        const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR") + "/screens"
+                                   : dir.path();
+        const QStringList faults = ui::testing::RenderOnScreens(
+            biobench::EveryDialog(f.state), {1100, 1300, 1400, 1500, 1900, 2800, 3900},
+            ui::Environment(), folder, "kavrabio-");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void everyDialogRenders() {
         ComputingFixture f;
         QTemporaryDir dir;

@@ -170,6 +170,21 @@ class ResourcesTest : public ui::testing::WindowTest {
 
     // Renders every dialog of the list into KAVRA_SCREENSHOT_DIR when it is set
     // (scripts/screenshots.sh), else into a folder of its own that goes.
+    // The five largest dialogs on the screens people have: each
+    // fits the area a window may use; drawn on the screen into
+    // KAVRA_SCREENSHOT_DIR/screens when that is set.
+    void largestDialogsOnTheScreensPeopleHave() {
+        workbench::testing::Fixture f;
+        QTemporaryDir dir;
+        const QString folder = qEnvironmentVariableIsSet("KAVRA_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("KAVRA_SCREENSHOT_DIR") + "/screens"
+                                   : dir.path();
+        const QStringList faults = ui::testing::RenderOnScreens(
+            workbench::EveryDialog(f.state), {310, 330, 3450, 3600, 5800}, ui::Environment(),
+            folder, "kavratrv-");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void everyDialogRenders() {
         workbench::testing::Fixture f;
         QTemporaryDir dir;
