@@ -3,9 +3,12 @@
 // shortest exact form), reads to the same days and the same prepared drivers bit for
 // bit. One year is then simulated on it with and without the regulator's works, and the
 // impact engine evaluates a pair with the regulator (daily hydrology) with it as the dry
-// year.
+// year. What the daily model's callers rely on holds for any accepted file: every day's
+// inflow and rainfall is a number within the bound, and so every result of the year and
+// of the evaluation is finite.
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -72,6 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (year == nullptr)
         return 0;
 
+    for (int d = 0; d < engine::kDaysPerYear; ++d) {
+        for (const double v : {year->Inflow()[static_cast<std::size_t>(d)],
+                               year->Rainfall()[static_cast<std::size_t>(d)]}) {
+            fuzz::Check(std::isfinite(v) && std::fabs(v) <= engine::kMaxDailyValue,
+                        "a day's value is a number within the bound");
+        }
+    }
+
     const std::string text = Write(*year);
     std::string error;
     const auto again = engine::HydrologyYearFile::Parse(text, "written", error);
@@ -87,18 +98,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::HydrologyInputs in;
     in.climateChange = static_cast<double>(data[0] % 3) - 1.0;
-    (void)engine::SimulateYear(*year, in);
+    const auto checkYear = [](const engine::YearResults& r) {
+        fuzz::Check(std::isfinite(r.agriculturalProduction) && std::isfinite(r.shrimpProduction) &&
+                        std::isfinite(r.swampCondition) && std::isfinite(r.swampDeficit),
+                    "a year's results are finite");
+        fuzz::Check(r.shortageDays >= 0 && r.shortageDays <= engine::kDaysPerYear,
+                    "shortage days are days of the year");
+    };
+    checkYear(engine::SimulateYear(*year, in));
     in.regulator = true;
     in.saltIntake = true;
     in.reservoir = true;
     in.reservoirVolume = 400.0;
-    (void)engine::SimulateYear(*year, in);
+    checkYear(engine::SimulateYear(*year, in));
 
     engine::HydrologyYearFiles both = fuzz::ShippedYearFiles();
     both.Set(HydrologyYearFiles::kDryYear, *year);
     const engine::ModelValues values;
     const engine::Calculator calculator(values, fuzz::Predefined(), std::move(both));
-    if (const planning::Case* c = fuzz::Predefined().FindCaseFor("BAUCC0", "EXAMPLE1"))
-        (void)calculator.Evaluate(c->ScenarioRef(), c->StrategyRef(), c->Measures());
+    if (const planning::Case* c = fuzz::Predefined().FindCaseFor("BAUCC0", "EXAMPLE1")) {
+        for (const double r :
+             calculator.Evaluate(c->ScenarioRef(), c->StrategyRef(), c->Measures()))
+            fuzz::Check(std::isfinite(r), "the case's results are finite");
+    }
     return 0;
 }

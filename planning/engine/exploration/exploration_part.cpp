@@ -488,6 +488,28 @@ std::optional<ExplorationPart> MergeParts(std::vector<ExplorationPart> parts, st
         whole.tally.Merge(parts[k].tally);
         whole.winners.insert(whole.winners.end(), parts[k].winners.begin(), parts[k].winners.end());
     }
+    // A run writes no part whose figures are not finite, and what is written of a merged
+    // run are numbers: a value that is not one, or sums beyond the largest double, refuse it.
+    if (whole.samples > 0) {
+        const ExplorationTally& t = whole.tally;
+        const auto finite = [](const ValueTally& v) {
+            return v.sketch.NanCount() == 0 && std::isfinite(v.sketch.Min()) &&
+                   std::isfinite(v.sketch.Max()) && std::isfinite(v.Mean());
+        };
+        for (std::size_t s = 0; s < whole.strategies.size(); ++s) {
+            for (std::size_t i = 0; i < planning::kCaseResultCount; ++i) {
+                if (!finite(t.Result(s, i))) {
+                    error = "the results r" + std::to_string(i) + " of " + StrategyName(whole, s) +
+                            " are not finite in the parts";
+                    return std::nullopt;
+                }
+            }
+            if (!whole.ranking.empty() && (!finite(t.Score(s)) || !std::isfinite(t.Regret(s)))) {
+                error = "the scores of " + StrategyName(whole, s) + " are not finite in the parts";
+                return std::nullopt;
+            }
+        }
+    }
     return whole;
 }
 

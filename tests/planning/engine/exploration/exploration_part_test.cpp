@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "planning/data/planning_objects.h"
 #include "planning/engine/calculator.h"
@@ -103,6 +105,47 @@ TEST_F(ExplorationPartTest, ShardWithoutSamplesRoundTrips) {
     const auto again = ParsePart(PartText(empty), error);
     ASSERT_TRUE(again) << error;
     EXPECT_EQ(PartText(*again), PartText(empty));
+}
+
+// A merged run's figures are numbers, or it is refused: a value that is not one (which
+// no run writes), or values whose sum is beyond the largest double.
+TEST(MergeParts, FiguresThatAreNotFiniteAreRefused) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const auto part = [](unsigned shard, double value) {
+        ExplorationPart p;
+        p.samples = 2;
+        p.shard = shard;
+        p.shards = 2;
+        const SampleRange range = ShardRange(2, shard, 2);
+        p.first = range.first;
+        p.last = range.last;
+        p.strategies = {"A"};
+        p.tally = ExplorationTally(1);
+        planning::CaseResults results{};
+        results[7] = value;
+        p.tally.AddCase(0, results);
+        return p;
+    };
+    const struct {
+        const char* what;
+        double first;
+        double second;
+        bool merges;
+    } cases[] = {
+        {"numbers", 1.5, -2.0, true},
+        {"a value that is not a number", 1.5, std::nan(""), false},
+        {"an infinite value", -kInf, 2.0, false},
+        {"a sum beyond the largest double", 1.7e308, 1.7e308, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const auto whole = MergeParts({part(1, c.first), part(2, c.second)}, error);
+        EXPECT_EQ(whole.has_value(), c.merges);
+        if (!c.merges) {
+            EXPECT_EQ(error, "the results r7 of strategy \"A\" are not finite in the parts");
+        }
+    }
 }
 
 // The lines of a part's text, and the part again from edited lines: with the sizes it
