@@ -13,6 +13,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/cli/interrupt_watch.h"
@@ -190,6 +191,10 @@ TEST(WriteRowsInOrder, InterruptedRunIsIncompleteAndInOrder) {
             [&](std::size_t i, std::string& line) {
                 if (i == 2000)
                     ::kill(::getpid(), SIGINT);
+                // Rows after the interrupt take a while, as real ones do, so that a loaded
+                // machine's late look at the watch still comes long before the last row.
+                if (i > 2000)
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
                 line += longRow(i);
             },
             2, watch, 4);
