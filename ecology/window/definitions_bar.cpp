@@ -21,6 +21,8 @@ DefinitionsBar::DefinitionsBar(WindowState& state, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
     setWindowFlags(Qt::Widget);
     setModal(false);
+    // Inside the main window it is no window, whose title would name it.
+    setAccessibleName(windowTitle());
     // A strip of its own colour across the top of the main window.
     QPalette strip = palette();
     strip.setColor(QPalette::Window, strip.color(QPalette::Window).darker(112));

@@ -175,6 +175,9 @@ QStringList AccessibilityFaults(QWidget& dialog, const QString& where) {
             continue;
         if (state.focusable && name.trimmed().isEmpty())
             faults << what + ": takes the focus without a name";
+        // A dialog that lies inside this one (a bar over its top) is named too.
+        if (a->role() == QAccessible::Dialog && name.trimmed().isEmpty())
+            faults << what + ": a part of the dialog without a name";
         if (name.contains('&'))
             faults << what + ": name \"" + name + "\" with an \"&\"";
         // Announced under their frames, two controls of one name in two frames are told
