@@ -374,30 +374,6 @@ void ModelGrid::InsertColumnsLike(int at, int formatOf, const std::vector<QStrin
     FitColumns();
 }
 
-void ModelGrid::AppendColumnsLike(const std::vector<std::pair<int, QString>>& formatsAndTitles) {
-    const int first = ColumnCount();
-    for (const auto& [formatOf, title] : formatsAndTitles) {
-        if (formatOf < 0 || formatOf >= first)
-            return;
-    }
-    if (formatsAndTitles.empty())
-        return;
-    model_->InsertColumns(first, static_cast<int>(formatsAndTitles.size()), [&] {
-        for (const auto& [formatOf, title] : formatsAndTitles) {
-            const auto from = static_cast<std::size_t>(formatOf);
-            GridColumn column = config_.columns[from];
-            column.title = title.toStdString();
-            config_.columns.push_back(column);
-            flags_.push_back(flags_[from]);
-            widths_.push_back(widths_[from]);
-            model_->Titles().push_back(title);
-        }
-    });
-    for (int c = first; c < ColumnCount(); ++c)
-        setColumnHidden(c, (ColumnFlags(c) & kColumnHidden) != 0);
-    FitColumns();
-}
-
 void ModelGrid::SetColumnTitle(int column, const QString& title) {
     if (column < 0 || column >= ColumnCount())
         return;

@@ -87,9 +87,6 @@ class ModelGrid : public QTableView {
     [[nodiscard]] const GridConfig& Config() const { return config_; }
     // Inserts a column before `at` with the format, flags and width of column `formatOf`.
     void InsertColumnLike(int at, int formatOf, const QString& title);
-    // Columns appended at once, each like the column it names, with its title: the grid is
-    // laid out once, not once per column.
-    void AppendColumnsLike(const std::vector<std::pair<int, QString>>& formatsAndTitles);
     // The same for a column per title, at once (a table with a column per case).
     void InsertColumnsLike(int at, int formatOf, const std::vector<QString>& titles);
     void SetColumnTitle(int column, const QString& title);

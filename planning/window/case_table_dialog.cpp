@@ -64,10 +64,10 @@ void CaseTableDialog::Build() {
     grid->TruncateColumns(2);
     grid->SetColumnTitle(1,
                          scenarios.empty() ? QString() : QString::fromStdString(scenarios.front()));
-    std::vector<std::pair<int, QString>> more;
+    std::vector<QString> more;
     for (std::size_t k = 1; k < scenarios.size(); ++k)
-        more.emplace_back(1, QString::fromStdString(scenarios[k]));
-    grid->AppendColumnsLike(more);
+        more.push_back(QString::fromStdString(scenarios[k]));
+    grid->InsertColumnsLike(grid->ColumnCount(), 1, more);
     grid->SetSource(&cells_);
     grid->SetColumnColours(0, kNameColours);
     grid->ClearMark();

@@ -38,16 +38,16 @@ void AlternativesDialog::FillCases() {
     if (!grid)
         return;
     const std::vector<std::string>& scenarios = pairs_.Scenarios();
-    std::vector<std::pair<int, QString>> more;
+    std::vector<QString> more;
     for (std::size_t k = 0; k < scenarios.size(); ++k) {
         const QString title = QString::fromStdString(scenarios[k]);
         if (k == 0) {
             grid->SetColumnTitle(1, title);
         } else {
-            more.emplace_back(1, title);
+            more.push_back(title);
         }
     }
-    grid->AppendColumnsLike(more);
+    grid->InsertColumnsLike(grid->ColumnCount(), 1, more);
     grid->SetSource(&cells_);
     connect(grid, &ui::ModelGrid::PositionChanged, this,
             [this](int row, int column) { Mark(row, column); });

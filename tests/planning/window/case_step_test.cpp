@@ -3,6 +3,7 @@
 // calculator, so that the colours are those of real results.
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -79,6 +80,7 @@ class CaseStepTest : public ui::testing::WindowTest {
         ShowAndWait(d);
         const ui::ModelGrid* g = d.ModelGridOf(CaseTableDialog::kGrid);
         QCOMPARE(g->ColumnCount(), 6);
+        QCOMPARE(g->horizontalHeader()->count(), 6);  // the view has every column
         QCOMPARE(g->RowCount(), 3);
         int column = 1;
         for (const planning::Scenario& s : f.objects.Scenarios().Items())

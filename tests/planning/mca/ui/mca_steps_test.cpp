@@ -3,6 +3,7 @@
 // step 4, the ranking of step 5 and the tree view; asserting on the MCA model.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -425,6 +426,8 @@ class McaStepsTest : public ui::testing::WindowTest {
         mca_ui::AlternativesDialog d(f.context);
         ShowAndWait(d);
         ui::ModelGrid& grid = *d.ModelGridOf(mca_ui::AlternativesDialog::kCases);
+        QCOMPARE(grid.ColumnCount(), 1 + f.objects.Scenarios().Count());
+        QCOMPARE(grid.horizontalHeader()->count(), grid.ColumnCount());  // every column in view
         auto column = [&](const char* scenario) {
             int k = 1;
             for (const planning::Scenario& s : f.objects.Scenarios().Items()) {
