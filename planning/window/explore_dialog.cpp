@@ -73,6 +73,8 @@ void FitToView(QChart& chart, const QString& title) {
     }
     chart.legend()->setFont(font);
     for (QAbstractSeries* s : chart.series()) {
+        // So does what a legend entry explains in brackets: the entries fit one line.
+        s->setName(s->name().left(s->name().indexOf(" (")));
         if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
             bars->setLabelsPrecision(3);
     }
@@ -420,7 +422,7 @@ void ExploreDialog::ShowView() {
             title = Q(engine::ResultTitle(index)) + " over " + futures;
         } else if (view == kFirstPlaces) {
             AddFirstPlacesChart(set, f, {});
-            title = "Share of the " + futures + " in which each strategy ranks first";
+            title = "Share of " + futures + " where each strategy ranks first";
         } else if (view == kTradeOff && shown) {
             AddTradeOffChart(set, f, {}, j, ShownStep());
             title = "Where " + strategy + " ranks first: coverage against density";

@@ -7,12 +7,15 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
 #include "common/charts/ui/chart_window.h"
 #include "common/ui/data_table.h"
+#include "common/ui/testing/grid_checks.h"
 #include "planning/window/explore_dialog.h"
 #include "tests/planning/window/gui_test_support.h"
 
@@ -38,6 +41,25 @@ std::map<std::string, std::string> FolderFiles(const fs::path& dir) {
 bool RunToTheEnd(ExploreDialog& d) {
     Click(d, ExploreDialog::kRun);
     return QTest::qWaitFor([&d] { return !d.Running(); }, 60000) && d.Outcome() != nullptr;
+}
+
+// The items of the dialog's combo `id` wider than the combo shows them closed.
+QStringList CutComboItems(const ExploreDialog& d, int id) {
+    auto* combo = d.ControlAs<QComboBox>(id);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    // The label is drawn a pixel in from each side of the edit field.
+    const int room =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width() -
+        2;
+    QStringList cut;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > room)
+            cut << QString("combo %1: %2").arg(id).arg(combo->itemText(i));
+    }
+    return cut;
 }
 
 }  // namespace
@@ -157,6 +179,32 @@ class ExploreDialogTest : public ui::testing::WindowTest {
         QVERIFY(view->SavePicture(dir.filePath("tradeoff.svg")));
         const std::string svg = test_support::ReadText(dir.filePath("tradeoff.svg").toStdString());
         QVERIFY(svg.find("<svg") != std::string::npos);
+    }
+
+    // After a run every box of every strategy, the variables and the views read whole in
+    // their combos, and the box table's cells in their columns.
+    void textsReadWhole() {
+        Fixture f;
+        ExploreDialog d(f.state);
+        ShowAndWait(d);
+        // The README's example, smaller: boxes peeled over many steps.
+        Type(d, ExploreDialog::kSamples, "4000");
+        Type(d, ExploreDialog::kFirstLow, "0");
+        Type(d, ExploreDialog::kFirstHigh, "4");
+        d.SelectIndex(ExploreDialog::kRanking, 29);
+        d.SelectIndex(ExploreDialog::kDirection, 1);
+        QVERIFY(RunToTheEnd(d));
+        QStringList cut;
+        for (int id : {ExploreDialog::kView, ExploreDialog::kStrategy, ExploreDialog::kAcross,
+                       ExploreDialog::kUp})
+            cut << CutComboItems(d, id);
+        const int strategies = d.ControlAs<QComboBox>(ExploreDialog::kStrategy)->count();
+        QVERIFY(strategies > 1);
+        for (int j = 0; j < strategies; ++j) {
+            d.SelectIndex(ExploreDialog::kStrategy, j);
+            cut << CutComboItems(d, ExploreDialog::kStep) << CutGridTexts(d);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
     // The views of the README's example (20,000 futures, growth 0 to 4 % a year, fewest
