@@ -43,6 +43,17 @@ bool RunToTheEnd(ExploreDialog& d) {
     return QTest::qWaitFor([&d] { return !d.Running(); }, 60000) && d.Outcome() != nullptr;
 }
 
+// The README's example over `samples` futures: growth 0 to 4 % a year, fewest days
+// without drinking water first.
+bool RunReadmeExample(ExploreDialog& d, const QString& samples) {
+    Type(d, ExploreDialog::kSamples, samples);
+    Type(d, ExploreDialog::kFirstLow, "0");
+    Type(d, ExploreDialog::kFirstHigh, "4");
+    d.SelectIndex(ExploreDialog::kRanking, 29);
+    d.SelectIndex(ExploreDialog::kDirection, 1);
+    return RunToTheEnd(d);
+}
+
 // The items of the dialog's combo `id` wider than the combo shows them closed.
 QStringList CutComboItems(const ExploreDialog& d, int id) {
     auto* combo = d.ControlAs<QComboBox>(id);
@@ -188,12 +199,7 @@ class ExploreDialogTest : public ui::testing::WindowTest {
         ExploreDialog d(f.state);
         ShowAndWait(d);
         // The README's example, smaller: boxes peeled over many steps.
-        Type(d, ExploreDialog::kSamples, "4000");
-        Type(d, ExploreDialog::kFirstLow, "0");
-        Type(d, ExploreDialog::kFirstHigh, "4");
-        d.SelectIndex(ExploreDialog::kRanking, 29);
-        d.SelectIndex(ExploreDialog::kDirection, 1);
-        QVERIFY(RunToTheEnd(d));
+        QVERIFY(RunReadmeExample(d, "4000"));
         QStringList cut;
         for (int id : {ExploreDialog::kView, ExploreDialog::kStrategy, ExploreDialog::kAcross,
                        ExploreDialog::kUp})
@@ -217,12 +223,7 @@ class ExploreDialogTest : public ui::testing::WindowTest {
                                    : dir.path();
         ExploreDialog d(f.state);
         ShowAndWait(d);
-        Type(d, ExploreDialog::kSamples, "20000");
-        Type(d, ExploreDialog::kFirstLow, "0");
-        Type(d, ExploreDialog::kFirstHigh, "4");
-        d.SelectIndex(ExploreDialog::kRanking, 29);
-        d.SelectIndex(ExploreDialog::kDirection, 1);
-        QVERIFY(RunToTheEnd(d));
+        QVERIFY(RunReadmeExample(d, "20000"));
         QVERIFY(RenderToPng(d, folder + "/explore_dialog_first_places.png"));
         d.SelectIndex(ExploreDialog::kView, ExploreDialog::kResults);
         QVERIFY(RenderToPng(d, folder + "/explore_dialog_results.png"));
