@@ -215,17 +215,27 @@ core::IoStatus WriteXlsx(const std::string& path, const Workbook& w) {
         lxw_format* bold = workbook_add_format(book.get());
         format_set_bold(bold);
 
-        lxw_worksheet* table = workbook_add_worksheet(book.get(), SheetName(w.table.name).c_str());
+        std::vector<const Table*> tables{&w.table};
+        for (const Table& more : w.more)
+            tables.push_back(&more);
+        std::vector<lxw_worksheet*> sheets;
+        for (const Table* t : tables)
+            sheets.push_back(workbook_add_worksheet(book.get(), SheetName(t->name).c_str()));
         lxw_worksheet* provenance = workbook_add_worksheet(book.get(), kProvenanceSheet);
-        if (!table || !provenance)
+        if (std::find(sheets.begin(), sheets.end(), nullptr) != sheets.end() || !provenance)
             return core::IoStatus::Failure("the workbook's sheets could not be made");
-        SheetWriter sheet(book.get(), table, bold);
-        for (std::size_t c = 0; c < w.table.titles.size(); ++c)
-            sheet.Write(0, c, w.table.titles[c], true);
-        for (std::size_t r = 0; r < w.table.rows.size(); ++r)
-            sheet.WriteLine(r + 1, w.table.rows[r], false);
-        sheet.SetWidths();
-        worksheet_freeze_panes(table, 1, 0);
+        lxw_error sheetError = LXW_NO_ERROR;
+        for (std::size_t k = 0; k < tables.size(); ++k) {
+            SheetWriter sheet(book.get(), sheets[k], bold);
+            for (std::size_t c = 0; c < tables[k]->titles.size(); ++c)
+                sheet.Write(0, c, tables[k]->titles[c], true);
+            for (std::size_t r = 0; r < tables[k]->rows.size(); ++r)
+                sheet.WriteLine(r + 1, tables[k]->rows[r], false);
+            sheet.SetWidths();
+            worksheet_freeze_panes(sheets[k], 1, 0);
+            if (sheetError == LXW_NO_ERROR)
+                sheetError = sheet.Error();
+        }
 
         SheetWriter origin(book.get(), provenance, bold);
         std::size_t row = 0;
@@ -241,7 +251,7 @@ core::IoStatus WriteXlsx(const std::string& path, const Workbook& w) {
         origin.SetWidths();
 
         if (error == LXW_NO_ERROR)
-            error = sheet.Error() != LXW_NO_ERROR ? sheet.Error() : origin.Error();
+            error = sheetError != LXW_NO_ERROR ? sheetError : origin.Error();
         const lxw_error closed = workbook_close(book.release());
         if (error == LXW_NO_ERROR)
             error = closed;
@@ -269,10 +279,16 @@ std::string CsvText(const Workbook& w) {
         out += "# ";
         AppendCsvLine(out, cells);
     }
-    std::vector<Cell> titles(w.table.titles.begin(), w.table.titles.end());
-    AppendCsvLine(out, titles);
-    for (const std::vector<Cell>& row : w.table.rows)
-        AppendCsvLine(out, row);
+    const auto appendTable = [&out](const Table& t) {
+        AppendCsvLine(out, std::vector<Cell>(t.titles.begin(), t.titles.end()));
+        for (const std::vector<Cell>& row : t.rows)
+            AppendCsvLine(out, row);
+    };
+    appendTable(w.table);
+    for (const Table& more : w.more) {
+        out += '\n';
+        appendTable(more);
+    }
     return out;
 }
 

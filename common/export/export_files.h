@@ -1,7 +1,8 @@
 // The two files an export writes: an .xlsx workbook (the table on its first sheet, with
-// bold titles, numbers stored as numbers at their decimals and columns wide enough, and a
-// "Provenance" sheet), or a .csv whose provenance comes first as comment lines ("# "
-// and the line's fields) before the header. Each file is written beside its target and
+// bold titles, numbers stored as numbers at their decimals and columns wide enough, any
+// further tables on sheets after it, and a "Provenance" sheet), or a .csv whose provenance
+// comes first as comment lines ("# " and the line's fields) before the header, a further
+// table after a blank line. Each file is written beside its target and
 // renamed over it when whole, so a failed export leaves the earlier file as it was.
 #pragma once
 

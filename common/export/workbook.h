@@ -44,6 +44,9 @@ struct Provenance {
 
 struct Workbook {
     Table table;
+    // Tables that belong with the first: in a workbook a sheet each after it, in a CSV each
+    // after a blank line (as the headless modes write two tables).
+    std::vector<Table> more;
     Provenance provenance;
     std::time_t exported = 0;  // the date of the export, the last line of the provenance
 };

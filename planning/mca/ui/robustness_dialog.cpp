@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "common/charts/ui/chart_server.h"
+#include "common/export/provenance_items.h"
 #include "common/ui/data_table.h"
+#include "common/ui/export_request.h"
 #include "common/ui/wait_cursor.h"
 #include "planning/mca/rank_frequencies.h"
 #include "planning/mca/ranking_charts.h"
@@ -25,6 +27,7 @@ std::string Fixed(double v) {
 
 RobustnessDialog::RobustnessDialog(const McaContext& context, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent),
+      context_(context),
       problem_(mca::RankingProblem::FromModel(context.model, context.model.Weights)) {
     Bind(kSamples, samples_);
     Bind(kSpread, spread_);
@@ -50,6 +53,9 @@ RobustnessDialog::RobustnessDialog(const McaContext& context, QWidget* parent)
         charts::ChartsDialog d(kChartsDialogId, Charts(), this);
         d.Run();
     });
+    OnClick(kExport, [this] {
+        (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
+    });
     // Nothing to apply: OK only closes.
     OnClick(ui::kResultOk, [this] { CloseWith(ui::kResultOk); });
     TransferToControls();
@@ -60,6 +66,19 @@ void RobustnessDialog::Compute() {
     const ui::WaitCursor wait;
     FillTies();
     FillRanks();
+    computed_ = {static_cast<int>(samples_), spread_, static_cast<std::uint64_t>(seed_),
+                 everyWeight_};
+}
+
+exporting::Workbook RobustnessDialog::Workbook(std::time_t exported) const {
+    std::vector<exporting::CaseRef> cases;
+    for (int k = 0; k < context_.model.Alternatives.Count(); ++k) {
+        const mca::HierarchyNode& a = *context_.model.Alternatives.At(k);
+        cases.push_back({a.Name(), a.ScenarioName, a.StrategyName});
+    }
+    return planning_export::RobustnessWorkbook(
+        problem_, ties_, frequencies_, computed_,
+        context_.provenance ? context_.provenance(cases) : exporting::Provenance{}, exported);
 }
 
 std::vector<charts::FramedModel> RobustnessDialog::Charts() const {

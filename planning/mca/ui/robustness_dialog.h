@@ -1,14 +1,18 @@
 // How firm the ranking of MCA step 5 is (dialog 3450, from step 5's "Robustness"): the
 // tie values of neighbouring places (rows whose |change| is below 0.05 marked) and how
 // often each case takes each rank over N samples of wobbled weights, with the share of
-// first places; "Charts" shows both as pictures (dialog 3460) as last computed. Works on
-// a copy of the weights; the model is never changed.
+// first places; "Charts" shows both as pictures (dialog 3460) and "Export..." writes both
+// tables with their provenance, as last computed. Works on a copy of the weights; the
+// model is never changed.
 #pragma once
 
 #include <QColor>
 
+#include <ctime>
+
 #include "common/charts/ui/charts_dialog.h"
 #include "common/ui/adaptive_dialog.h"
+#include "planning/export/robustness_workbook.h"
 #include "planning/mca/rank_frequencies.h"
 #include "planning/mca/ranking_problem.h"
 #include "planning/mca/tie_values.h"
@@ -30,6 +34,7 @@ class RobustnessDialog : public ui::AdaptiveDialog {
         kAllWeights = 106,
         kCompute = 107,
         kCharts = 108,
+        kExport = 109,
     };
     static constexpr int kChartsDialogId = 3460;
     enum TieColumn : int { kGapColumn = 2, kWeightColumn = 3, kChangeColumn = 7 };
@@ -45,12 +50,16 @@ class RobustnessDialog : public ui::AdaptiveDialog {
 
     // What "Charts" shows: the rank frequencies, then the tie values.
     [[nodiscard]] std::vector<charts::FramedModel> Charts() const;
+    // What "Export..." writes: the tables as last computed, with the provenance of the
+    // alternatives' cases and how the ranks were sampled.
+    [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
 
   private:
     void Compute();
     void FillTies();
     void FillRanks();
 
+    McaContext context_;
     mca::RankingProblem problem_;
     double samples_ = 1000;
     double spread_ = 0.2;
@@ -58,6 +67,7 @@ class RobustnessDialog : public ui::AdaptiveDialog {
     bool everyWeight_ = false;
     mca::RankFrequencies frequencies_;
     std::vector<mca::TiePair> ties_;
+    planning_export::RobustnessSampling computed_;  // what the tables were computed with
 };
 
 }  // namespace mca_ui

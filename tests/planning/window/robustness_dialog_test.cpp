@@ -17,6 +17,8 @@
 #include "planning/mca/ui/robustness_dialog.h"
 #include "tests/planning/mca/weighted_model.h"
 #include "tests/planning/window/gui_test_support.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/xlsx_reader.h"
 
 using namespace ui::testing;
 using mca_ui::RobustnessDialog;
@@ -156,6 +158,99 @@ class RobustnessDialogTest : public ui::testing::WindowTest {
         Click(step5, mca_ui::RankingDialog::kRobustness);
         QTRY_VERIFY(seen);
         QCOMPARE(Snapshot(model), before);
+    }
+
+    // "Export..." writes both tables as last computed, numbers as numbers, with the
+    // provenance of the alternatives' cases and how the ranks were sampled; without
+    // samples the tie values alone. As a workbook and as a CSV.
+    void exportWritesBothTablesWithTheirProvenance() {
+        Fixture f;
+        mca::McaModel model = FourCases();
+        std::vector<std::string> asked;
+        mca_ui::McaContext context{model, f.objects};
+        context.provenance = [&asked](const std::vector<exporting::CaseRef>& cases) {
+            for (const exporting::CaseRef& c : cases)
+                asked.push_back(c.name);
+            exporting::Provenance p;
+            p.Add("Program", {std::string("kavratrv")});
+            return p;
+        };
+        const auto problem = mca::RankingProblem::FromModel(model, model.Weights);
+        const std::vector<mca::TiePair> ties = mca::TieValues(problem, false);
+        const mca::RankFrequencies ranks = mca::SampleRanks(problem, 2000, 0.3, 5);
+        RobustnessDialog d(context);
+        ShowAndWait(d);
+        Type(d, RobustnessDialog::kSamples, "2000");
+        Type(d, RobustnessDialog::kSpread, "0.3");
+        Type(d, RobustnessDialog::kSeed, "5");
+        Click(d, RobustnessDialog::kCompute);
+        Type(d, RobustnessDialog::kSamples, "10");  // typed, not computed: not exported
+        const test_support::ScratchFolder folder("robustness-export");
+        const auto exportTo = [&](const char* name) {
+            const QString path = QString::fromStdString((folder / name).string());
+            OnNextModal([path](QWidget* w) { AcceptFileDialog(w, path); });
+            Click(d, RobustnessDialog::kExport);
+        };
+
+        exportTo("robustness.xlsx");
+        QCOMPARE(asked, (std::vector<std::string>{"A0", "A1", "A2", "A3"}));
+        const auto book = test_support::ReadXlsx(folder / "robustness.xlsx");
+        QVERIFY(book);
+        QCOMPARE(book->sheets.size(), std::size_t{3});
+        QCOMPARE(book->sheets[0].name, std::string("Tie values"));
+        QCOMPARE(book->sheets[1].name, std::string("Rank frequencies"));
+        const test_support::XlsxSheet& tieSheet = book->sheets[0];
+        QCOMPARE(tieSheet.Text(0, 6), std::string("Tie value"));
+        QCOMPARE(tieSheet.Rows(), 1 + static_cast<int>(ties.size()));
+        for (int row = 0; row < static_cast<int>(ties.size()); ++row) {
+            const mca::TiePair& pair = ties[static_cast<std::size_t>(row)];
+            const std::string gap = test_support::CellReference(row + 1, 2);
+            QCOMPARE(tieSheet.Text(row + 1, 0), problem.alternativeNames[pair.upper]);
+            QCOMPARE(tieSheet.At(gap)->number, pair.gap);
+            QCOMPARE(tieSheet.At(gap)->numberFormat, std::string("0.00000"));
+            if (!pair.ties.empty()) {
+                const auto* change = tieSheet.At(test_support::CellReference(row + 1, 7));
+                QVERIFY(change && change->type == test_support::XlsxCell::Type::kNumber);
+                QCOMPARE(change->number, pair.ties[0].change);
+            }
+        }
+        const test_support::XlsxSheet& rankSheet = book->sheets[1];
+        QCOMPARE(rankSheet.Text(0, 5), std::string("Rank 4"));
+        for (int k = 0; k < ranks.alternatives; ++k) {
+            QCOMPARE(rankSheet.At(test_support::CellReference(k + 1, 1))->number,
+                     static_cast<double>(ranks.Count(k, 1)) / 2000);
+            for (int r = 1; r <= ranks.alternatives; ++r)
+                QCOMPARE(rankSheet.At(test_support::CellReference(k + 1, 1 + r))->number,
+                         double(ranks.Count(k, r)));
+        }
+        const test_support::XlsxSheet& provenance = book->sheets[2];
+        QCOMPARE(provenance.Text(0, 1), std::string("kavratrv"));
+        QCOMPARE(provenance.Text(2, 0), std::string("Rank frequencies"));
+        QCOMPARE(provenance.At("C3")->number, 2000.0);
+        QCOMPARE(provenance.At("E3")->number, 0.3);
+        QCOMPARE(provenance.At("G3")->number, 5.0);
+
+        // The CSV: the provenance as comments, the tie table, a blank line, the ranks.
+        exportTo("robustness.csv");
+        const std::string csv = test_support::ReadText(folder / "robustness.csv");
+        QVERIFY(csv.find("# Rank frequencies,samples,2000,spread,0.29999999999999999,seed,5\n") !=
+                std::string::npos);
+        const std::size_t header = csv.find(
+            "\nUpper,Lower,Gap,Weight,Kind,Current,Tie value,"
+            "Change\n");
+        const std::size_t second = csv.find(
+            "\n\nCZM-case,first place,Rank 1,Rank 2,Rank 3,"
+            "Rank 4\n");
+        QVERIFY(header != std::string::npos && second != std::string::npos && header < second);
+
+        // No samples computed: the tie values alone.
+        Type(d, RobustnessDialog::kSamples, "0");
+        Click(d, RobustnessDialog::kCompute);
+        exportTo("ties.xlsx");
+        const auto tiesOnly = test_support::ReadXlsx(folder / "ties.xlsx");
+        QVERIFY(tiesOnly);
+        QCOMPARE(tiesOnly->sheets.size(), std::size_t{2});
+        QCOMPARE(tiesOnly->sheets[1].name, std::string("Provenance"));
     }
 
     // Step 5's "Chart" shows the scores split by criterion; the robustness dialog's
