@@ -64,6 +64,8 @@ struct Adaptation {
     [[nodiscard]] bool Rescales() const { return targetX != designX || targetY != designY; }
     [[nodiscard]] int ScaleX(int v) const { return v * targetX / designX; }
     [[nodiscard]] int ScaleY(int v) const { return v * targetY / designY; }
+    // The horizontal factor, for what scales itself (a map's zoom).
+    [[nodiscard]] double FactorX() const { return static_cast<double>(targetX) / designX; }
 };
 
 [[nodiscard]] Adaptation ComputeAdaptation(bool adapt, AdaptVariant variant,

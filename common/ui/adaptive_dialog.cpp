@@ -565,6 +565,11 @@ QRect AdaptiveDialog::ControlRect(int id) const {
     return w ? QRect(w->mapTo(this, QPoint(0, 0)), w->size()) : QRect();
 }
 
+void AdaptiveDialog::PlaceOver(int id, QWidget& widget) {
+    widget.setGeometry(ControlRect(id));
+    ShowControl(id, false);
+}
+
 bool AdaptiveDialog::IsChecked(int id) const {
     const auto* b = ControlAs<QAbstractButton>(id);
     return b && b->isChecked();

@@ -89,6 +89,9 @@ class AdaptiveDialog : public QDialog {
     void PaintControl(int id, const QColor& text, const QColor& background);
     // The control's rectangle on the dialog (after adaptation); empty when unknown.
     [[nodiscard]] QRect ControlRect(int id) const;
+    // Puts `widget` (a map, a view of the program's own) where the placeholder control
+    // `id` is, and hides the placeholder.
+    void PlaceOver(int id, QWidget& widget);
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     [[nodiscard]] bool IsChecked(int id) const;
     void SetChecked(int id, bool checked);

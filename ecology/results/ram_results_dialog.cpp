@@ -3,54 +3,10 @@
 #include "common/charts/ui/chart_server.h"
 #include "common/charts/ui/framed_chart.h"
 #include "common/ui/wait_cursor.h"
+#include "ecology/results/ram_chart_layout.h"
 #include "ecology/results/ram_charts.h"
-#include "ecology/results/ram_steps.h"
 
 namespace ecoresults {
-
-namespace {
-enum Frame : int {
-    kTopRight = 101,
-    kTopLeft = 102,
-    kBottomLeft = 103,
-    kMiddleLeft = 104,
-    kMiddleRight = 105,
-    kWhole = 106,
-    kUpperHalf = 107,
-    kLowerHalf = 108,
-};
-}  // namespace
-
-std::vector<PlacedRamChart> RamResultsLayout(const RamViewState& state) {
-    switch (state.RamStep) {
-        case kStepBay:
-            if (state.BayView)
-                return {{kWhole, kBayPopulationRisk}};
-            return {{kUpperHalf, kCurrentDistribution}, {kLowerHalf, kExpectedDistribution}};
-        case kStepDistribution:
-            return {{kWhole, kCurrentDistribution}};
-        case kStepRiskPerArea:
-            return {{kUpperHalf, kRiskPerArea}, {kLowerHalf, kRiskPerAreaBase}};
-        case kStepIntegrated:
-            return {{kTopLeft, kIntegratedSurvival},
-                    {kMiddleLeft, kIntegratedSurvivalBase},
-                    {kTopRight, kIntegratedReproduction},
-                    {kMiddleRight, kIntegratedReproductionBase}};
-        case kStepEffects:
-            return {{kTopLeft, kSurvivalFromDisturbance},
-                    {kMiddleLeft, kSurvivalFromDisturbanceBase},
-                    {kTopRight, kReproductionFromDisturbance},
-                    {kMiddleRight, kReproductionFromDisturbanceBase}};
-        case kStepIntensities: {
-            const int analysed = IntensityChart(state.DisturbanceChoice, false);
-            if (analysed < 0)
-                return {};
-            return {{kUpperHalf, analysed}, {kLowerHalf, analysed + 1}};
-        }
-        default:
-            return {};
-    }
-}
 
 RamResultsDialog::RamResultsDialog(const ecology::EcoCase& analysed, const ecology::EcoCase& base,
                                    const RamViewState& state, QWidget* parent)
@@ -64,7 +20,7 @@ RamResultsDialog::RamResultsDialog(const ecology::EcoCase& analysed, const ecolo
                 charts_.push_back(chart);
         }
     }
-    for (int id = kTopRight; id <= kLowerHalf; ++id)
+    for (int id = kFrameTopRight; id <= kFrameLowerHalf; ++id)
         ShowControl(id, false);
 }
 

@@ -1,5 +1,6 @@
 // "RAM results" (dialog 3900): the charts of the current RAM step, the analysed case
-// beside its base case, each on its frame; the frames are hidden afterwards. And
+// beside its base case, each on its frame (RamResultsLayout); the frames are hidden
+// afterwards. And
 // "Disturbance intensity - Graphical output" (dialog 3300), which shows the intensity
 // charts of one disturbance at a time and stays open for the next choice.
 #pragma once
@@ -12,14 +13,6 @@
 #include "ecology/results/ram_view_state.h"
 
 namespace ecoresults {
-
-// The charts of dialog 3900 for a state: (frame, chart of the catalogue), in the order
-// they are made; none for step 1 without a disturbance.
-struct PlacedRamChart {
-    int frame;
-    int chart;
-};
-[[nodiscard]] std::vector<PlacedRamChart> RamResultsLayout(const RamViewState& state);
 
 class RamResultsDialog : public ui::AdaptiveDialog {
     Q_OBJECT

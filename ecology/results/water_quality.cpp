@@ -1,6 +1,17 @@
 #include "ecology/results/water_quality.h"
 
 namespace ecoresults {
+namespace {
+
+// Ramp B': hue 2/3 - 2i / (3 (n - 1)); with 2 colours blue, then red.
+std::vector<maps::MapColour> RampBPrime(int n) {
+    std::vector<maps::MapColour> colours;
+    for (int i = 0; i < n; ++i)
+        colours.push_back(maps::ColourFromHsl(2.0 / 3.0 - 2.0 * i / (3.0 * (n - 1)), 1, 0.5));
+    return colours;
+}
+
+}  // namespace
 
 WaterQuality WaterQualityOf(const ecology::EcoCase& c) {
     const auto& v = c.Results().Intensities.Value;
@@ -33,6 +44,13 @@ ecology::AreaValues OilMapValues(const WaterQuality& q) {
     for (int a = 0; a < ecology::kAreaCount; ++a)
         values[a] = 40 * q[a].oil;
     return values;
+}
+
+std::array<WaterQualityMap, 3> WaterQualityMaps(const WaterQuality& q) {
+    const std::vector<maps::MapColour> standard = RampBPrime(2);
+    return {{{OilMapValues(q), *maps::RampA(5)},
+             {TbtMapValues(q), standard},
+             {PcbMapValues(q), standard}}};
 }
 
 }  // namespace ecoresults

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "common/map/map_colour.h"
 #include "ecology/model/eco_case.h"
 
 namespace ecoresults {
@@ -31,5 +33,16 @@ using WaterQuality = std::array<AreaWaterQuality, ecology::kAreaCount>;
 [[nodiscard]] ecology::AreaValues TbtMapValues(const WaterQuality& q);
 [[nodiscard]] ecology::AreaValues PcbMapValues(const WaterQuality& q);
 [[nodiscard]] ecology::AreaValues OilMapValues(const WaterQuality& q);
+
+// A map of the water quality: the values it colours the areas by and its colours,
+// class 0 first.
+struct WaterQualityMap {
+    ecology::AreaValues values{};
+    std::vector<maps::MapColour> colours;
+};
+enum WaterQualityMapKind : int { kOilMapKind = 0, kTbtMapKind, kPcbMapKind };
+// The oil map (five classes of ramp A) and the TBT and PCB maps (blue below the general
+// standard, red from it on), in WaterQualityMapKind order.
+[[nodiscard]] std::array<WaterQualityMap, 3> WaterQualityMaps(const WaterQuality& q);
 
 }  // namespace ecoresults

@@ -89,7 +89,8 @@ QSize MapWindow::sizeHint() const {
     return {maps_.Variant().initialWidth, maps_.Variant().initialHeight};
 }
 
-const MapLoadReport& MapWindow::SetUp(const std::optional<std::filesystem::path>& directory) {
+const MapLoadReport& MapWindow::SetUp(const std::optional<std::filesystem::path>& directory,
+                                      double zoomScale) {
     report_ = maps_.Load(directory);
     ApplyRanges();
     viewport()->update();
@@ -99,6 +100,8 @@ const MapLoadReport& MapWindow::SetUp(const std::optional<std::filesystem::path>
                                                     : QCoreApplication::applicationName();
         messages_(caption, QString::fromStdString(v.missingMessage));
     }
+    if (zoomScale != 1)
+        (void)SetZoom(view_.zoom * zoomScale);
     return report_;
 }
 

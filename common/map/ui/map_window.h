@@ -43,8 +43,10 @@ class MapWindow : public QAbstractScrollArea {
 
     // Reads the map files (from `directory` when given, else where the variant looks),
     // sets the scroll ranges and reports missing or damaged files with the variant's
-    // message. The window stays usable with whatever was read.
-    const MapLoadReport& SetUp(const std::optional<std::filesystem::path>& directory = {});
+    // message. The window stays usable with whatever was read. A host that scales the map
+    // with its dialog gives the factor as `zoomScale`: the zoom is multiplied by it.
+    const MapLoadReport& SetUp(const std::optional<std::filesystem::path>& directory = {},
+                               double zoomScale = 1);
     // Replaces the message box (tests, or hosts that report differently).
     void SetMessageHandler(MessageHandler handler) { messages_ = std::move(handler); }
 

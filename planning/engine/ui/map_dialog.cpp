@@ -26,9 +26,7 @@ MapDialog::MapDialog(int dialogId, bool showSectors, bool showMorphology,
                      const std::optional<std::filesystem::path>& mapDirectory, QWidget* parent)
     : ui::AdaptiveDialog(dialogId, parent),
       map_(maps::MapWindow::CreatePlanning(showSectors, showMorphology, this)) {
-    map_->setGeometry(ControlRect(kMap));
-    if (QWidget* place = Control(kMap))
-        place->hide();
+    PlaceOver(kMap, *map_);
     map_->SetUp(mapDirectory);
     // The map fills its frame at the designed size and grows with the dialog.
     double fit = 1.0;
@@ -36,8 +34,7 @@ MapDialog::MapDialog(int dialogId, bool showSectors, bool showMorphology,
         if (c.id == kMap)
             fit = FitZoom(*map_, c.rect);
     }
-    const ui::Adaptation& a = GetAdaptation();
-    map_->SetZoom(map_->Zoom() * fit * static_cast<double>(a.targetX) / a.designX);
+    map_->SetZoom(map_->Zoom() * fit * GetAdaptation().FactorX());
     OnClick(kZoomIn, [this] { map_->ZoomIn(); });
     OnClick(kZoomOut, [this] { map_->ZoomOut(); });
 }

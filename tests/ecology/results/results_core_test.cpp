@@ -216,6 +216,26 @@ TEST(WaterQualityTest, MapValuesPutTheStandardOnAColourBoundary) {
     EXPECT_EQ(cls(oil[1], 5), 4);
 }
 
+// The three maps in the dialog's order, each with its values and colours: the oil map
+// in ramp A's five classes, the concentration maps blue below the standard, red from it.
+TEST(WaterQualityTest, TheMapsColourTheirClasses) {
+    WaterQuality q{};
+    q[0].oil = 0.007;
+    q[2].tbt = 1.0;
+    q[4].pcb = 0.2;
+    const std::array<WaterQualityMap, 3> maps = WaterQualityMaps(q);
+    EXPECT_EQ(maps[kOilMapKind].values, OilMapValues(q));
+    EXPECT_EQ(maps[kTbtMapKind].values, TbtMapValues(q));
+    EXPECT_EQ(maps[kPcbMapKind].values, PcbMapValues(q));
+    EXPECT_EQ(maps[kOilMapKind].colours, *maps::RampA(5));
+    const maps::MapColour blue{0, 0, 255};
+    const maps::MapColour red{255, 0, 0};
+    for (const WaterQualityMapKind kind : {kTbtMapKind, kPcbMapKind}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(maps[kind].colours, (std::vector<maps::MapColour>{blue, red}));
+    }
+}
+
 TEST(CasePairTest, AnExistingBaseCaseIsBothCases) {
     PredefinedSet f;
     const CasePair pair(f.definitions, f.Scenario("SCENHIGH"), f.Strategy("BASE"));

@@ -290,6 +290,9 @@ void MapWindowTest::ecologyHasNoZoomOrScrollBars() {
     QVERIFY(w.SetZoom(1.6));  // a host may scale it with its dialog
     QCOMPARE(w.Zoom(), 1.6);
     QVERIFY(!w.SetZoom(std::nan("")));
+    // A host's scale given at SetUp multiplies the zoom once the files are read.
+    w.SetUp(kDataDir, 1.25);
+    QCOMPARE(w.Zoom(), 2.0);
 }
 
 void MapWindowTest::missingPlanningMapsAreReported() {
