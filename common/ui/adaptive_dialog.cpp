@@ -575,6 +575,14 @@ bool AdaptiveDialog::IsChecked(int id) const {
     return b && b->isChecked();
 }
 
+int AdaptiveDialog::CheckedRadio(const std::vector<int>& ids) const {
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (IsChecked(ids[k]))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
 void AdaptiveDialog::SetChecked(int id, bool checked) {
     if (auto* b = ControlAs<QAbstractButton>(id))
         b->setChecked(checked);

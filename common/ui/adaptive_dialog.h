@@ -94,6 +94,8 @@ class AdaptiveDialog : public QDialog {
     void PlaceOver(int id, QWidget& widget);
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     [[nodiscard]] bool IsChecked(int id) const;
+    // The position in `ids` of the checked radio, as BindRadioGroup counts it; -1 for none.
+    [[nodiscard]] int CheckedRadio(const std::vector<int>& ids) const;
     void SetChecked(int id, bool checked);
 
     // Extension data of a control; replacing it re-parses the keywords (false and no

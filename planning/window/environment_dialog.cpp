@@ -2,23 +2,28 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace workbench {
 
 namespace {
-constexpr std::array<int, 3> kShareFields = {EnvironmentDialog::kShrimpFarming,
-                                             EnvironmentDialog::kPortAndTransport,
-                                             EnvironmentDialog::kGeneralIndustry};
-}
+using D = EnvironmentDialog;
+constexpr std::array<int, 3> kShareFields = {D::kShrimpFarming, D::kPortAndTransport,
+                                             D::kGeneralIndustry};
+// The radio groups, radio k for choice k.
+const std::vector<int> kDrainRadios = {D::kNoDrain, D::kDrain, D::kDrainWithTreatment};
+const std::vector<int> kMunicipalRadios = {D::kNoMunicipal, D::kMunicipal1, D::kMunicipal2};
+}  // namespace
 
 EnvironmentDialog::EnvironmentDialog(planning::Strategy& copy, std::function<void()> changed,
                                      QWidget* parent)
     : MeasureDialog(kDialogId, copy, std::move(changed), parent),
       choice_(planning::EnvironmentOf(copy)) {
     Bind(kSanctuary, choice_.mangroveSanctuary);
-    BindRadioGroup({kNoDrain, kDrain, kDrainWithTreatment}, choice_.collectorDrain);
-    BindRadioGroup({kNoMunicipal, kMunicipal1, kMunicipal2}, choice_.municipalTreatment);
+    BindRadioGroup(kDrainRadios, choice_.collectorDrain);
+    BindRadioGroup(kMunicipalRadios, choice_.municipalTreatment);
     Bind(kShrimpFarming, choice_.shrimpFarmingPercent);
     Bind(kPortAndTransport, choice_.portAndTransportPercent);
     Bind(kGeneralIndustry, choice_.generalIndustryPercent);
@@ -26,9 +31,10 @@ EnvironmentDialog::EnvironmentDialog(planning::Strategy& copy, std::function<voi
         planning::SetMangroveSanctuaryShifts(Copy(), IsChecked(kSanctuary));
         Changed();
     });
-    for (const int radio :
-         {kNoDrain, kDrain, kDrainWithTreatment, kNoMunicipal, kMunicipal1, kMunicipal2})
-        OnClick(radio, [this] { ApplyShown(); });
+    for (const std::vector<int>* group : {&kDrainRadios, &kMunicipalRadios}) {
+        for (const int radio : *group)
+            OnClick(radio, [this] { ApplyShown(); });
+    }
     for (const int field : kShareFields) {
         if (auto* edit = ControlAs<QLineEdit>(field))
             connect(edit, &QLineEdit::editingFinished, this, [this] { ApplyShown(); });
@@ -38,22 +44,16 @@ EnvironmentDialog::EnvironmentDialog(planning::Strategy& copy, std::function<voi
 
 void EnvironmentDialog::ApplyShown() {
     planning::EnvironmentChoice shown = planning::EnvironmentOf(Copy());
-    shown.collectorDrain = IsChecked(kDrain) ? planning::CollectorDrainChoice::Drain
-                           : IsChecked(kDrainWithTreatment)
-                               ? planning::CollectorDrainChoice::DrainWithTreatment
-                               : planning::CollectorDrainChoice::None;
-    shown.municipalTreatment = IsChecked(kMunicipal1) ? 1 : IsChecked(kMunicipal2) ? 2 : 0;
+    shown.collectorDrain =
+        static_cast<planning::CollectorDrainChoice>(std::max(0, CheckedRadio(kDrainRadios)));
+    shown.municipalTreatment = std::max(0, CheckedRadio(kMunicipalRadios));
     double* const percents[] = {&shown.shrimpFarmingPercent, &shown.portAndTransportPercent,
                                 &shown.generalIndustryPercent};
     for (std::size_t k = 0; k < kShareFields.size(); ++k) {
         // Only a share the user typed in; a value the field refuses waits for OK.
         const auto* edit = ControlAs<QLineEdit>(kShareFields[k]);
-        if (!edit || !edit->isModified())
-            continue;
-        const ui::FieldCheck check =
-            ui::CheckField(Rules(kShareFields[k]), ui::FieldType::Real, edit->text().toStdString());
-        if (check.ok)
-            *percents[k] = check.number;
+        if (const auto typed = FieldValue(kShareFields[k]); edit && edit->isModified() && typed)
+            *percents[k] = *typed;
     }
     planning::ApplyEnvironment(Copy(), shown);
     Changed();
