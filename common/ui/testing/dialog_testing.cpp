@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressDialog>
@@ -333,6 +334,42 @@ void AnswerMessageBoxes(const std::vector<Answer>& answers, std::vector<SeenMess
         }
     };
     Chain::Arm(answers, seen, 0, where);
+}
+
+void AnswerNextMessageBoxOver(Answer answer, QWidget& under, const QString& path,
+                              std::source_location where) {
+    QPointer<QWidget> dialog(&under);
+    OnNextModal(
+        [answer, dialog, path](QWidget* w) {
+            if (dialog && qobject_cast<QMessageBox*>(w) && !RenderWithWindowOver(*dialog, *w, path))
+                qWarning("%s could not be written", qPrintable(path));
+            Answer1(w, answer, nullptr);
+        },
+        Expected(answer), where);
+}
+
+bool RenderWithWindowOver(QWidget& under, QWidget& over, const QString& path) {
+    if (!under.isVisible())
+        ShowAndWait(under);
+    const QPixmap dialog = under.grab();
+    const QPixmap top = over.grab();
+    // Where the window stands on the screen, when that is over the dialog (the picture
+    // grows to hold what stands out); else centred.
+    QRect shown(over.mapToGlobal(QPoint(0, 0)) - under.mapToGlobal(QPoint(0, 0)), top.size());
+    const QRect base(QPoint(0, 0), dialog.size());
+    if (!base.intersects(shown))
+        shown.moveCenter(base.center());
+    const QRect whole = base.united(shown);
+    QImage picture(whole.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.translate(-whole.topLeft());
+    painter.drawPixmap(0, 0, dialog);
+    painter.drawPixmap(shown.topLeft(), top);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(shown.adjusted(0, 0, -1, -1));
+    painter.end();
+    return picture.save(path, "PNG");
 }
 
 QWidget* Find(const AdaptiveDialog& dialog, int id) {

@@ -111,6 +111,14 @@ void AnswerNextMessageBox(Answer answer, SeenMessage* seen = nullptr,
 void AnswerMessageBoxes(const std::vector<Answer>& answers, std::vector<SeenMessage>* seen,
                         std::source_location where = std::source_location::current());
 
+// Answers the next message box with `answer` after rendering it over `under` into the
+// PNG `path` (RenderWithWindowOver): a screenshot of a refusal as the user sees it.
+void AnswerNextMessageBoxOver(Answer answer, QWidget& under, const QString& path,
+                              std::source_location where = std::source_location::current());
+// Renders `under` with the window `over` drawn on it where it stands on the screen (a
+// list's popup, say), or centred when it stands elsewhere (a message box), into `path`.
+[[nodiscard]] bool RenderWithWindowOver(QWidget& under, QWidget& over, const QString& path);
+
 QWidget* Find(const AdaptiveDialog& dialog, int id);
 // Replaces the text of an edit control as a user would (select all, type).
 void Type(AdaptiveDialog& dialog, int id, const QString& text);

@@ -488,8 +488,13 @@ class ModelValuesDialogsTest : public ui::testing::WindowTest {
             auto d = make(f.values);
             QVERIFY(RenderToPng(*d, folder + "/" + name + ".png"));
         }
+        // The calibration refusing an emptied field, its message over it.
         engine_ui::CalibrationDialog calibration(f.objects);
-        QVERIFY(RenderToPng(calibration, folder + "/calibrate_model.png"));
+        ShowAndWait(calibration);
+        Type(calibration, engine_ui::CalibrationDialog::kMarineShare, "");
+        AnswerNextMessageBoxOver(ui::Answer::Ok, calibration, folder + "/calibrate_model.png");
+        Click(calibration, 1);
+        QVERIFY(QFile::exists(folder + "/calibrate_model.png"));
     }
 
   private:

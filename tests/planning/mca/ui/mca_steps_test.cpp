@@ -1,8 +1,10 @@
 // The MCA steps driven the way a user works: lists and buttons of step 1 with their
 // refusals, the case table of step 2, the rating grid of step 3, the weight grids of
 // step 4, the ranking of step 5 and the tree view; asserting on the MCA model.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -862,8 +864,31 @@ class McaStepsTest : public ui::testing::WindowTest {
             shoot(d, "mca-step2-3100");
         }
         {
+            // A class cell's list of the five classes (and empty) open.
             mca_ui::RatingsDialog d(f.context);
-            shoot(d, "mca-step3-3300");
+            ShowAndWait(d);
+            ui::DataTable& grid = *d.Grid(mca_ui::RatingsDialog::kGrid);
+            ClickCell(grid, 1, 2);
+            QTest::keyClick(grid.viewport(), Qt::Key_F2);
+            auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            QVERIFY(box);
+            box->showPopup();
+            QVERIFY(RenderWithWindowOver(d, *box->view()->window(), dir + "/mca-step3-3300.png"));
+            box->hidePopup();
+        }
+        {
+            // Add Objective refusing a name another objective has, its message over it.
+            ObjectivesDialog d(f.context);
+            ShowAndWait(d);
+            ExpectModal<mca_ui::NodeTextDialog>([&dir](mca_ui::NodeTextDialog& t) {
+                Type(t, mca_ui::NodeTextDialog::kName, "economy");
+                AnswerNextMessageBoxOver(ui::Answer::Ok, t, dir + "/mca-objective-2700.png");
+                Click(t, 1);
+                Click(t, 2);
+            });
+            Click(d, ObjectivesDialog::kAddObjective);
+            QVERIFY(QFile::exists(dir + "/mca-objective-2700.png"));
+            Click(d, 1);
         }
         {
             mca_ui::WeightsDialog d(f.context);
