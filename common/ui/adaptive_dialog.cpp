@@ -919,9 +919,28 @@ void AdaptiveDialog::BindMatrix(int gridId, int rows, const std::vector<MatrixCo
                          }});
 }
 
+std::vector<int> ControlIds(int first, int count) {
+    std::vector<int> ids;
+    for (int k = 0; k < count; ++k)
+        ids.push_back(first + k);
+    return ids;
+}
+
+void AdaptiveDialog::ShowWhen(std::vector<int> ids, const bool& shown) {
+    shownWhen_.emplace_back(std::move(ids), &shown);
+}
+
+void AdaptiveDialog::UpdateShown() {
+    for (const auto& [ids, shown] : shownWhen_) {
+        for (const int id : ids)
+            ShowControl(id, *shown);
+    }
+}
+
 void AdaptiveDialog::TransferToControls() {
     for (const Binding& b : bindings_)
         b.show();
+    UpdateShown();
     if (!opened_)
         opened_ = States();
 }

@@ -56,6 +56,9 @@ class NameDialog;
 inline constexpr int kResultOk = 1;
 inline constexpr int kResultCancel = 2;
 
+// The control numbers first, first + 1, ... (`count` of them): a group of radios, boxes.
+[[nodiscard]] std::vector<int> ControlIds(int first, int count);
+
 class AdaptiveDialog : public QDialog {
     Q_OBJECT
 
@@ -150,6 +153,11 @@ class AdaptiveDialog : public QDialog {
     // Fills a list or combo box and selects entry `select` (the last one when there are
     // fewer, none when empty) without notifying its OnSelected handler.
     void ShowItems(int id, const QStringList& items, int select);
+
+    // The controls `ids` are shown while `shown` holds (a flag of the dialog's view of
+    // its state): UpdateShown() and every TransferToControls() apply it.
+    void ShowWhen(std::vector<int> ids, const bool& shown);
+    void UpdateShown();
 
     // Shows every bound value. The first transfer also records what the dialog opened
     // with, against which Modified() compares.
@@ -310,6 +318,7 @@ class AdaptiveDialog : public QDialog {
     std::vector<int> namedByCaption_;   // named by the caption, which the dialog may set later
     std::map<int, QButtonGroup*> radioGroups_;
     std::vector<Binding> bindings_;
+    std::vector<std::pair<std::vector<int>, const bool*>> shownWhen_;
     std::map<int, std::function<void()>> clickHandlers_;
     std::optional<std::vector<QString>> opened_;
     bool markedModified_ = false;

@@ -294,6 +294,16 @@ int DataTable::ColumnFlags(int column) const {
                : 0;
 }
 
+void DataTable::ShowColumn(int column, bool shown) {
+    const int flags = ColumnFlags(column);
+    SetColumnFlags(column, shown ? flags & ~kColumnHidden : flags | kColumnHidden);
+}
+
+void DataTable::SetReadOnlyView() {
+    SetCellEditing(false);
+    verticalHeader()->setVisible(false);
+}
+
 void DataTable::SetColumnFlags(int column, int flags) {
     if (column < 0 || column >= static_cast<int>(flags_.size()))
         return;

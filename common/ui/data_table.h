@@ -52,6 +52,8 @@ class DataTable : public QTableWidget {
     [[nodiscard]] int RowCount() const { return rowCount(); }
     [[nodiscard]] int ColumnFlags(int column) const;
     void SetColumnFlags(int column, int flags);  // applies the hidden flag at once
+    // Sets or clears the column's hidden flag.
+    void ShowColumn(int column, bool shown);
     [[nodiscard]] int ColumnWidth(int column) const { return columnWidth(column); }
     void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
     void SetColumnTitle(int column, const QString& title);
@@ -123,6 +125,8 @@ class DataTable : public QTableWidget {
 
     // In-place editing; when off, no cell is ever edited (the notification still comes).
     void SetCellEditing(bool on) { editing_ = on; }
+    // A table only to read: no cell is edited and the rows carry no numbers.
+    void SetReadOnlyView();
     [[nodiscard]] bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
     // The cells to copy, tab-separated, one line per row: the rows and visible columns

@@ -1,16 +1,12 @@
 #include "ecology/results/ram_demo_dialog.h"
 
 #include <QAbstractButton>
-#include <QHeaderView>
 
 #include "common/charts/ui/chart_server.h"
-#include "common/export/provenance_items.h"
 #include "common/map/map_colour.h"
 #include "common/ui/data_table.h"
-#include "common/ui/export_request.h"
 #include "ecology/model/ram_labels.h"
 #include "ecology/results/ram_results_dialog.h"
-#include "ecology/results/ram_step_workbook.h"
 #include "ecology/results/ram_steps.h"
 
 namespace ecoresults {
@@ -51,73 +47,23 @@ void FillTable(ui::DataTable& grid, const std::vector<RamTableRow>& rows) {
     }
 }
 
-void ShowColumn(ui::DataTable& grid, int column, bool shown) {
-    const int flags = grid.ColumnFlags(column);
-    grid.SetColumnFlags(column, shown ? flags & ~ui::kColumnHidden : flags | ui::kColumnHidden);
-}
-
 }  // namespace
-
-// The area table's names are long; step 2's reproduction is 20 characters wide.
-void RamDemoDialog::SetColumnWidths(ui::DataTable& grid, std::initializer_list<int> widths) {
-    int column = 0;
-    for (const int w : widths)
-        grid.SetColumnWidth(column++, GetAdaptation().ScaleX(w));
-}
-
-RamStepTableDialog::RamStepTableDialog(const core::RamResult& ram, const RamViewState& state,
-                                       QWidget* parent)
-    : ui::AdaptiveDialog(kDialogId, parent),
-      summary_(StepSummaryOf(ram, state.RamStep, SpeciesOfRadio(state.RamSpecies))),
-      step_(state.RamStep) {
-    SetCaption(QString::fromStdString(summary_.caption));
-    ui::DataTable& grid = *Grid(kGrid);
-    grid.SetCellEditing(false);
-    grid.verticalHeader()->setVisible(false);
-    grid.SetColumnTitle(1, QString::fromStdString(summary_.firstTitle));
-    grid.SetColumnTitle(2, QString::fromStdString(summary_.secondTitle));
-    ShowColumn(grid, 2, summary_.secondShown);
-    for (std::size_t a = 0; a < summary_.areas.size(); ++a)
-        grid.AppendRow({summary_.areas[a], summary_.values[a][0], summary_.values[a][1]});
-    OnClick(kExport, [this] {
-        (void)ui::ExportWorkbook(this, [this] { return Workbook(exporting::ExportTime()); });
-    });
-}
-
-void RamStepTableDialog::SetProvenance(exporting::CaseRef analysed,
-                                       exporting::ProvenanceSource provenance) {
-    analysed_ = std::move(analysed);
-    provenance_ = std::move(provenance);
-}
-
-exporting::Workbook RamStepTableDialog::Workbook(std::time_t exported) const {
-    return RamStepWorkbook(summary_, step_,
-                           provenance_ ? provenance_({analysed_}) : exporting::Provenance{},
-                           exported);
-}
 
 RamDemoDialog::RamDemoDialog(const ecology::EcoCase& analysed, const ecology::EcoCase& base,
                              RamViewState& state, QWidget* parent,
                              const std::optional<std::filesystem::path>& mapDirectory)
     : ui::AdaptiveDialog(kDialogId, parent), analysed_(analysed), base_(base), state_(state) {
-    std::vector<int> steps;
-    std::vector<int> species;
-    for (int k = 0; k < kSteps; ++k)
-        steps.push_back(kFirstStep + k);
-    for (int k = 0; k < kSpeciesRadios; ++k)
-        species.push_back(kFirstSpecies + k);
+    const std::vector<int> steps = ui::ControlIds(kFirstStep, kSteps);
+    const std::vector<int> species = ui::ControlIds(kFirstSpecies, kSpeciesRadios);
     BindRadioGroup(steps, step_);
     BindRadioGroup(species, species_);
-    for (const int id : steps)
-        OnClick(id, [this] {
-            if (TransferFromControls())
-                ShowStep();
-        });
-    for (const int id : species)
-        OnClick(id, [this] {
-            if (TransferFromControls())
-                ShowStep();
-        });
+    for (const std::vector<int>* group : {&steps, &species}) {
+        for (const int id : *group)
+            OnClick(id, [this] {
+                if (TransferFromControls())
+                    ShowStep();
+            });
+    }
     for (int a = 0; a < 5; ++a)
         OnClick(kAreaPictures[a], [this, a] { ShowArea(a); });
     OnClick(kBack, [this] { ShowBay(); });
@@ -141,31 +87,39 @@ RamDemoDialog::RamDemoDialog(const ecology::EcoCase& analysed, const ecology::Ec
         state_.BayView = true;
     });
 
-    ui::DataTable& table = *Grid(kTable);
-    table.SetCellEditing(false);
-    table.verticalHeader()->setVisible(false);
+    ShowWhen({kBay}, view_.bay);
+    ShowWhen({std::begin(kAreaPictures), std::end(kAreaPictures)}, view_.areaPictures);
+    ShowWhen({kBack}, view_.back);
+    ShowWhen({kTable}, view_.table);
+    std::vector<int> legend(std::begin(kLegendLabels), std::end(kLegendLabels));
+    for (const int id : ui::ControlIds(kFirstLegendBox, 5))
+        legend.push_back(id);
+    legend.push_back(kLegendFrame);
+    ShowWhen(legend, view_.map);
+    ShowWhen({kIntensityCharts}, view_.intensityCharts);
+    ShowWhen({kCharts}, view_.charts);
+    ShowWhen({kPopulationRisk, kDistributionCharts}, view_.populationRisk);
+    std::vector<int> speciesControls = species;
+    speciesControls.push_back(kSpeciesFrame);
+    ShowWhen(speciesControls, view_.species);
+
+    Grid(kTable)->SetReadOnlyView();
     ui::DataTable& risk = *Grid(kPopulationRisk);
-    risk.SetCellEditing(false);
-    risk.verticalHeader()->setVisible(false);
+    risk.SetReadOnlyView();
     for (int s = 0; s < core::kRamSpecies; ++s) {
         risk.AppendRow({std::string(ecology::kRamSpeciesNames[static_cast<std::size_t>(s)]),
                         analysed_.Results().Ram.PopulationRisk[s]});
     }
-    ShowControl(kMapPlace, false);
-    ShowControl(kBack, false);
     map_ = maps::MapWindow::CreateEcology(this);
-    map_->setGeometry(ControlRect(kMapPlace));
-    map_->SetUp(mapDirectory);
-    const double sx = static_cast<double>(GetAdaptation().targetX) / GetAdaptation().designX;
-    (void)map_->SetZoom(1.6 * map_->Zoom() * sx);
+    PlaceOver(kMapPlace, *map_);
+    map_->SetUp(mapDirectory, kStepMapZoom * GetAdaptation().FactorX());
     TransferToControls();
     ShowStep();
 }
 
 void RamDemoDialog::Select(int radio) {
-    if (QWidget* w = Control(radio))
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            button->click();
+    if (auto* button = ControlAs<QAbstractButton>(radio))
+        button->click();
 }
 
 void RamDemoDialog::ShowStep() {
@@ -174,42 +128,16 @@ void RamDemoDialog::ShowStep() {
     state_.RamSpecies = static_cast<std::int16_t>(kFirstSpecies + species_);
     state_.BayView = step == kStepBay;
     SetControlText(kStepFrame, StepTitle(step));
-    const bool bay = step == kStepIntensities || step == kStepIntegrated || step == kStepBay;
-    const bool mapped = step == kStepRiskPerArea || step == kStepDistribution;
-    ShowControl(kBay, bay);
-    for (const int id : kAreaPictures)
-        ShowControl(id, step == kStepIntensities);
-    ShowControl(kBack, false);
-    ShowControl(kTable, step == kStepEffects);
-    map_->setVisible(mapped);
-    ShowControl(kLegendFrame, mapped);
-    for (int k = 0; k < 5; ++k)
-        ShowControl(kFirstLegendBox + k, mapped);
-    for (const int id : kLegendLabels)
-        ShowControl(id, mapped);
-    ShowControl(kIntensityCharts, step == kStepIntensities);
-    ShowControl(kCharts, step != kStepIntensities);
-    ShowControl(kPopulationRisk, step == kStepBay);
-    ShowControl(kDistributionCharts, step == kStepBay);
-    const bool perSpecies = step != kStepIntensities && step != kStepBay;
-    ShowControl(kSpeciesFrame, perSpecies);
-    for (int k = 0; k < kSpeciesRadios; ++k)
-        ShowControl(kFirstSpecies + k, perSpecies);
+    view_ = StepViewOf(step);
+    UpdateShown();
+    map_->setVisible(view_.map);
     const int species = SpeciesOfRadio(state_.RamSpecies);
-    if (step == kStepEffects) {
-        ui::DataTable& table = *Grid(kTable);
-        ShowColumn(table, 2, true);
-        // Each time: an area table shown before leaves "User function" there.
-        table.SetColumnTitle(0, "Disturbance");
-        SetColumnWidths(table, {100, 64, 140});
-        table.SetColumnTitle(1, "Survival");
-        table.SetColumnTitle(2, "Reproduction");
-        FillTable(table, StepTwoTable(analysed_.Results().Ram, species));
-    }
-    if (mapped)
+    if (step == kStepEffects)
+        ShowTable(kStepTwoColumns, StepTwoTable(analysed_.Results().Ram, species));
+    if (view_.map)
         ShowMap(step, species);
     update();
-    if (runsStepTables_ && (step == kStepIntegrated || mapped))
+    if (runsStepTables_ && view_.stepTable)
         RunStepTable();
 }
 
@@ -227,28 +155,29 @@ void RamDemoDialog::ShowMap(int step, int species) {
         SetControlText(kLegendLabels[k], QString::fromStdString(m.labels[k]));
 }
 
-void RamDemoDialog::ShowArea(int area) {
-    ShowControl(kBay, false);
+void RamDemoDialog::ShowTable(const RamTableColumns& columns,
+                              const std::vector<RamTableRow>& rows) {
     ui::DataTable& table = *Grid(kTable);
-    ShowColumn(table, 2, false);
-    table.SetColumnTitle(1, "Intensities");
-    table.SetColumnTitle(0, "User function");
-    SetColumnWidths(table, {170, 70});
-    FillTable(table, StepOneTable(analysed_.Results(), area));
-    ShowControl(kTable, true);
-    for (const int id : kAreaPictures)
-        ShowControl(id, false);
-    ShowControl(kIntensityCharts, false);
-    ShowControl(kBack, true);
+    for (std::size_t c = 0; c < columns.titles.size(); ++c) {
+        const bool shown = c < 2 || *columns.titles[c] != '\0';
+        table.ShowColumn(static_cast<int>(c), shown);
+        if (shown) {
+            table.SetColumnTitle(static_cast<int>(c), columns.titles[c]);
+            table.SetColumnWidth(static_cast<int>(c), GetAdaptation().ScaleX(columns.widths[c]));
+        }
+    }
+    FillTable(table, rows);
+}
+
+void RamDemoDialog::ShowArea(int area) {
+    ShowTable(kStepOneColumns, StepOneTable(analysed_.Results(), area));
+    view_ = StepViewOf(state_.RamStep, true);
+    UpdateShown();
 }
 
 void RamDemoDialog::ShowBay() {
-    ShowControl(kBay, true);
-    ShowControl(kIntensityCharts, true);
-    ShowControl(kTable, false);
-    for (const int id : kAreaPictures)
-        ShowControl(id, true);
-    ShowControl(kBack, false);
+    view_ = StepViewOf(state_.RamStep);
+    UpdateShown();
 }
 
 void RamDemoDialog::RunStepTable() {

@@ -4,48 +4,21 @@
 // species, the per-area values of steps 3 to 5 (dialog 1600), the maps of steps 4 and 5
 // and the population risk values of step 6; the chart pictures open "RAM results"
 // (3900), for step 1 through the choice of a disturbance (3300). It opens at step 6
-// with the common heart-urchin selected. And dialog 1600 itself, which exports its table.
+// with the common heart-urchin selected.
 #pragma once
 
-#include <ctime>
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 
 #include "common/export/workbook.h"
 #include "common/map/ui/map_window.h"
 #include "common/ui/adaptive_dialog.h"
 #include "ecology/model/eco_case.h"
+#include "ecology/results/ram_step_table_dialog.h"
 #include "ecology/results/ram_steps.h"
 #include "ecology/results/ram_view_state.h"
 
-namespace ui {
-class DataTable;
-}
-
 namespace ecoresults {
-
-class RamStepTableDialog : public ui::AdaptiveDialog {
-    Q_OBJECT
-
-  public:
-    static constexpr int kDialogId = 1600;
-    enum ControlId : int { kGrid = 101, kExport = 102 };
-    // For the step and species of `state` (steps 3 to 5).
-    RamStepTableDialog(const core::RamResult& ram, const RamViewState& state,
-                       QWidget* parent = nullptr);
-
-    // "Export...": the table with the provenance `provenance` gives for the analysed
-    // case (none: no provenance lines beside the step and the species).
-    void SetProvenance(exporting::CaseRef analysed, exporting::ProvenanceSource provenance);
-    [[nodiscard]] exporting::Workbook Workbook(std::time_t exported) const;
-
-  private:
-    StepSummary summary_;
-    int step_ = 0;
-    exporting::CaseRef analysed_;
-    exporting::ProvenanceSource provenance_;
-};
 
 class RamDemoDialog : public ui::AdaptiveDialog {
     Q_OBJECT
@@ -95,9 +68,10 @@ class RamDemoDialog : public ui::AdaptiveDialog {
   private:
     void ShowStep();
     void ShowMap(int step, int species);
+    // Grid 125 with `columns` and `rows`.
+    void ShowTable(const RamTableColumns& columns, const std::vector<RamTableRow>& rows);
     void RunStepTable();
     void RunCharts();
-    void SetColumnWidths(ui::DataTable& grid, std::initializer_list<int> widths);
 
     const ecology::EcoCase& analysed_;
     const ecology::EcoCase& base_;
@@ -106,6 +80,7 @@ class RamDemoDialog : public ui::AdaptiveDialog {
     maps::MapWindow* map_ = nullptr;
     std::int16_t step_ = 5;     // the radio k of 101 + k
     std::int16_t species_ = 0;  // the radio k of 107 + k
+    StepView view_;             // what the step shows
     bool runsStepTables_ = true;
 };
 

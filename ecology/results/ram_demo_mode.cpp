@@ -78,7 +78,7 @@ bool WriteFiles(OutputFolder& out, const CasePair& pair) {
             const StepMap m = StepMapOf(a.Ram, step, s);
             const std::unique_ptr<maps::MapWindow> map = QuietMap();
             map->SetUp();
-            (void)map->SetZoom(1.6 * map->Zoom());  // as dialog 1500 shows it
+            (void)map->SetZoom(kStepMapZoom * map->Zoom());
             (void)map->SetColours(1, m.colours);
             (void)map->SetAreaValues(m.values);
             map->resize(kMapSize);

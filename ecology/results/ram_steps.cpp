@@ -52,6 +52,22 @@ const char* StepTitle(int step) {
     return step >= kStepIntensities && step <= kStepBay ? titles[step - kStepIntensities] : "";
 }
 
+StepView StepViewOf(int step, bool areaOpen) {
+    const bool area = areaOpen && step == kStepIntensities;
+    StepView v;
+    v.bay = (step == kStepIntensities || step == kStepIntegrated || step == kStepBay) && !area;
+    v.areaPictures = step == kStepIntensities && !area;
+    v.back = area;
+    v.table = step == kStepEffects || area;
+    v.map = step == kStepRiskPerArea || step == kStepDistribution;
+    v.intensityCharts = step == kStepIntensities && !area;
+    v.charts = step != kStepIntensities;
+    v.populationRisk = step == kStepBay;
+    v.species = step != kStepIntensities && step != kStepBay;
+    v.stepTable = step == kStepIntegrated || v.map;
+    return v;
+}
+
 std::string ReproductionText(double value) {
     if (!std::isfinite(value))
         return {};

@@ -38,6 +38,37 @@ enum RamSpeciesRadio : int {
 // The step's title ("Disturbance intensity per area per activity" ...); empty outside.
 [[nodiscard]] const char* StepTitle(int step);
 
+// What dialog 1500 shows at a step; at step 1 with the table of an area open
+// (`areaOpen`) instead of the bay and its area pictures.
+struct StepView {
+    bool bay = false;              // the picture of the bay
+    bool areaPictures = false;     // the pictures that open an area's table
+    bool back = false;             // "Back to the bay"
+    bool table = false;            // the table of step 2, or of an area at step 1
+    bool map = false;              // the map of steps 4 and 5 with its legend
+    bool intensityCharts = false;  // the choice of a disturbance's charts (step 1)
+    bool charts = false;           // "RAM results" of the step
+    bool populationRisk = false;   // step 6: the bay's values and the distributions' charts
+    bool species = false;          // the species radios
+    bool stepTable = false;        // dialog 1600 opens with the step
+};
+[[nodiscard]] StepView StepViewOf(int step, bool areaOpen = false);
+
+// The maps of steps 4 and 5 are drawn at this many times the map's own zoom.
+inline constexpr double kStepMapZoom = 1.6;
+
+// The columns of grid 125 as a table shows them: titles and widths in design units;
+// the third column only when it has a title.
+struct RamTableColumns {
+    std::array<const char*, 3> titles;
+    std::array<int, 3> widths;
+};
+// An area's intensities (step 1) and the effects of step 2.
+inline constexpr RamTableColumns kStepOneColumns{{"User function", "Intensities", ""},
+                                                 {170, 70, 0}};
+inline constexpr RamTableColumns kStepTwoColumns{{"Disturbance", "Survival", "Reproduction"},
+                                                 {100, 64, 140}};
+
 // How a row of grid 125 looks: a title row (highlighted, its value in the hidden-cell
 // colours), a total (highlighted), an area header of step 2 (name light grey, values
 // hidden) or a plain row.

@@ -6,6 +6,7 @@
 #include "ecology/results/print_settings.h"
 #include "ecology/results/ram_demo_dialog.h"
 #include "ecology/results/ram_results_dialog.h"
+#include "ecology/results/ram_step_table_dialog.h"
 #include "ecology/results/ram_view_state.h"
 #include "ecology/results/save_case_dialog.h"
 #include "ecology/results/socio_economic_dialog.h"

@@ -15,6 +15,7 @@
 #include "ecology/results/ram_charts.h"
 #include "ecology/results/ram_demo_dialog.h"
 #include "ecology/results/ram_results_dialog.h"
+#include "ecology/results/ram_step_table_dialog.h"
 #include "ecology/results/ram_steps.h"
 #include "tests/ecology/results/eco_results_fixture.h"
 #include "tests/support/scratch_folder.h"

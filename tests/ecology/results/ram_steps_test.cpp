@@ -114,6 +114,31 @@ TEST(RamStepsTest, StepTwoTableOfTheGuillemot) {
     EXPECT_EQ(ReproductionText(std::nan("")), "");
 }
 
+// What each step shows; an area's table replaces the bay only at step 1.
+TEST(RamStepsTest, WhatEachStepShows) {
+    struct Case {
+        int step;
+        bool areaOpen;
+        const char* shown;  // bay, areas, back, table, map, intensity charts, charts,
+                            // population risk, species, dialog 1600: 1 shown, 0 not
+    };
+    const Case cases[] = {
+        {kStepIntensities, false, "1100010000"}, {kStepIntensities, true, "0011000000"},
+        {kStepEffects, false, "0001001010"},     {kStepIntegrated, false, "1000001011"},
+        {kStepRiskPerArea, false, "0000101011"}, {kStepDistribution, false, "0000101011"},
+        {kStepBay, false, "1000001100"},         {kStepBay, true, "1000001100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.step) + (c.areaOpen ? " with an area" : ""));
+        const StepView v = StepViewOf(c.step, c.areaOpen);
+        std::string shown;
+        for (const bool b : {v.bay, v.areaPictures, v.back, v.table, v.map, v.intensityCharts,
+                             v.charts, v.populationRisk, v.species, v.stepTable})
+            shown += b ? '1' : '0';
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 TEST(RamStepsTest, SummariesOfStepsThreeToFive) {
     PredefinedSet f;
     const CasePair pair(f.definitions, f.Scenario("SCENHIGH"), f.Strategy("STRATCOM"));
