@@ -14,21 +14,16 @@ PrintOptionsDialog::PrintOptionsDialog(PrintSettings& settings, QWidget* parent)
     OnClick(kPrinter, [this] {
         QPageSetupDialog d(&settings_.Printer(), this);
         d.exec();
-        SetChecked(kLandscape,
-                   settings_.Printer().pageLayout().orientation() == QPageLayout::Landscape);
+        SetChecked(kLandscape, settings_.Landscape());
     });
-    OnClick(kLandscape, [this] {
-        settings_.Printer().setPageOrientation(IsChecked(kLandscape) ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait);
-    });
+    OnClick(kLandscape, [this] { settings_.SetLandscape(IsChecked(kLandscape)); });
     OnClick(kFont, [this] {
         if (const std::optional<QFont> font =
                 ui::AskFont(this, ScreenFont(settings_.Font()), Text(kCaptionFont)))
             settings_.SetFont(FromScreenFont(*font, settings_.Font()));
     });
     TransferToControls();
-    SetChecked(kLandscape,
-               settings_.Printer().pageLayout().orientation() == QPageLayout::Landscape);
+    SetChecked(kLandscape, settings_.Landscape());
 }
 
 }  // namespace ecoresults

@@ -22,6 +22,14 @@ PrintSettings::PrintSettings(ecology::PrinterFont font)
 
 PrintSettings::~PrintSettings() = default;
 
+bool PrintSettings::Landscape() const {
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+void PrintSettings::SetLandscape(bool landscape) {
+    printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 bool PrintSettings::HasPrinters() {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }

@@ -23,6 +23,9 @@ class PrintSettings {
     [[nodiscard]] const ecology::PrinterFont& Font() const { return font_; }
     void SetFont(const ecology::PrinterFont& font) { font_ = font; }
     [[nodiscard]] QPrinter& Printer() { return *printer_; }
+    // The page's orientation: landscape holds more cases of the evaluation a page.
+    [[nodiscard]] bool Landscape() const;
+    void SetLandscape(bool landscape);
 
     // True when the platform has a printer to print on.
     [[nodiscard]] static bool HasPrinters();
