@@ -168,7 +168,7 @@ static_assert(kZoneShare[0] == 2.0 * kZoneShare[1] && kZoneShare[0] == 4.0 * kZo
 // The withdrawal of the three zones, (factor x q) x zone area, with the irrigation factor
 // from the salt mass of the previous day: 1 below 2.5, 0 above 4, (4 - z) / 1.5 in
 // between. 1 x q is q, so a fully irrigated zone withdraws q x area; a zone in between
-// is divided only on a day when some lane has one.
+// is divided only on a day when some lane of its vector has one.
 #define EACH_ZONE(i) _Pragma("GCC unroll 3") for (int i = 0; i < 3; ++i)
 template <int N>
 KAVRA_LANE_INLINE void ZoneWithdrawals(const Vec (&M)[N], const Vec (&q)[N],
@@ -177,26 +177,26 @@ KAVRA_LANE_INLINE void ZoneWithdrawals(const Vec (&M)[N], const Vec (&q)[N],
     Mask full[N][3];
     Mask none[N][3];
     Mask between[N][3];
-    Mask anyBetween = Mask{0, 0, 0, 0};
+    Mask anyBetween[N];
     EACH(j) {
+        anyBetween[j] = Mask{0, 0, 0, 0};
         EACH_ZONE(i) {
             full[j][i] = (Mask)(M[j] < Splat(t.fullBelow[i]));
             none[j][i] = (Mask)(M[j] > Splat(t.noneAbove[i]));
             between[j][i] = ~(full[j][i] | none[j][i]);  // also for a NaN
-            anyBetween = anyBetween | between[j][i];
+            anyBetween[j] = anyBetween[j] | between[j][i];
         }
     }
     Vec inBetween[N];
-    if (Any(anyBetween)) {
-        EACH(j) {
+    EACH(j) {
+        inBetween[j] = Splat(0.0);
+        if (Any(anyBetween[j])) {
             const Vec z = Splat(kZoneShare[0]) * M[j] / Splat(kZoneSalinityDivisor);
             const Vec zone =
                 Select(between[j][0], z, Select(between[j][1], z * Splat(0.5), z * Splat(0.25)));
             const Vec f = (Splat(kIrrigationNone) - zone) / Splat(kIrrigationSpan);
             inBetween[j] = f * q[j] * zoneArea[j];
         }
-    } else {
-        EACH(j) inBetween[j] = Splat(0.0);
     }
     EACH(j) {
         const Vec fully = q[j] * zoneArea[j];
@@ -208,8 +208,8 @@ KAVRA_LANE_INLINE void ZoneWithdrawals(const Vec (&M)[N], const Vec (&q)[N],
 
 // Day k + 1 of every lane: SimulateYear's day, its branches taken lane by lane by
 // selection, every operation as there and in its order.
-template <int N>
-KAVRA_LANE_INLINE void Day(Years<N>& y, int k, bool wet, const Thresholds& t) {
+template <int N, bool wet>
+KAVRA_LANE_INLINE void Day(Years<N>& y, int k, const Thresholds& t) {
     const Vec zero = Splat(0.0);
     Vec q[N], Q[N], rain[N];
     EACH(j) {
@@ -223,7 +223,7 @@ KAVRA_LANE_INLINE void Day(Years<N>& y, int k, bool wet, const Thresholds& t) {
             rain[j] = Gather(y.rainVolume[j], k);
         }
     }
-    if (wet) {
+    if constexpr (wet) {
         EACH(j) y.wetRequirement[j] = y.wetRequirement[j] + q[j] * y.wetIrrigated[j];
     } else {
         EACH(j) y.dryRequirement[j] = y.dryRequirement[j] + q[j] * y.dryIrrigated[j];
@@ -269,7 +269,7 @@ KAVRA_LANE_INLINE void Day(Years<N>& y, int k, bool wet, const Thresholds& t) {
         }
     }
 
-    if (wet) {
+    if constexpr (wet) {
         EACH(j) y.wetActual[j] = y.wetActual[j] + W[j];
     } else {
         EACH(j) y.dryActual[j] = y.dryActual[j] + W[j];
@@ -303,14 +303,27 @@ void Store(const Years<N>& y, std::span<YearTotals> totals) {
     }
 }
 
+// Days k + 1 of 1 to this are wet, then dry up to the day before kFirstWetDayOfEnd.
+constexpr int kLastWetDayOfStart = 31;
+constexpr int kFirstWetDayOfEnd = 245;
+
 // The whole year of up to 4 N lanes.
 template <int N>
 KAVRA_LANE_INLINE void RunVectors(std::span<const YearLane> lanes, std::span<YearTotals> totals,
                                   const Thresholds& t) {
     Years<N> y;
     Load<N>(y, lanes);
-    for (int k = 0; k < kDaysPerYear; ++k)
-        Day<N>(y, k, IsWetDay(k + 1), t);
+    // The season as a constant of each run of days: no test of it inside the day.
+    static_assert(IsWetDay(kLastWetDayOfStart) && !IsWetDay(kLastWetDayOfStart + 1) &&
+                  !IsWetDay(kFirstWetDayOfEnd - 1) && IsWetDay(kFirstWetDayOfEnd) &&
+                  IsWetDay(kDaysPerYear));
+    int k = 0;
+    for (; k < kLastWetDayOfStart; ++k)
+        Day<N, true>(y, k, t);
+    for (; k < kFirstWetDayOfEnd - 1; ++k)
+        Day<N, false>(y, k, t);
+    for (; k < kDaysPerYear; ++k)
+        Day<N, true>(y, k, t);
     Store<N>(y, totals);
 }
 
