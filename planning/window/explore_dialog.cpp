@@ -1,18 +1,10 @@
 #include "planning/window/explore_dialog.h"
 
-#include <QAbstractBarSeries>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QGraphicsLayout>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTimer>
-#include <QValueAxis>
-#include <QXYSeries>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 
 #include "common/charts/ui/chart_window.h"
@@ -49,61 +41,22 @@ struct Filling {
     bool was_;
 };
 
-// A chart fitted to the dialog's view: small fonts and margins, and a title short
-// enough to read whole (the saved pictures keep their full titles).
-void FitToView(QChart& chart, const QString& title) {
-    QFont font = chart.titleFont();
-    font.setPixelSize(11);
-    font.setBold(true);
-    chart.setTitleFont(font);
-    chart.setTitle(title);
-    font.setBold(false);
-    font.setPixelSize(10);
-    for (QAbstractAxis* axis : chart.axes()) {
-        axis->setLabelsFont(font);
-        axis->setTitleFont(font);
-        // What an axis title explains in brackets the help says.
-        const QString text = axis->titleText();
-        axis->setTitleText(text.left(text.indexOf(" (")));
-        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
-            values->setLabelFormat("%g");
-            if (values->tickCount() > 7)
-                values->setTickCount(6);
-        }
-    }
-    chart.legend()->setFont(font);
-    for (QAbstractSeries* s : chart.series()) {
-        // So does what a legend entry explains in brackets: the entries fit one line.
-        s->setName(s->name().left(s->name().indexOf(" (")));
-        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
-            bars->setLabelsPrecision(3);
-    }
-    chart.setMargins(QMargins(2, 2, 2, 2));
-    chart.layout()->setContentsMargins(0, 0, 0, 0);
-    chart.setBackgroundRoundness(0);
-}
-
-QString TimeLeft(double seconds) {
-    if (seconds < 60)
-        return QString("about %1 s left").arg(std::max(1, static_cast<int>(std::ceil(seconds))));
-    return QString("about %1 min left").arg(static_cast<int>(std::ceil(seconds / 60)));
-}
-
 }  // namespace
 
 ExploreDialog::ExploreDialog(WorkbenchState& state, QWidget* parent)
     : ui::AdaptiveDialog(kDialogId, parent), state_(state) {
-    jobs_ = std::min(64u, core::DefaultJobs());
+    inputs_.samples = 10000;
+    inputs_.jobs = std::min(64u, core::DefaultJobs());
     const engine::ScenarioSpace space = engine::DefaultSpace(state_.objects);
     for (std::size_t v = 0; v < engine::kSpaceVariables; ++v) {
-        low_[v] = space.ranges[v].low;
-        high_[v] = space.ranges[v].high;
-        Bind(kFirstLow + static_cast<int>(v), low_[v]);
-        Bind(kFirstHigh + static_cast<int>(v), high_[v]);
+        inputs_.low[v] = space.ranges[v].low;
+        inputs_.high[v] = space.ranges[v].high;
+        Bind(kFirstLow + static_cast<int>(v), inputs_.low[v]);
+        Bind(kFirstHigh + static_cast<int>(v), inputs_.high[v]);
     }
-    Bind(kSamples, samples_);
-    Bind(kSeed, seed_);
-    Bind(kJobs, jobs_);
+    Bind(kSamples, inputs_.samples);
+    Bind(kSeed, inputs_.seed);
+    Bind(kJobs, inputs_.jobs);
 
     if (auto* list = ControlAs<QListWidget>(kStrategies)) {
         for (const planning::Strategy& t : state_.objects.Strategies().Items()) {
@@ -113,16 +66,16 @@ ExploreDialog::ExploreDialog(WorkbenchState& state, QWidget* parent)
         }
     }
     mca::McaModel& model = state_.mcaModel ? *state_.mcaModel : ownMca_;
-    mcaRanking_ = mca::BorderScoring::FromModel(model).Available();
+    inputs_.mcaFirst = mca::BorderScoring::FromModel(model).Available();
     QStringList rankings;
-    if (mcaRanking_)
+    if (inputs_.mcaFirst)
         rankings << "MCA total score (class borders)";
     QStringList results;
     for (std::size_t i = 0; i < planning::kCaseResultCount; ++i)
         results << Q(engine::ResultTitle(i));
     rankings << results;
     SetItems(kRanking, rankings);
-    SelectIndex(kRanking, mcaRanking_ ? 0 : 4);
+    SelectIndex(kRanking, inputs_.mcaFirst ? 0 : 4);
     SetItems(kDirection, {"highest first", "lowest first"});
     SetItems(kView, {"First places", "Results", "Trade-off", "Samples and box"});
     SetItems(kResult, results);
@@ -173,23 +126,16 @@ ExploreDialog::~ExploreDialog() = default;
 std::optional<ExploreOptions> ExploreDialog::Options() {
     if (!TransferFromControls())
         return std::nullopt;
-    ExploreOptions o;
-    o.samples = static_cast<std::uint64_t>(samples_);
-    o.seed = static_cast<std::uint64_t>(seed_);
-    o.jobs = static_cast<unsigned>(jobs_);
-    for (std::size_t v = 0; v < engine::kSpaceVariables; ++v)
-        o.ranges.push_back({v, low_[v], high_[v]});
+    inputs_.strategies.clear();
     if (const auto* list = ControlAs<QListWidget>(kStrategies)) {
         for (int i = 0; i < list->count(); ++i) {
             if (list->item(i)->checkState() == Qt::Checked)
-                o.strategies.push_back(list->item(i)->text().toStdString());
+                inputs_.strategies.push_back(list->item(i)->text().toStdString());
         }
     }
-    const int ranking = SelectedIndex(kRanking) - (mcaRanking_ ? 1 : 0);
-    if (ranking >= 0)
-        o.rankBy =
-            std::make_pair(static_cast<std::size_t>(ranking), SelectedIndex(kDirection) == 1);
-    return o;
+    inputs_.ranking = SelectedIndex(kRanking);
+    inputs_.lowestFirst = SelectedIndex(kDirection) == 1;
+    return OptionsOf(inputs_);
 }
 
 bool ExploreDialog::Start() {
@@ -231,12 +177,7 @@ void ExploreDialog::Poll() {
     const std::uint64_t total = std::max<std::uint64_t>(job_->Total(), 1);
     const std::uint64_t done = job_->Done();
     progress_->setValue(static_cast<int>(1000.0 * static_cast<double>(done) / total));
-    QString text = QString("%1 of %2 futures").arg(done).arg(job_->Total());
-    if (done >= job_->Total())
-        text += ", finding where each strategy ranks first";
-    else if (const auto left = job_->SecondsLeft())
-        text += ", " + TimeLeft(*left);
-    ShowProgress(text);
+    ShowProgress(ExploreProgressText(done, job_->Total(), job_->SecondsLeft()));
 }
 
 void ExploreDialog::Finish() {
@@ -335,15 +276,8 @@ void ExploreDialog::OnEdited(int id) {
         int chosen = 0;
         const std::size_t j = ShownStrategy();
         if (figures_ && j < figures_->discoveries.size()) {
-            const engine::Discovery& d = figures_->discoveries[j];
-            for (std::size_t k = 0; k < d.trajectory.size(); ++k) {
-                steps << QString("%1%2: %3/%4")
-                             .arg(k)
-                             .arg(k == d.chosen ? " chosen" : "")
-                             .arg(d.trajectory[k].coverage, 0, 'f', 2)
-                             .arg(d.trajectory[k].density, 0, 'f', 2);
-            }
-            chosen = static_cast<int>(d.chosen);
+            steps = ExploreStepItems(figures_->discoveries[j]);
+            chosen = static_cast<int>(figures_->discoveries[j].chosen);
         }
         const Filling filling(filling_);
         SetItems(kStep, steps);
@@ -362,33 +296,14 @@ void ExploreDialog::ShowBoxTable() {
     const std::size_t j = ShownStrategy();
     if (!figures_ || j >= figures_->discoveries.size())
         return;
-    const engine::Discovery& d = figures_->discoveries[j];
-    const engine::DiscoveryBox& box = d.trajectory[ShownStep()];
-    const engine::DiscoveryBox& whole = d.trajectory.front();
-    for (std::size_t v = 0; v < engine::kSpaceVariables; ++v) {
-        const bool restricted = box.hits != 0 && box.restricted[v];
-        const double none = std::numeric_limits<double>::quiet_NaN();
-        grid->AppendRow({std::string(engine::kSpaceVariableNames[v]),
-                         restricted ? box.low[v] : none, restricted ? box.high[v] : none,
-                         whole.low[v], whole.high[v]});
-    }
+    FillExploreBoxTable(*grid, figures_->discoveries[j], ShownStep());
 }
 
 void ExploreDialog::ChooseTradeOffPoint(double coverage, double density) {
     const std::size_t j = ShownStrategy();
     if (!figures_ || j >= figures_->discoveries.size())
         return;
-    const engine::Discovery& d = figures_->discoveries[j];
-    std::size_t nearest = 0;
-    double best = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k < d.trajectory.size(); ++k) {
-        const double dc = d.trajectory[k].coverage - coverage;
-        const double dd = d.trajectory[k].density - density;
-        if (dc * dc + dd * dd < best) {
-            best = dc * dc + dd * dd;
-            nearest = k;
-        }
-    }
+    const std::size_t nearest = NearestExploreStep(figures_->discoveries[j], coverage, density);
     {
         const Filling filling(filling_);
         SelectIndex(kStep, static_cast<int>(nearest));
@@ -404,65 +319,16 @@ void ExploreDialog::ShowView() {
         ShowControl(id, view == kTradeOff || view == kSamplesAndBox);
     for (int id : {kAcrossLabel, kAcross, kUpLabel, kUp})
         ShowControl(id, view == kSamplesAndBox);
-    ExploreChartSet set;
-    QString title;
-    const std::size_t j = ShownStrategy();
-    if (!figures_) {
-        title = "Run the exploration, or open a saved one, to see its results";
-    } else if (view != kResults && figures_->ranking.empty()) {
-        title = "Not ranked: " + Q(figures_->unranked);
-    } else {
-        const ExploreFigures& f = *figures_;
-        const QString futures = QString::number(f.samples) + " futures";
-        const QString strategy = j < f.strategies.size() ? Q(f.strategies[j]) : QString();
-        const bool shown = j < f.discoveries.size();
-        if (view == kResults) {
-            const auto index = static_cast<std::size_t>(SelectedIndex(kResult));
-            AddResultChart(set, f, {}, index);
-            title = Q(engine::ResultTitle(index)) + " over " + futures;
-        } else if (view == kFirstPlaces) {
-            AddFirstPlacesChart(set, f, {});
-            title = "Share of " + futures + " where each strategy ranks first";
-        } else if (view == kTradeOff && shown) {
-            AddTradeOffChart(set, f, {}, j, ShownStep());
-            title = "Where " + strategy + " ranks first: coverage against density";
-        } else if (view == kSamplesAndBox && shown && outcome_) {
-            AddBoxChart(set, outcome_->part, outcome_->boxes, {}, j, ShownStep(),
-                        std::make_pair(static_cast<std::size_t>(SelectedIndex(kAcross)),
-                                       static_cast<std::size_t>(SelectedIndex(kUp))));
-            title =
-                "Box " + QString::number(ShownStep()) + " of " + strategy + " over the " + futures;
-        } else if (view == kSamplesAndBox) {
-            title = "A saved exploration keeps its boxes (the table below), not its samples";
-        }
-    }
-    // The chart window builds its chart again for each picture saved or printed.
-    auto shown = std::make_shared<const ExploreChartSet>(std::move(set));
-    const bool tradeOff = view == kTradeOff;
-    charts::ChartBuilder build = [shown, title, tradeOff](const QFont&) {
-        std::unique_ptr<QChart> chart(
-            shown->charts.empty() ? new QChart : BuildExploreChart(shown->charts.front()));
-        FitToView(*chart, title);
-        // Coverage and density run from 0 to 1: fewer ticks than the saved picture's fit.
-        for (QAbstractAxis* axis : tradeOff ? chart->axes() : QList<QAbstractAxis*>{}) {
-            if (auto* values = qobject_cast<QValueAxis*>(axis)) {
-                values->setRange(0.0, 1.2);
-                values->setTickCount(7);
-            }
-        }
-        return chart;
-    };
-    auto* window = new charts::ChartWindow(std::move(build), title.toStdString(), this);
+    const ExploreViewChoice choice{.view = static_cast<ExploreView>(view),
+                                   .strategy = ShownStrategy(),
+                                   .step = ShownStep(),
+                                   .result = static_cast<std::size_t>(SelectedIndex(kResult)),
+                                   .axes = {static_cast<std::size_t>(SelectedIndex(kAcross)),
+                                            static_cast<std::size_t>(SelectedIndex(kUp))}};
+    charts::ChartWindow* window = DrawExploreView(
+        Figures(), Outcome(), choice,
+        [this](double coverage, double density) { ChooseTradeOffPoint(coverage, density); }, this);
     window->setGeometry(ControlRect(kChartArea));
-    window->setAccessibleName("Exploration chart");
-    if (tradeOff) {
-        for (QAbstractSeries* s : window->chart()->series()) {
-            if (auto* xy = qobject_cast<QXYSeries*>(s)) {
-                connect(xy, &QXYSeries::clicked, this,
-                        [this](const QPointF& p) { ChooseTradeOffPoint(p.x(), p.y()); });
-            }
-        }
-    }
     window->show();
     // Later: a click on one of its points may be what is being answered.
     if (chartView_)

@@ -16,7 +16,6 @@
 // as a workbook or CSV with its provenance.
 #pragma once
 
-#include <array>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -25,7 +24,9 @@
 #include "common/export/workbook.h"
 #include "common/ui/adaptive_dialog.h"
 #include "planning/headless/explore_figures.h"
+#include "planning/headless/explore_inputs.h"
 #include "planning/headless/explore_job.h"
+#include "planning/window/explore_views.h"
 #include "planning/window/workbench_state.h"
 
 class QChartView;
@@ -69,7 +70,7 @@ class ExploreDialog : public ui::AdaptiveDialog {
         kOpen = 154,
         kClose = 1,
     };
-    enum View : int { kFirstPlaces, kResults, kTradeOff, kSamplesAndBox };
+    using enum ExploreView;  // kFirstPlaces, kResults, kTradeOff, kSamplesAndBox
 
     explicit ExploreDialog(WorkbenchState& state, QWidget* parent = nullptr);
     ~ExploreDialog() override;
@@ -115,14 +116,9 @@ class ExploreDialog : public ui::AdaptiveDialog {
 
     WorkbenchState& state_;
     mca::McaModel ownMca_ = mca::McaModel::BuildDefaultModel();  // when the state has none
-    bool mcaRanking_ = false;  // the ranking list starts with the MCA score
-    bool filling_ = false;     // lists being refilled: no redraw for each change
+    bool filling_ = false;  // lists being refilled: no redraw for each change
     bool closeWhenStopped_ = false;
-    double samples_ = 10000;
-    double seed_ = 1;
-    double jobs_ = 2;
-    std::array<double, engine::kSpaceVariables> low_{};
-    std::array<double, engine::kSpaceVariables> high_{};
+    ExploreInputs inputs_;  // what the fields and lists hold
     std::unique_ptr<ExploreJob> job_;
     ExploreOptions running_;  // the options of the run under way or shown
     std::optional<ExploreJobOutcome> outcome_;
