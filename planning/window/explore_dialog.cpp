@@ -240,19 +240,9 @@ void ExploreDialog::ShowResults() {
         const Filling filling(filling_);
         SetItems(kStrategy, strategies);
     }
-    // The first strategy that ranks first somewhere.
-    int first = 0;
-    if (shown) {
-        for (std::size_t j = 0; j < figures_->discoveries.size(); ++j) {
-            if (figures_->discoveries[j].Chosen().hits != 0) {
-                first = static_cast<int>(j);
-                break;
-            }
-        }
-    }
     {
         const Filling filling(filling_);
-        SelectIndex(kStrategy, first);
+        SelectIndex(kStrategy, shown ? static_cast<int>(FirstShownStrategy(*figures_)) : 0);
     }
     OnEdited(kStrategy);
 }

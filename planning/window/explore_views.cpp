@@ -138,6 +138,14 @@ charts::ChartWindow* DrawExploreView(const ExploreFigures* figures,
     return window;
 }
 
+std::size_t FirstShownStrategy(const ExploreFigures& figures) {
+    for (std::size_t j = 0; j < figures.discoveries.size(); ++j) {
+        if (figures.discoveries[j].Chosen().hits != 0)
+            return j;
+    }
+    return 0;
+}
+
 QStringList ExploreStepItems(const engine::Discovery& d) {
     QStringList steps;
     for (std::size_t k = 0; k < d.trajectory.size(); ++k) {

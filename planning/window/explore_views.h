@@ -46,6 +46,8 @@ struct ExploreViewChoice {
     const ExploreViewChoice& choice, const std::function<void(double, double)>& onPoint,
     QWidget* parent);
 
+// The strategy shown first: the first that ranks first somewhere, else the first.
+[[nodiscard]] std::size_t FirstShownStrategy(const ExploreFigures& figures);
 // The boxes of a discovery, one entry each: number, the chosen one marked, coverage/density.
 [[nodiscard]] QStringList ExploreStepItems(const engine::Discovery& d);
 // The box of the trajectory nearest to (coverage, density).
