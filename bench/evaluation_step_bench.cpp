@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bench/generated_inputs.h"
+#include "bench/resident_memory.h"
 #include "common/ui/model_grid.h"
 #include "ecology/headless/program_setup.h"
 #include "ecology/model/eco_computation.h"
@@ -73,23 +74,8 @@ void BM_OpenEvaluationOfUncomputedCases(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEvaluationOfUncomputedCases)->Unit(benchmark::kMillisecond);
 
-// The resident and the peak resident memory of this process, in MB.
-struct Resident {
-    double now = 0;
-    double peak = 0;
-};
-Resident ResidentMemory() {
-    Resident r;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        const double mb = std::strtod(line.c_str() + line.find(':') + 1, nullptr) / 1024;
-        if (line.starts_with("VmRSS:"))
-            r.now = mb;
-        else if (line.starts_with("VmHWM:"))
-            r.peak = mb;
-    }
-    return r;
-}
+using bench::Resident;
+using bench::ResidentMemory;
 
 // The definitions of BENCH.KAV.
 struct BenchFile : Step6 {

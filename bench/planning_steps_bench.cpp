@@ -19,6 +19,7 @@
 #include <string>
 
 #include "bench/generated_inputs.h"
+#include "bench/resident_memory.h"
 #include "common/core/sweep_runner.h"
 #include "planning/data/user_selections_file.h"
 #include "planning/engine/calculator.h"
@@ -36,17 +37,6 @@
 #include "planning/window/workbench_state.h"
 
 namespace {
-
-// VmRSS of this process in MB; 0 when it cannot be read.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    }
-    return 0.0;
-}
 
 // The generated study, written once to a temporary file and loaded from it, with the
 // calculator the program installs.
@@ -107,7 +97,7 @@ void BM_OverviewNoneEvaluated(benchmark::State& s) {
         Appear(d);
     }
     s.counters["cases"] = study.objects.Cases().Count();
-    s.counters["rss_mb"] = ResidentMegabytes();
+    s.counters["rss_mb"] = bench::ResidentMemory().now;
 }
 BENCHMARK(BM_OverviewNoneEvaluated)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -133,7 +123,7 @@ void BM_OverviewAllEvaluated(benchmark::State& s) {
         workbench::CaseOverviewDialog d(study.state);
         Appear(d);
     }
-    s.counters["rss_mb"] = ResidentMegabytes();
+    s.counters["rss_mb"] = bench::ResidentMemory().now;
 }
 BENCHMARK(BM_OverviewAllEvaluated)->Unit(benchmark::kMillisecond);
 
